@@ -1,0 +1,187 @@
+#include "batch/batch.hpp"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <optional>
+
+#include "batch/line_reader.hpp"
+#include "tagger/driver.hpp"
+#include "tagger/records.hpp"
+#include "tagger/stop.hpp"
+#include "tagger/text_form.hpp"
+
+namespace moravil::batch {
+
+namespace {
+
+constexpr std::string_view usage_text =
+    "usage: moravil --tag [--lexicon FILE] [--user-tags FILE]... [FILE...]\n"
+    "\n"
+    "Tags every line of the FILEs (standard input when none is given, or for \"-\")\n"
+    "and writes one mytag([...]) record per input line on standard output.\n"
+    "\n"
+    "  --lexicon FILE    the lexicon to read (default: mywords.dat)\n"
+    "  --user-tags FILE  a user tag file read after the lexicon (may be repeated)\n"
+    "  --help            show this text\n"
+    "  --version         show the version\n"
+    "\n"
+    "With no arguments moravil starts the interactive tagger.\n";
+
+struct options {
+    std::string lexicon = "mywords.dat";
+    std::vector<std::string> user_tags;
+    std::vector<std::string> inputs;
+    bool help = false;
+    bool version = false;
+};
+
+struct usage_error {
+    std::string what;
+};
+
+// Options that take a value, and where the value goes.
+struct valued_option {
+    std::string_view name;
+    void (*store)(options&, std::string_view);
+};
+constexpr valued_option valued_options[] = {
+    {"--lexicon", [](options& o, std::string_view v) { o.lexicon = v; }},
+    {"--user-tags", [](options& o, std::string_view v) { o.user_tags.emplace_back(v); }},
+};
+
+struct flag_option {
+    std::string_view name;
+    bool options::*flag;
+};
+constexpr flag_option flag_options[] = {
+    {"--help", &options::help},
+    {"--version", &options::version},
+};
+
+options parse_options(std::span<const std::string_view> args) {
+    options o;
+    bool tag_seen = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const auto a = args[i];
+        if (a == "--tag") {
+            tag_seen = true;
+            continue;
+        }
+        bool known = false;
+        for (const auto& f : flag_options)
+            if (a == f.name) o.*(f.flag) = known = true;
+        for (const auto& v : valued_options) {
+            if (a != v.name) continue;
+            if (i + 1 >= args.size()) throw usage_error{std::string(a) + " needs a file name"};
+            v.store(o, args[++i]);
+            known = true;
+        }
+        if (known) continue;
+        if (a.size() > 1 && a.starts_with("-")) throw usage_error{"unknown option " + std::string(a)};
+        o.inputs.emplace_back(a);
+    }
+    if (!tag_seen && !o.help && !o.version) throw usage_error{"no mode given"};
+    return o;
+}
+
+// Writes the text to standard output; false when the write fails (a full disk, a closed pipe).
+bool write_out(const std::string& text) {
+    return std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+}
+
+void report_stop(const stop& s) {
+    std::string where = s.file;
+    if (s.line > 0) where += ":" + std::to_string(s.line);
+    std::fprintf(stderr, "moravil: %s: error %d (%s)\n", where.c_str(), s.code, s.what.c_str());
+}
+
+void load_knowledge(record_store& store, const options& o) {
+    store.add_last(make_fstop("nul"));
+    store.add_last(make_markit("", {}));
+    read_records(store, o.lexicon);
+    store.add_last(make_counter(record_kind::count, 0));
+    store.add_last(make_counter(record_kind::counting, 0));
+    for (const auto& f : o.user_tags) read_records(store, f);
+}
+
+// Removes trailing blanks (bytes 9 to 13 and 32) from a line.
+std::string_view trim_trailing_blanks(std::string_view line) {
+    while (!line.empty() && is_blank(static_cast<unsigned char>(line.back())))
+        line.remove_suffix(1);
+    return line;
+}
+
+// Tags every line of one input; false when the output cannot be written.
+bool tag_stream(const lexicon& lex, std::FILE* in, std::string& out) {
+    line_reader reader(in);
+    std::string_view line;
+    while (reader.next(line)) {
+        const auto tagged = tag_sentence(lex, trim_trailing_blanks(line));
+        out.append("mytag(");
+        write_analyses(out, tagged.value_or(tagged_sentence{}));
+        out.append(")\n");
+        if (out.size() >= (1u << 16)) {
+            if (!write_out(out)) return false;
+            out.clear();
+        }
+    }
+    return true;
+}
+
+struct file_closer {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+int tag_inputs(const lexicon& lex, const options& o) {
+    std::vector<std::string> inputs = o.inputs;
+    if (inputs.empty()) inputs.emplace_back("-");
+    std::string out;
+    for (const auto& name : inputs) {
+        std::unique_ptr<std::FILE, file_closer> owned;
+        std::FILE* in = stdin;
+        if (name != "-") {
+            owned.reset(std::fopen(name.c_str(), "rb"));
+            if (!owned) {
+                std::fprintf(stderr, "moravil: cannot open %s: %s\n", name.c_str(),
+                             std::strerror(errno));
+                return 1;
+            }
+            in = owned.get();
+        }
+        if (!tag_stream(lex, in, out)) break;
+    }
+    if (!write_out(out) || std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fprintf(stderr, "moravil: cannot write the output: %s\n", std::strerror(errno));
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+bool wants_batch(std::span<const std::string_view> args) { return !args.empty(); }
+
+int run(std::span<const std::string_view> args) {
+    options o;
+    try {
+        o = parse_options(args);
+    } catch (const usage_error& e) {
+        std::fprintf(stderr, "moravil: %s\n%.*s", e.what.c_str(), static_cast<int>(usage_text.size()),
+                     usage_text.data());
+        return 2;
+    }
+    if (o.help) return write_out(std::string(usage_text)) ? 0 : 1;
+    if (o.version) return write_out("moravil 0.1.0\n") ? 0 : 1;
+    record_store store;
+    try {
+        load_knowledge(store, o);
+    } catch (const stop& s) {
+        report_stop(s);
+        return 1;
+    }
+    return tag_inputs(store.lex(), o);
+}
+
+}  // namespace moravil::batch

@@ -1,0 +1,171 @@
+#include "tagger/driver.hpp"
+
+#include <array>
+
+#include "tagger/text.hpp"
+
+namespace moravil {
+
+bool is_blank(unsigned char c) { return (c >= 9 && c <= 13) || c == 32; }
+
+bool is_letter(unsigned char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+           (c >= 129 && c <= 170 && c != 156 && c != 168);
+}
+
+namespace {
+
+bool is_digit(unsigned char c) { return c >= '0' && c <= '9'; }
+
+std::size_t digits_from(std::string_view text, std::size_t i) {
+    while (i < text.size() && is_digit(static_cast<unsigned char>(text[i]))) ++i;
+    return i;
+}
+
+// The end of a number token starting at i: digits, then an optional fraction, then an optional
+// exponent, each taken only when a digit follows it.
+std::size_t number_end(std::string_view text, std::size_t i) {
+    auto digit_at = [&](std::size_t k) {
+        return k < text.size() && is_digit(static_cast<unsigned char>(text[k]));
+    };
+    std::size_t end = digits_from(text, i);
+    if (end < text.size() && text[end] == '.' && digit_at(end + 1)) end = digits_from(text, end + 1);
+    if (end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
+        if (digit_at(end + 1))
+            end = digits_from(text, end + 1);
+        else if (end + 1 < text.size() && text[end + 1] == '-' && digit_at(end + 2))
+            end = digits_from(text, end + 2);
+    }
+    return end;
+}
+
+}  // namespace
+
+std::optional<token_split> next_token(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && is_blank(static_cast<unsigned char>(text[i]))) ++i;
+    if (i == text.size()) return std::nullopt;
+    const auto first = static_cast<unsigned char>(text[i]);
+    std::size_t end = i + 1;
+    if (is_letter(first)) {
+        while (end < text.size()) {
+            const auto c = static_cast<unsigned char>(text[end]);
+            if (!is_letter(c) && !is_digit(c) && c != '_') break;
+            ++end;
+        }
+    } else if (is_digit(first)) {
+        end = number_end(text, i);
+    }
+    return token_split{text.substr(i, end - i), text.substr(end)};
+}
+
+std::pair<std::string, std::string_view> take_quoted(std::string_view word,
+                                                     std::string_view rest) {
+    if (word == "`") {
+        if (const auto quote = rest.find('\''); quote != std::string_view::npos)
+            return {concat({"!", rest.substr(0, quote)}), rest.substr(quote + 1)};
+    }
+    return {std::string(word), rest};
+}
+
+namespace {
+
+struct time_word {
+    std::string_view word;
+    std::string_view tag;
+};
+constexpr std::array<time_word, 6> time_words = {{
+    {"teeti", "dt"},
+    {"maNikku", "hr"},
+    {"maatam", "mt"},
+    {"maacam", "mt"},
+    {"varuTam", "yr"},
+    {"aaNTu", "yr"},
+}};
+
+// Owners of the genitive pronouns: the bare form and the base of the "atu" genitive.
+constexpr std::array<std::array<std::string_view, 2>, 3> genitive_owners = {{
+    {"tan", "taan"},
+    {"en", "ndaan"},
+    {"un", "ndii"},
+}};
+
+std::string_view genitive_owner(std::string_view base) {
+    return pair_lookup(base, genitive_owners).value_or(base);
+}
+
+// Rules 3 to 5: a future third person plural form of a lexicon word, with "pp" before the ending.
+struct future_plural {
+    std::string_view ending;
+    std::string_view extra_tag;  // empty: none
+};
+constexpr std::array<future_plural, 3> future_plurals = {{
+    {"aarkaLaa", "inte"},
+    {"aarkaLee", "emp"},
+    {"aarkaL", ""},
+}};
+
+std::optional<word_analysis> genitive_in_atu(const lexicon& lex, std::string_view w) {
+    if (!w.ends_with("atu")) return std::nullopt;
+    const auto owner = genitive_owner(w.substr(0, w.size() - 3));
+    if (!lex.first_with_category(owner, "noun")) return std::nullopt;
+    return word_analysis{"gen", std::string(owner)};
+}
+
+std::optional<word_analysis> future_third_plural(const lexicon& lex, std::string_view w,
+                                                 const future_plural& rule) {
+    if (!w.ends_with(rule.ending)) return std::nullopt;
+    const auto before = w.substr(0, w.size() - rule.ending.size());
+    if (!before.ends_with("pp")) return std::nullopt;
+    const auto root = before.substr(0, before.size() - 2);
+    if (!lex.has_word(root)) return std::nullopt;
+    word_analysis a{"fut", std::string(root), "3pl"};
+    if (!rule.extra_tag.empty()) a.emplace_back(rule.extra_tag);
+    return a;
+}
+
+std::optional<word_analysis> special_form(const lexicon& lex, std::string_view w) {
+    if (auto a = genitive_in_atu(lex, w)) return a;
+    if (w.starts_with("!")) return word_analysis{"spl", concat({"`", w.substr(1), "'"})};
+    for (const auto& rule : future_plurals)
+        if (auto a = future_third_plural(lex, w, rule)) return a;
+    for (const auto& t : time_words)
+        if (w == t.word) return word_analysis{std::string(t.tag), std::string(w)};
+    if (w == "en" || w == "un" || w == "tan")
+        return word_analysis{"gen", std::string(genitive_owner(w))};
+    return std::nullopt;
+}
+
+std::optional<word_analysis> lexicon_word(const lexicon& lex, std::string_view w) {
+    const auto entries = lex.lookup(w);
+    if (entries.empty()) return std::nullopt;
+    const auto category = entries.front().category;
+    std::string tag = category == "noun"                     ? "nom"
+                      : is_verb_category(category) ? "imp.imp"
+                                                             : std::string(category);
+    return word_analysis{std::move(tag), std::string(w)};
+}
+
+}  // namespace
+
+word_analysis tag_word(const lexicon& lex, std::string_view word, std::string_view raw_token) {
+    if (auto a = special_form(lex, word)) return *a;
+    if (auto a = lexicon_word(lex, word)) return *a;
+    if (auto a = user_tag_lookup(lex, word)) return *a;
+    return word_analysis{"nul", std::string(raw_token)};
+}
+
+std::optional<tagged_sentence> tag_sentence(const lexicon& lex, std::string_view sentence) {
+    tagged_sentence out;
+    std::string_view rest = sentence;
+    while (!rest.empty()) {
+        const auto t = next_token(rest);
+        if (!t) return std::nullopt;
+        const auto [word, after] = take_quoted(strip_final_mark(t->token), t->rest);
+        out.push_back(tag_word(lex, word, t->token));
+        rest = after;
+    }
+    return out;
+}
+
+}  // namespace moravil
