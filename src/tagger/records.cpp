@@ -39,7 +39,7 @@ void record_store::remove(position p) {
 
 void record_store::remove_all(record_kind kind) {
     auto& s = slot_of(kind);
-    for (auto it = s.records.begin(); it != s.records.end(); ++it) remove(it);
+    for (auto it = s.records.begin(); it != s.records.end();) remove(it++);
     purge(s);
 }
 
