@@ -155,16 +155,42 @@ word_analysis tag_word(const lexicon& lex, std::string_view word, std::string_vi
     return word_analysis{"nul", std::string(raw_token)};
 }
 
-std::optional<tagged_sentence> tag_sentence(const lexicon& lex, std::string_view sentence) {
-    tagged_sentence out;
+std::optional<std::vector<tagged_word>> tag_sentence_words(const lexicon& lex,
+                                                           std::string_view sentence,
+                                                           word_cache* cache) {
+    std::vector<tagged_word> out;
     std::string_view rest = sentence;
     while (!rest.empty()) {
         const auto t = next_token(rest);
         if (!t) return std::nullopt;
-        const auto [word, after] = take_quoted(strip_final_mark(t->token), t->rest);
-        out.push_back(tag_word(lex, word, t->token));
-        rest = after;
+        if (t->token == "`") {
+            const auto [word, after] = take_quoted(t->token, t->rest);
+            const auto literal_size = static_cast<std::size_t>(after.data() - t->token.data());
+            out.push_back({std::string(t->token.data(), literal_size),
+                           tag_word(lex, word, t->token)});
+            rest = after;
+            continue;
+        }
+        rest = t->rest;
+        if (cache) {
+            if (const auto* hit = cache->find(t->token)) {
+                out.push_back({std::string(t->token), *hit});
+                continue;
+            }
+        }
+        auto analysis = tag_word(lex, strip_final_mark(t->token), t->token);
+        if (cache) cache->store(t->token, analysis);
+        out.push_back({std::string(t->token), std::move(analysis)});
     }
+    return out;
+}
+
+std::optional<tagged_sentence> tag_sentence(const lexicon& lex, std::string_view sentence) {
+    auto words = tag_sentence_words(lex, sentence);
+    if (!words) return std::nullopt;
+    tagged_sentence out;
+    out.reserve(words->size());
+    for (auto& w : *words) out.push_back(std::move(w.analysis));
     return out;
 }
 

@@ -9,6 +9,7 @@
 
 #include "tagger/lexicon.hpp"
 #include "tagger/values.hpp"
+#include "tagger/word_cache.hpp"
 
 namespace moravil {
 
@@ -39,5 +40,18 @@ word_analysis tag_word(const lexicon& lex, std::string_view word, std::string_vi
 // The analyses of every word of the sentence, in order; nothing when the sentence ends in
 // blanks or holds only blanks (the empty sentence gives the empty list).
 std::optional<tagged_sentence> tag_sentence(const lexicon& lex, std::string_view sentence);
+
+// One word of a sentence: the token as the splitter gave it (a quoted literal: the whole
+// literal with its backquote and apostrophe) and its analysis.
+struct tagged_word {
+    std::string token;
+    word_analysis analysis;
+};
+
+// The same analyses as tag_sentence with the token of every word; analyses of ordinary tokens
+// are taken from and stored in the cache when one is given.
+std::optional<std::vector<tagged_word>> tag_sentence_words(const lexicon& lex,
+                                                           std::string_view sentence,
+                                                           word_cache* cache = nullptr);
 
 }  // namespace moravil
