@@ -75,9 +75,9 @@ listing_style style_of(const settings& s) { return {s.counted, s.by_count}; }
 
 // Reads every word of an open input into the table; false if reading fails.
 bool read_into(std::FILE* input, run_state& state, word_table& table) {
-  return read_words(input, rules_of(state.now), [&](std::string_view word) {
-    table.add(word);
-    ++state.total;
+  return read_words(input, rules_of(state.now), [&](std::span<const std::string_view> words) {
+    table.add_all(words);
+    state.total += words.size();
   });
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
+#include <new>
 
 namespace plinden {
 
@@ -30,8 +32,17 @@ std::uint64_t hash_bytes(std::string_view s) {
     h = (h ^ w) * 0x9fb21c651e98df25ULL;
     h ^= h >> 29;
   }
+  // The last 0 to 7 bytes, read as at most two overlapping 4-byte loads.
   std::uint64_t w = 0;
-  if (n != 0) std::memcpy(&w, p, n);
+  if (n >= 4) {
+    std::uint32_t head, tail;
+    std::memcpy(&head, p, 4);
+    std::memcpy(&tail, p + n - 4, 4);
+    w = (std::uint64_t{head} << 32) | tail;
+  } else if (n != 0) {
+    w = (std::uint64_t{static_cast<unsigned char>(p[0])} << 16) |
+        (std::uint64_t{static_cast<unsigned char>(p[n / 2])} << 8) | static_cast<unsigned char>(p[n - 1]);
+  }
   return mix(h ^ w);
 }
 
@@ -56,21 +67,60 @@ std::string_view text_store::copy(std::string_view text) {
   return {at, text.size()};
 }
 
-void word_table::add(std::string_view word) {
-  if ((used_ + 1) * 4 > slots_.size() * 3) grow();
-  const std::uint64_t hash = hash_bytes(word);
+// Compares two texts of the same size; words are mostly short, so a plain loop beats a call.
+bool same_bytes(const char* a, const char* b, std::size_t n) {
+  for (; n >= 8; a += 8, b += 8, n -= 8) {
+    std::uint64_t x, y;
+    std::memcpy(&x, a, 8);
+    std::memcpy(&y, b, 8);
+    if (x != y) return false;
+  }
+  for (; n != 0; ++a, ++b, --n) {
+    if (*a != *b) return false;
+  }
+  return true;
+}
+
+std::uint64_t word_table::hash_of(std::string_view word) { return hash_bytes(word); }
+
+void word_table::add_all(std::span<const std::string_view> words) {
+  // Most of the time goes in waiting for the index and the words; asking for the slots of
+  // words a few places ahead lets those waits overlap.
+  constexpr std::size_t slot_ahead = 16;
+  constexpr std::size_t entry_ahead = 6;
+  batch_hashes_.resize(words.size());
+  std::transform(words.begin(), words.end(), batch_hashes_.begin(), hash_bytes);
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    if (!slots_.empty()) {
+      const std::size_t mask = slots_.size() - 1;
+      if (i + slot_ahead < words.size()) __builtin_prefetch(&slots_[batch_hashes_[i + slot_ahead] & mask]);
+      if (i + entry_ahead < words.size()) {
+        const slot& s = slots_[batch_hashes_[i + entry_ahead] & mask];
+        if (s.position != 0) __builtin_prefetch(&words_[s.position - 1]);
+      }
+    }
+    add_hashed(words[i], batch_hashes_[i]);
+  }
+}
+
+void word_table::add_hashed(std::string_view word, std::uint64_t hash) {
+  if ((words_.size() + 1) * 2 > slots_.size()) grow();
+  const auto tag = static_cast<std::uint32_t>(hash >> 32);
   const std::size_t mask = slots_.size() - 1;
   for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
     slot& s = slots_[i];
-    if (s.count == 0) {
+    if (s.position == 0) {
+      if (words_.size() >= std::numeric_limits<std::uint32_t>::max()) throw std::bad_alloc();
       const std::string_view kept = texts_.copy(word);
-      s = slot{hash, kept.data(), kept.size(), 1};
-      ++used_;
+      words_.push_back({kept.data(), kept.size(), 1});
+      hashes_.push_back(hash);
+      s = slot{static_cast<std::uint32_t>(words_.size()), tag};
       return;
     }
-    if (s.hash == hash && s.size == word.size() &&
-        (word.empty() || std::memcmp(s.text, word.data(), word.size()) == 0)) {
-      ++s.count;
+    if (s.hash_tag != tag) continue;
+    entry& e = words_[s.position - 1];
+    if (e.size == word.size() && same_bytes(e.text, word.data(), word.size())) {
+      ++e.count;
       return;
     }
   }
@@ -79,21 +129,18 @@ void word_table::add(std::string_view word) {
 void word_table::grow() {
   std::vector<slot> bigger(slots_.empty() ? initial_slots : slots_.size() * 2);
   const std::size_t mask = bigger.size() - 1;
-  for (const slot& s : slots_) {
-    if (s.count == 0) continue;
-    std::size_t i = s.hash & mask;
-    while (bigger[i].count != 0) i = (i + 1) & mask;
-    bigger[i] = s;
+  for (std::size_t w = 0; w < words_.size(); ++w) {
+    std::size_t i = hashes_[w] & mask;
+    while (bigger[i].position != 0) i = (i + 1) & mask;
+    bigger[i] = slot{static_cast<std::uint32_t>(w + 1), static_cast<std::uint32_t>(hashes_[w] >> 32)};
   }
   slots_.swap(bigger);
 }
 
 std::vector<word_count> word_table::entries() const {
   std::vector<word_count> out;
-  out.reserve(used_);
-  for (const slot& s : slots_) {
-    if (s.count != 0) out.push_back({std::string_view(s.text, s.size), s.count});
-  }
+  out.reserve(words_.size());
+  for (const entry& e : words_) out.push_back({std::string_view(e.text, e.size), e.count});
   return out;
 }
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -31,26 +32,39 @@ class text_store {
 class word_table {
  public:
   // Counts one occurrence of the word, copying it the first time it is seen.
-  void add(std::string_view word);
+  void add(std::string_view word) { add_hashed(word, hash_of(word)); }
+
+  // Counts one occurrence of each word, in order; faster than adding them one by one.
+  void add_all(std::span<const std::string_view> words);
 
   // Returns the number of distinct words.
-  std::size_t size() const { return used_; }
+  std::size_t size() const { return words_.size(); }
 
   // Returns every distinct word with its count, in no particular order.
   std::vector<word_count> entries() const;
 
  private:
+  // A slot of the index: the position of a word in words_ plus one (0 marks an empty slot) and
+  // the high half of the word's hash, so that most probes need not look at the word itself.
   struct slot {
-    std::uint64_t hash = 0;
-    const char* text = nullptr;
-    std::size_t size = 0;
-    std::uint64_t count = 0;  // 0 marks an empty slot
+    std::uint32_t position = 0;
+    std::uint32_t hash_tag = 0;
   };
 
+  struct entry {
+    const char* text;
+    std::size_t size;
+    std::uint64_t count;
+  };
+
+  static std::uint64_t hash_of(std::string_view word);
+  void add_hashed(std::string_view word, std::uint64_t hash);
   void grow();
 
-  std::vector<slot> slots_;
-  std::size_t used_ = 0;
+  std::vector<slot> slots_;   // open addressing with linear probing; a power of two in size
+  std::vector<entry> words_;  // in the order first seen, so frequent words lie together
+  std::vector<std::uint64_t> hashes_;  // full hash of each word, for growing the index
+  std::vector<std::uint64_t> batch_hashes_;  // scratch for add_all
   text_store texts_;
 };
 
