@@ -1,7 +1,10 @@
 #include "tagger/driver.hpp"
 
 #include <array>
+#include <iterator>
 
+#include "tagger/clitics.hpp"
+#include "tagger/core_analysis.hpp"
 #include "tagger/text.hpp"
 
 namespace moravil {
@@ -146,11 +149,28 @@ std::optional<word_analysis> lexicon_word(const lexicon& lex, std::string_view w
     return word_analysis{std::move(tag), std::string(w)};
 }
 
+// The morphological reading: a compound's nominal prefix is split off, up to three clitics are
+// removed, and the host is analysed. The split and the clitic removal are taken as they come;
+// when the host has no analysis the word is not tried again with fewer clitics removed.
+std::optional<word_analysis> morphological_analysis(const lexicon& lex, std::string_view w) {
+    const auto compound = split_compound(lex, w);
+    auto stripped = strip_clitics(lex, 3, compound.rest);
+    auto core = analyse_core(lex, stripped.host);
+    if (!core) return std::nullopt;
+    word_analysis a{std::move(core->tag), concat({compound.prefix, core->stem})};
+    a.insert(a.end(), std::make_move_iterator(core->further.begin()),
+             std::make_move_iterator(core->further.end()));
+    a.insert(a.end(), std::make_move_iterator(stripped.tags.begin()),
+             std::make_move_iterator(stripped.tags.end()));
+    return a;
+}
+
 }  // namespace
 
 word_analysis tag_word(const lexicon& lex, std::string_view word, std::string_view raw_token) {
     if (auto a = special_form(lex, word)) return *a;
     if (auto a = lexicon_word(lex, word)) return *a;
+    if (auto a = morphological_analysis(lex, word)) return *a;
     if (auto a = user_tag_lookup(lex, word)) return *a;
     return word_analysis{"nul", std::string(raw_token)};
 }
