@@ -61,10 +61,10 @@ struct unicode_run {
 // blanks; cells after cells_used are not shown.
 unicode_run cells_to_unicode(std::string_view cells, std::size_t max_columns);
 
-// Terminal columns that a UTF-8 text takes: 0 for the combining Tamil signs that do not
-// advance (anusvara-like sign U+0B82, vowel sign ii U+0BC0, pulli U+0BCD), the zero-width
-// joiner and non-joiner and other non-spacing marks, and 1 for every other character (Tamil
-// letters, spacing vowel signs, ASCII). Invalid UTF-8 bytes count 1 each.
+// Terminal columns that a UTF-8 text takes, as terminals count them: 0 for the Tamil signs
+// that do not advance (U+0B82, the vowel sign ii U+0BC0, the pulli U+0BCD), the combining
+// diacritics U+0300-U+036F and the zero-width characters U+200B-U+200F; 1 for every other
+// character (Tamil letters, the spacing vowel signs, ASCII). An invalid UTF-8 byte counts 1.
 std::size_t display_columns(std::string_view utf8);
 
 // Where and why Unicode input could not be read.
