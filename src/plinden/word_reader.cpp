@@ -13,6 +13,9 @@ namespace {
 // Size of the blocks an input is read in; the buffer grows for a word longer than half of it.
 constexpr std::size_t block_size = std::size_t{1} << 20;
 
+// Words handed over at a time: enough to keep the counting busy, few enough to stay in cache.
+constexpr std::size_t batch_size = 4096;
+
 // The consonants a word takes from the next word in sandhi (paTittup paarungkaL).
 constexpr std::array<char, 5> sandhi_consonants = {'k', 'c', 't', 'p', 'T'};
 
@@ -71,6 +74,7 @@ class input_buffer {
 bool read_words(std::FILE* input, const reading_rules& rules, const word_batch_sink& sink) {
   input_buffer buffer(rules.fold_case);
   std::vector<std::string_view> batch;
+  batch.reserve(batch_size);
   const auto separates = [&](char c) { return rules.separators[static_cast<unsigned char>(c)]; };
   for (;;) {
     if (!buffer.fill(input)) return false;
@@ -91,6 +95,10 @@ bool read_words(std::FILE* input, const reading_rules& rules, const word_batch_s
       std::string_view word(words + start, p - start);
       if (rules.strip_sandhi && is_sandhi_consonant(word.back())) word.remove_suffix(1);
       batch.push_back(word);
+      if (batch.size() == batch_size) {
+        sink(batch);
+        batch.clear();
+      }
       ++p;  // the separator that ends a word belongs to no word
     }
     if (!batch.empty()) sink(batch);

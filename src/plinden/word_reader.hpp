@@ -17,11 +17,11 @@ struct reading_rules {
   bool strip_sandhi = true;    // remove one final k, c, t, p or T (tested after folding)
 };
 
-// Receives the words that ended in one block of input; the views are valid during the call only.
+// Receives a run of consecutive words of the input; the views are valid during the call only.
 using word_batch_sink = std::function<void(std::span<const std::string_view>)>;
 
-// Reads an open input to its end in large blocks and hands the words of each block to sink, in
-// input order. A word may be of any length and may run across blocks.
+// Reads an open input to its end in large blocks and hands its words to sink in runs, in input
+// order. A word may be of any length and may run across blocks.
 // Returns false when reading fails before the end of the input.
 bool read_words(std::FILE* input, const reading_rules& rules, const word_batch_sink& sink);
 

@@ -256,6 +256,7 @@ TEST_F(plinden_test, cr_lf_lines_give_the_same_words_as_lf_lines) {
 TEST_F(plinden_test, a_separator_file_sets_the_separators_from_its_last_line) {
   const std::string ab = (fixtures / "separators_ab.txt").string();  // last line "ab" CR LF
   file("text", "one,two xaby-z\n");
+  file("capitals", "xAby\n");
   file("empty", "");
   file("no_line_end", "x\n;");
   file("long_line", std::string(511, 'q') + ",\n");  // read as the pieces 511 q and ",\n"
@@ -265,6 +266,7 @@ TEST_F(plinden_test, a_separator_file_sets_the_separators_from_its_last_line) {
     std::string out;
   } rows[] = {
       {"last line ab: commas and hyphens belong to words", {"-d" + ab, "-s", "text"}, "one,two\nx\ny-z\n"},
+      {"separators are tested before folding", {"-d" + ab, "-m", "-s", "capitals"}, "xa\ny\n"},
       {"separator file after the document does not apply to it", {"-s", "text", "-d" + ab}, "one\ntwo\nxaby\nz\n"},
       {"an empty file leaves the set", {"-dempty", "-s", "text"}, "one\ntwo\nxaby\nz\n"},
       {"last line without line end", {"-dno_line_end", "-s", "text"}, "one,two\nxaby-z\n"},
