@@ -1,12 +1,18 @@
 #include "batch/batch.hpp"
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <thread>
 
 #include "batch/line_reader.hpp"
+#include "batch/output_format.hpp"
+#include "batch/parallel_tagger.hpp"
+#include "batch/progress.hpp"
 #include "tagger/driver.hpp"
 #include "tagger/records.hpp"
 #include "tagger/stop.hpp"
@@ -17,13 +23,18 @@ namespace moravil::batch {
 namespace {
 
 constexpr std::string_view usage_text =
-    "usage: moravil --tag [--lexicon FILE] [--user-tags FILE]... [FILE...]\n"
+    "usage: moravil --tag [--lexicon FILE] [--user-tags FILE]... [--format F] [--jobs N]\n"
+    "                     [FILE...]\n"
     "\n"
     "Tags every line of the FILEs (standard input when none is given, or for \"-\")\n"
     "and writes one mytag([...]) record per input line on standard output.\n"
     "\n"
     "  --lexicon FILE    the lexicon to read (default: mywords.dat)\n"
     "  --user-tags FILE  a user tag file read after the lexicon (may be repeated)\n"
+    "  --format F        records (default): one mytag line per input line;\n"
+    "                    tsv: one row per word; conllu: a CoNLL-U document\n"
+    "  --jobs N          tag on N threads (default: the number of cores); the output\n"
+    "                    is the same for every N\n"
     "  --help            show this text\n"
     "  --version         show the version\n"
     "\n"
@@ -33,6 +44,8 @@ struct options {
     std::string lexicon = "mywords.dat";
     std::vector<std::string> user_tags;
     std::vector<std::string> inputs;
+    output_format format = output_format::records;
+    unsigned jobs = 0;  // 0: the number of cores
     bool help = false;
     bool version = false;
 };
@@ -49,6 +62,20 @@ struct valued_option {
 constexpr valued_option valued_options[] = {
     {"--lexicon", [](options& o, std::string_view v) { o.lexicon = v; }},
     {"--user-tags", [](options& o, std::string_view v) { o.user_tags.emplace_back(v); }},
+    {"--format",
+     [](options& o, std::string_view v) {
+         const auto f = format_named(v);
+         if (!f) throw usage_error{"unknown format " + std::string(v)};
+         o.format = *f;
+     }},
+    {"--jobs",
+     [](options& o, std::string_view v) {
+         unsigned n = 0;
+         const auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+         if (ec != std::errc{} || p != v.data() + v.size() || n == 0 || n > 256)
+             throw usage_error{"--jobs needs a number from 1 to 256"};
+         o.jobs = n;
+     }},
 };
 
 struct flag_option {
@@ -74,7 +101,7 @@ options parse_options(std::span<const std::string_view> args) {
             if (a == f.name) o.*(f.flag) = known = true;
         for (const auto& v : valued_options) {
             if (a != v.name) continue;
-            if (i + 1 >= args.size()) throw usage_error{std::string(a) + " needs a file name"};
+            if (i + 1 >= args.size()) throw usage_error{std::string(a) + " needs a value"};
             v.store(o, args[++i]);
             known = true;
         }
@@ -113,46 +140,66 @@ std::string_view trim_trailing_blanks(std::string_view line) {
     return line;
 }
 
-// Tags every line of one input; false when the output cannot be written.
-bool tag_stream(const lexicon& lex, std::FILE* in, std::string& out) {
-    line_reader reader(in);
-    std::string_view line;
-    while (reader.next(line)) {
-        const auto tagged = tag_sentence(lex, trim_trailing_blanks(line));
-        out.append("mytag(");
-        write_analyses(out, tagged.value_or(tagged_sentence{}));
-        out.append(")\n");
-        if (out.size() >= (1u << 16)) {
-            if (!write_out(out)) return false;
-            out.clear();
-        }
-    }
-    return true;
+// Tags one input line in the chosen format; returns its number of words.
+std::size_t format_line(std::string& out, const lexicon& lex, output_format format,
+                        std::uint64_t number, std::string_view line, word_cache& cache) {
+    line = trim_trailing_blanks(line);
+    const auto words = tag_sentence_words(lex, line, &cache);
+    static const std::vector<tagged_word> none;
+    format_sentence(out, format, lex, number, line, words ? *words : none);
+    return words ? words->size() : 0;
 }
 
 struct file_closer {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
 
+unsigned jobs_to_use(const options& o) {
+    if (o.jobs) return o.jobs;
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
 int tag_inputs(const lexicon& lex, const options& o) {
     std::vector<std::string> inputs = o.inputs;
     if (inputs.empty()) inputs.emplace_back("-");
-    std::string out;
+    parallel_options parallel;
+    parallel.jobs = jobs_to_use(o);
+    const line_formatter format = [&](std::string& out, std::uint64_t number,
+                                      std::string_view line, word_cache& cache) {
+        return format_line(out, lex, o.format, number, line, cache);
+    };
+    progress_report progress(true);
+    const output_sink sink = [&](const std::string& text, const run_progress& done) {
+        progress.update(done.lines, done.words);
+        return write_out(text);
+    };
+    bool written = write_out(format_header(o.format));
+    run_progress done;
     for (const auto& name : inputs) {
+        if (!written) break;
         std::unique_ptr<std::FILE, file_closer> owned;
         std::FILE* in = stdin;
         if (name != "-") {
             owned.reset(std::fopen(name.c_str(), "rb"));
             if (!owned) {
+                progress.finish();
                 std::fprintf(stderr, "moravil: cannot open %s: %s\n", name.c_str(),
                              std::strerror(errno));
                 return 1;
             }
             in = owned.get();
         }
-        if (!tag_stream(lex, in, out)) break;
+        line_reader reader(in);
+        written = tag_lines(reader, done, format, sink, parallel);
+        if (written && reader.failed()) {
+            progress.finish();
+            std::fprintf(stderr, "moravil: cannot read %s: %s\n", name.c_str(),
+                         std::strerror(errno));
+            return 1;
+        }
     }
-    if (!write_out(out) || std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    progress.finish();
+    if (!written || std::fflush(stdout) != 0 || std::ferror(stdout)) {
         std::fprintf(stderr, "moravil: cannot write the output: %s\n", std::strerror(errno));
         return 1;
     }

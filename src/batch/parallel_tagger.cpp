@@ -1,0 +1,148 @@
+#include "batch/parallel_tagger.hpp"
+
+#include <condition_variable>
+#include <deque>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace moravil::batch {
+
+namespace {
+
+// A run of input lines with the output made from them.
+struct chunk {
+    std::uint64_t first_number = 0;
+    std::string text;                   // the lines, each followed by "\n"
+    std::vector<std::size_t> line_ends;  // end offset of each line in text (before its "\n")
+    std::string out;
+    std::uint64_t words = 0;
+};
+
+// Reads up to the chunk limits; false when nothing was left to read.
+bool fill_chunk(line_reader& reader, chunk& c, const parallel_options& o) {
+    std::string_view line;
+    while (c.line_ends.size() < o.chunk_lines && c.text.size() < o.chunk_bytes &&
+           reader.next(line)) {
+        c.text.append(line);
+        c.line_ends.push_back(c.text.size());
+        c.text.push_back('\n');
+    }
+    return !c.line_ends.empty();
+}
+
+void format_chunk(chunk& c, const line_formatter& format, word_cache& cache) {
+    std::size_t begin = 0;
+    for (std::size_t i = 0; i < c.line_ends.size(); ++i) {
+        const std::string_view line(c.text.data() + begin, c.line_ends[i] - begin);
+        c.words += format(c.out, c.first_number + i, line, cache);
+        begin = c.line_ends[i] + 1;
+    }
+    c.text.clear();
+    c.text.shrink_to_fit();
+}
+
+// A fixed set of threads taking chunks from one queue; each thread has its own cache.
+class worker_pool {
+public:
+    worker_pool(unsigned threads, const line_formatter& format, std::size_t cache_entries)
+        : format_(format) {
+        for (unsigned i = 0; i < threads; ++i)
+            threads_.emplace_back([this, cache_entries] { work(cache_entries); });
+    }
+    ~worker_pool() {
+        {
+            std::lock_guard lock(mutex_);
+            closing_ = true;
+        }
+        ready_.notify_all();
+        for (auto& t : threads_) t.join();
+    }
+
+    std::future<void> submit(std::shared_ptr<chunk> c) {
+        std::packaged_task<void(word_cache&)> task(
+            [this, c](word_cache& cache) { format_chunk(*c, format_, cache); });
+        auto done = task.get_future();
+        {
+            std::lock_guard lock(mutex_);
+            tasks_.push_back(std::move(task));
+        }
+        ready_.notify_one();
+        return done;
+    }
+
+private:
+    void work(std::size_t cache_entries) {
+        word_cache cache(cache_entries);
+        while (true) {
+            std::packaged_task<void(word_cache&)> task;
+            {
+                std::unique_lock lock(mutex_);
+                ready_.wait(lock, [this] { return closing_ || !tasks_.empty(); });
+                if (tasks_.empty()) return;
+                task = std::move(tasks_.front());
+                tasks_.pop_front();
+            }
+            task(cache);
+        }
+    }
+
+    const line_formatter& format_;
+    std::mutex mutex_;
+    std::condition_variable ready_;
+    std::deque<std::packaged_task<void(word_cache&)>> tasks_;
+    bool closing_ = false;
+    std::vector<std::thread> threads_;
+};
+
+bool tag_on_this_thread(line_reader& reader, run_progress& done, const line_formatter& format,
+                        const output_sink& sink, const parallel_options& o) {
+    word_cache cache(o.cache_entries);
+    while (true) {
+        chunk c;
+        c.first_number = done.lines + 1;
+        if (!fill_chunk(reader, c, o)) return true;
+        format_chunk(c, format, cache);
+        done.lines += c.line_ends.size();
+        done.words += c.words;
+        if (!sink(c.out, done)) return false;
+    }
+}
+
+}  // namespace
+
+bool tag_lines(line_reader& reader, run_progress& done, const line_formatter& format,
+               const output_sink& sink, const parallel_options& o) {
+    if (o.jobs <= 1) return tag_on_this_thread(reader, done, format, sink, o);
+    worker_pool pool(o.jobs, format, o.cache_entries);
+    struct pending {
+        std::shared_ptr<chunk> c;
+        std::future<void> finished;
+    };
+    std::deque<pending> in_flight;
+    std::uint64_t next = done.lines + 1;
+    bool refused = false;
+    auto write_front = [&] {
+        auto p = std::move(in_flight.front());
+        in_flight.pop_front();
+        p.finished.get();
+        done.lines += p.c->line_ends.size();
+        done.words += p.c->words;
+        if (!refused && !sink(p.c->out, done)) refused = true;
+    };
+    while (!refused) {
+        auto c = std::make_shared<chunk>();
+        c->first_number = next;
+        if (!fill_chunk(reader, *c, o)) break;
+        next += c->line_ends.size();
+        auto finished = pool.submit(c);
+        in_flight.push_back({std::move(c), std::move(finished)});
+        if (in_flight.size() >= 3 * static_cast<std::size_t>(o.jobs)) write_front();
+    }
+    while (!in_flight.empty()) write_front();
+    return !refused;
+}
+
+}  // namespace moravil::batch

@@ -1,0 +1,44 @@
+// Tags a stream of lines on several threads and writes the results in input order. Lines are
+// read in chunks; at most a few chunks per thread are in flight, so memory stays bounded
+// however large the input. Every thread keeps its own analysis cache.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "batch/line_reader.hpp"
+#include "tagger/driver.hpp"
+
+namespace moravil::batch {
+
+// Turns one input line (its 1-based number over the whole run) into output text, using the
+// thread's cache; returns the number of words tagged.
+using line_formatter = std::function<std::size_t(std::string& out, std::uint64_t number,
+                                                 std::string_view line, word_cache&)>;
+
+// How far a run has come.
+struct run_progress {
+    std::uint64_t lines = 0;
+    std::uint64_t words = 0;
+};
+
+// Receives finished output in input order with the totals so far; returns false when it
+// cannot write (the run then stops).
+using output_sink = std::function<bool(const std::string& text, const run_progress& done)>;
+
+struct parallel_options {
+    unsigned jobs = 1;               // threads tagging; 1 tags on the calling thread
+    std::size_t chunk_lines = 4096;  // lines per chunk
+    std::size_t chunk_bytes = 1 << 20;
+    std::size_t cache_entries = 1 << 18;  // per thread
+};
+
+// Tags every line of the reader, adding to the totals in done (whose line count numbers the
+// lines). False when the sink refused output.
+bool tag_lines(line_reader& reader, run_progress& done, const line_formatter& format,
+               const output_sink& sink, const parallel_options& options);
+
+}  // namespace moravil::batch
