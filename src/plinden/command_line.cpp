@@ -59,6 +59,7 @@ struct stop {
 
 void write_text(std::string_view text, std::FILE* out) { std::fwrite(text.data(), 1, text.size(), out); }
 
+// Writes the usage text, after clearing the screen when the output is a terminal.
 void write_usage(std::FILE* out) {
   if (isatty(fileno(out))) write_text(clear_screen, out);
   for (std::string_view line : usage_lines) {
@@ -81,6 +82,7 @@ bool read_into(std::FILE* input, run_state& state, word_table& table) {
   });
 }
 
+// Reads a document into the common table; stops the run if it cannot be opened or read.
 void read_document(std::string_view name, run_state& state) {
   const std::string path(name);
   std::unique_ptr<std::FILE, file_closer> file{std::fopen(path.c_str(), "rb")};
@@ -94,6 +96,7 @@ void list_standard_input(run_state& state, const run_streams& streams) {
   state.different += write_listing(table, style_of(state.now), streams.out);
 }
 
+// Takes the separator set from the last line of a file; stops the run if it cannot be read.
 void read_separator_file(std::string_view name, settings& now) {
   try {
     if (auto line = last_separator_line(std::string(name))) now.punctuation = std::move(*line);

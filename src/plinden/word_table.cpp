@@ -46,6 +46,20 @@ std::uint64_t hash_bytes(std::string_view s) {
   return mix(h ^ w);
 }
 
+// Compares two texts of the same size; words are mostly short, so a plain loop beats a call.
+bool same_bytes(const char* a, const char* b, std::size_t n) {
+  for (; n >= 8; a += 8, b += 8, n -= 8) {
+    std::uint64_t x, y;
+    std::memcpy(&x, a, 8);
+    std::memcpy(&y, b, 8);
+    if (x != y) return false;
+  }
+  for (; n != 0; ++a, ++b, --n) {
+    if (*a != *b) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string_view text_store::copy(std::string_view text) {
@@ -66,22 +80,6 @@ std::string_view text_store::copy(std::string_view text) {
   left_ -= text.size();
   return {at, text.size()};
 }
-
-// Compares two texts of the same size; words are mostly short, so a plain loop beats a call.
-bool same_bytes(const char* a, const char* b, std::size_t n) {
-  for (; n >= 8; a += 8, b += 8, n -= 8) {
-    std::uint64_t x, y;
-    std::memcpy(&x, a, 8);
-    std::memcpy(&y, b, 8);
-    if (x != y) return false;
-  }
-  for (; n != 0; ++a, ++b, --n) {
-    if (*a != *b) return false;
-  }
-  return true;
-}
-
-std::uint64_t word_table::hash_of(std::string_view word) { return hash_bytes(word); }
 
 void word_table::add_all(std::span<const std::string_view> words) {
   // Most of the time goes in waiting for the index and the words; asking for the slots of

@@ -31,10 +31,8 @@ class text_store {
 // A hash table from word to count; memory grows with the number of distinct words only.
 class word_table {
  public:
-  // Counts one occurrence of the word, copying it the first time it is seen.
-  void add(std::string_view word) { add_hashed(word, hash_of(word)); }
-
-  // Counts one occurrence of each word, in order; faster than adding them one by one.
+  // Counts one occurrence of each word, copying a word the first time it is seen.
+  // Throws std::bad_alloc when memory runs out or the index is full (2^32 - 1 distinct words).
   void add_all(std::span<const std::string_view> words);
 
   // Returns the number of distinct words.
@@ -57,7 +55,6 @@ class word_table {
     std::uint64_t count;
   };
 
-  static std::uint64_t hash_of(std::string_view word);
   void add_hashed(std::string_view word, std::uint64_t hash);
   void grow();
 

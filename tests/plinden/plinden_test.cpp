@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <signal.h>
 #include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -201,6 +200,13 @@ TEST_F(plinden_test, errors_end_the_run_with_their_message_and_status_1) {
     EXPECT_EQ(o.out, r.out) << r.args[0];
     EXPECT_EQ(o.err, r.err) << r.args[0];
   }
+}
+
+TEST_F(plinden_test, a_listing_that_cannot_be_written_ends_with_status_1) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  file("f", "naan\n");
+  EXPECT_EQ(shell("'" + plinden_path + "' f > /dev/full 2> err; echo $?"), "1\n");
+  EXPECT_TRUE(read_file(dir_ / "err").starts_with("plinden: cannot write the listing: ")) << read_file(dir_ / "err");
 }
 
 // ---- reading words and the options in force ----
