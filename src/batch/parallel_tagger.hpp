@@ -33,7 +33,7 @@ struct parallel_options {
     unsigned jobs = 1;               // threads tagging; 1 tags on the calling thread
     std::size_t chunk_lines = 4096;  // lines per chunk
     std::size_t chunk_bytes = 1 << 20;
-    std::size_t cache_entries = 1 << 18;  // per thread
+    std::size_t cache_entries = 1 << 16;  // per thread
 };
 
 // Tags every line of the reader, adding to the totals in done (whose line count numbers the
