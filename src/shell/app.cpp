@@ -1,0 +1,96 @@
+#include "shell/app.hpp"
+
+#include <clocale>
+#include <cstdio>
+#include <string>
+
+#include "shell/commands.hpp"
+#include "shell/curses_console.hpp"
+#include "shell/help.hpp"
+#include "shell/line_editor.hpp"
+#include "shell/typed_line.hpp"
+#include "shell/windows.hpp"
+#include "tagger/stop.hpp"
+
+namespace moravil::shell {
+
+namespace {
+
+constexpr std::string_view lexicon_file = "mywords.dat";
+
+constexpr std::string_view prompt_lines[] = {
+    "Enter a Tamil word or sentence: Ex. vandta, colliviTTeen, paTittup paarungkaL",
+    "keeTTuk koNTirukkiRaarkaLaa, ndiingkaLaavatu colvataavatu etc.",
+    "Type h and <RETURN> to see help window and q <RETURN> to quit.",
+};
+
+// One pass of the loop; false once "q" has ended the program.
+bool command_pass(session& s) {
+    s.scr.select_window(prompt_window.number);
+    s.scr.clear_window();
+    s.scr.set_cursor(1, 0);
+    for (auto line : prompt_lines) {
+        s.scr.write(line);
+        s.scr.new_line();
+    }
+    const auto line = read_line(s.scr, s.keys);
+    if (!line) return true;  // Esc: a fresh prompt
+    if (const auto done = run_command(s, *line)) return *done != after_command::quit;
+    show_typed_line(s.scr, *line, analyse_typed_line(s.store.lex(), *line));
+    return true;
+}
+
+void report_stop(const stop& e) {
+    std::string where;
+    if (!e.file.empty()) where = " (" + e.file + (e.line > 0 ? ", line " + std::to_string(e.line) : "") + ")";
+    std::fprintf(stderr, "moravil: error %d: %s%s\n", e.code, e.what.c_str(), where.c_str());
+}
+
+}  // namespace
+
+void start_up(record_store& store, screen& scr, console& keys) {
+    store.add_first(make_fstop("nul"));
+    store.add_first(make_markit("", {}));
+    scr.write("Wait. Reading dictionary: ");
+    scr.write(lexicon_file);
+    scr.write(".");
+    scr.new_line();
+    keys.show(scr);
+    read_records(store, std::string(lexicon_file));
+    store.add_first(make_counter(record_kind::count, 0));
+    store.add_first(make_counter(record_kind::counting, 0));
+    for (const auto& w : {roman_window, script_window, prompt_window}) scr.make_window(w.spec());
+    session s{store, scr, keys};
+    show_help(s);
+}
+
+void command_loop(record_store& store, screen& scr, console& keys) {
+    session s{store, scr, keys};
+    while (command_pass(s)) {
+    }
+}
+
+void run_program(console& keys) {
+    record_store store;
+    screen scr;
+    start_up(store, scr, keys);
+    command_loop(store, scr, keys);
+}
+
+int run_on_terminal() {
+    std::setlocale(LC_CTYPE, "");
+    try {
+        // Leaving this block destroys the console, which restores the terminal before anything
+        // is reported.
+        const auto keys = open_curses_console();
+        run_program(*keys);
+        return 0;
+    } catch (const stop& e) {
+        report_stop(e);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "moravil: %s\n", e.what());
+    }
+    return 1;
+}
+
+}  // namespace moravil::shell

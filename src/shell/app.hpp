@@ -1,0 +1,27 @@
+// The interactive program: start-up, the three permanent windows and the main command loop.
+#pragma once
+
+#include "shell/console.hpp"
+#include "shell/screen.hpp"
+#include "tagger/records.hpp"
+
+namespace moravil::shell {
+
+// Fills the store with its start-up records and the lexicon "mywords.dat" of the current
+// directory (writing the waiting message on the bare screen first), makes windows 1 to 3 and
+// shows the help window. Throws stop with the record reader's error before any window exists.
+void start_up(record_store& store, screen& scr, console& keys);
+
+// Runs passes of the command loop until "q" has removed the windows and cleared the screen.
+// Throws stop for the error stops of the commands.
+void command_loop(record_store& store, screen& scr, console& keys);
+
+// Start-up and the command loop on the console; returns after "q".
+void run_program(console& keys);
+
+// The program on the terminal: returns the exit status (0 after "q"; 1 after an error stop,
+// reported on standard error once the terminal is restored, or for a terminal that cannot
+// serve).
+int run_on_terminal();
+
+}  // namespace moravil::shell

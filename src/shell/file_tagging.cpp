@@ -1,0 +1,107 @@
+#include "shell/file_tagging.hpp"
+
+#include <optional>
+#include <string>
+
+#include "shell/job_window.hpp"
+#include "shell/stopwatch.hpp"
+#include "shell/text_files.hpp"
+#include "shell/windows.hpp"
+#include "tagger/driver.hpp"
+#include "tagger/text_form.hpp"
+
+namespace moravil::shell {
+
+namespace {
+
+void show_progress(session& s, std::int16_t sentences, const stopwatch_reading& t) {
+    s.scr.set_cursor(4, 0);
+    s.scr.write("Number of sentences processed --> " + std::to_string(sentences));
+    s.scr.set_cursor(5, 0);
+    // Written over the previous reading without clearing the row first.
+    s.scr.write("Time --> " + std::to_string(t.hours) + " hour(s) " + std::to_string(t.minutes) +
+                " minute(s) " + std::to_string(t.seconds) + " second(s)");
+    s.keys.show(s.scr);
+}
+
+// Each run counts its own sentences from zero.
+void reset_sentence_counter(record_store& store) {
+    store.remove_all(record_kind::count);
+    store.add_first(make_counter(record_kind::count, 0));
+}
+
+// Tags the lines of the input into the output; returns the number of the first line that
+// could not be tagged, or nothing when the whole file was tagged.
+std::optional<long> tag_lines(session& s, line_input& in, line_output& out) {
+    stopwatch watch;
+    watch.start();
+    std::string line, record;
+    for (long number = 1;; ++number) {
+        const auto sentences = increment_counter(s.store, record_kind::count);
+        if (!in.next(line)) return std::nullopt;
+        const auto tagged = tag_sentence(s.store.lex(), line);
+        if (!tagged) return number;
+        record = "mytag(";
+        write_analyses(record, *tagged);
+        record += ")";
+        out.write(record);
+        out.new_line();
+        show_progress(s, sentences, watch.read());
+    }
+}
+
+}  // namespace
+
+after_command tag_file(session& s) {
+    s.scr.make_window(file_tagging_window.spec());
+    write_lines(s.scr, {
+        "This option allows you to process words from any ascii file. Make sure",
+        "sentences in your input file are entered as one sentence per line.",
+        "",
+        "To test a sample file, enter nerilam.doc for input and nerilam.tag for output.",
+        "This file contains 178 sentences and it takes approximately 3 minutes to tag",
+        "them in a 386 with 4MB RAM and 25MHZ computer",
+        "",
+        "Enter the name of your input file now. q will return to main window.",
+    });
+    const auto input_name = ask_file_name(s);
+    if (!input_name || *input_name == return_reply) {
+        s.scr.remove_window();
+        return after_command::next_pass;
+    }
+    if (!file_exists(*input_name)) {
+        s.scr.remove_window();
+        tell_and_wait(s, "Your file doesn't exist.  Press any key.");
+        return after_command::next_pass;
+    }
+    line_input in(*input_name);
+    write_lines(s.scr, {"Enter the name of output file to store words with tags."});
+    const auto output_name = ask_file_name(s);
+    if (!output_name) {
+        s.scr.remove_window();
+        return after_command::next_pass;
+    }
+    // Creating the output empties it; when it is the input file, that would destroy the text
+    // to be tagged.
+    if (same_file(*input_name, *output_name)) {
+        s.scr.remove_window();
+        tell_and_wait(s, "The output file must not be the input file.  Press any key.");
+        return after_command::next_pass;
+    }
+    line_output out(*output_name);
+    reset_sentence_counter(s.store);
+    s.scr.remove_window();
+    s.scr.clear_window();
+    const auto failed_line = tag_lines(s, in, out);
+    in.close();
+    out.close();
+    s.scr.set_cursor(6, 0);
+    if (failed_line)
+        tell_and_wait(s, "Line " + std::to_string(*failed_line) +
+                             " cannot be tagged; later lines were not processed. Press any key.");
+    else
+        tell_and_wait(s, "done. Press any key to continue.");
+    return after_command::next_pass;
+}
+
+}  // namespace moravil::shell

@@ -1,0 +1,16 @@
+// The "f" command: tags every line of a text file, one sentence per line, into a file of
+// mytag records, showing the number of sentences processed and the time taken.
+#pragma once
+
+#include "shell/session.hpp"
+
+namespace moravil::shell {
+
+// Asks for the input and output file names and tags the file. "q" at the first prompt or Esc
+// at either returns with nothing done (no file left open); a missing input file is reported in
+// window 3. A line that cannot be tagged ends the run there: the records of the lines before it
+// are kept and the closing message names the line. Throws stop with the file error when a file
+// cannot be opened, created or written, and 1031 when the sentence counter passes 32767.
+after_command tag_file(session& s);
+
+}  // namespace moravil::shell

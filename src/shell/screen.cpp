@@ -1,0 +1,248 @@
+#include "shell/screen.hpp"
+
+#include <algorithm>
+
+#include "tagger/stop.hpp"
+
+namespace moravil::shell {
+
+namespace {
+
+// ASCII stand-ins for the frame pieces, so that a cell's byte reads sensibly in tests and dumps.
+std::uint8_t piece_byte(frame_piece p) {
+    switch (p) {
+        case frame_piece::horizontal: return '-';
+        case frame_piece::vertical: return '|';
+        case frame_piece::none: return ' ';
+        default: return '+';
+    }
+}
+
+cell frame_cell(frame_piece p, std::uint8_t attr) { return cell{piece_byte(p), attr, p}; }
+
+bool fits_on_screen(const window_spec& s) {
+    return s.row >= 0 && s.col >= 0 && s.height >= 3 && s.width >= 3 &&
+           s.row + s.height <= screen_rows && s.col + s.width <= screen_cols;
+}
+
+}  // namespace
+
+screen::screen()
+    : bare_(std::size_t(screen_rows) * screen_cols), shown_(bare_) {}
+
+screen::window* screen::active() { return active_ < 0 ? nullptr : &windows_[active_]; }
+const screen::window* screen::active() const {
+    return active_ < 0 ? nullptr : &windows_[active_];
+}
+
+int screen::active_number() const { return active_ < 0 ? 0 : windows_[active_].spec.number; }
+int screen::interior_rows() const { return active_ < 0 ? screen_rows : active()->spec.height - 2; }
+int screen::interior_cols() const { return active_ < 0 ? screen_cols : active()->spec.width - 2; }
+std::uint8_t screen::active_attr() const {
+    return active_ < 0 ? bare_attribute : active()->spec.screen_attr;
+}
+
+std::uint8_t screen::frame_attribute() const {
+    return active_ < 0 ? bare_attribute : active()->spec.frame_attr;
+}
+
+cursor_position screen::cursor() const { return active_ < 0 ? bare_cursor_ : active()->cursor; }
+
+cursor_position screen::screen_cursor() const {
+    auto c = cursor();
+    c.col = std::min(c.col, interior_cols() - 1);
+    if (const auto* w = active()) return {w->spec.row + 1 + c.row, w->spec.col + 1 + c.col};
+    return c;
+}
+
+cell& screen::own_cell(int row, int col) {
+    if (auto* w = active()) return w->cells[std::size_t(row + 1) * w->spec.width + col + 1];
+    return bare_[index(row, col)];
+}
+
+void screen::show_cell(int row, int col) {
+    cell c = bare_[index(row, col)];
+    if (bottom_line_ && row == screen_rows - 1) {
+        const auto& t = *bottom_line_;
+        c = cell{col < int(t.size()) ? std::uint8_t(t[col]) : std::uint8_t(' '), bottom_attr_};
+    } else {
+        for (auto w = windows_.rbegin(); w != windows_.rend(); ++w) {
+            const auto& s = w->spec;
+            if (row < s.row || row >= s.row + s.height || col < s.col || col >= s.col + s.width)
+                continue;
+            c = w->cells[std::size_t(row - s.row) * s.width + (col - s.col)];
+            break;
+        }
+    }
+    auto& shown = shown_[index(row, col)];
+    if (shown != c) {
+        shown = c;
+        ++generation_;
+    }
+}
+
+void screen::show_interior_row(int row) {
+    if (const auto* w = active()) {
+        for (int c = 0; c < w->spec.width - 2; ++c) show_cell(w->spec.row + 1 + row, w->spec.col + 1 + c);
+    } else {
+        for (int c = 0; c < screen_cols; ++c) show_cell(row, c);
+    }
+}
+
+void screen::show_all() {
+    for (int r = 0; r < screen_rows; ++r)
+        for (int c = 0; c < screen_cols; ++c) show_cell(r, c);
+}
+
+void screen::draw_frame(window& w) {
+    const auto& s = w.spec;
+    auto at = [&](int r, int c) -> cell& { return w.cells[std::size_t(r) * s.width + c]; };
+    for (int c = 1; c < s.width - 1; ++c) {
+        at(0, c) = frame_cell(frame_piece::horizontal, s.frame_attr);
+        at(s.height - 1, c) = frame_cell(frame_piece::horizontal, s.frame_attr);
+    }
+    for (int r = 1; r < s.height - 1; ++r) {
+        at(r, 0) = frame_cell(frame_piece::vertical, s.frame_attr);
+        at(r, s.width - 1) = frame_cell(frame_piece::vertical, s.frame_attr);
+    }
+    at(0, 0) = frame_cell(frame_piece::top_left, s.frame_attr);
+    at(0, s.width - 1) = frame_cell(frame_piece::top_right, s.frame_attr);
+    at(s.height - 1, 0) = frame_cell(frame_piece::bottom_left, s.frame_attr);
+    at(s.height - 1, s.width - 1) = frame_cell(frame_piece::bottom_right, s.frame_attr);
+    // The title sits centred in the top line, cut to the room between the corners.
+    const int room = s.width - 2;
+    const int length = std::min<int>(room, int(s.title.size()));
+    const int start = 1 + (room - length) / 2;
+    for (int i = 0; i < length; ++i)
+        at(0, start + i) = cell{std::uint8_t(s.title[i]), s.frame_attr};
+}
+
+void screen::make_window(const window_spec& spec) {
+    if (!fits_on_screen(spec))
+        throw stop{error_code::window_too_large,
+                   "window " + std::to_string(spec.number) + " does not fit on the screen", "", 0};
+    window w{spec, std::vector<cell>(std::size_t(spec.height) * spec.width, cell{' ', spec.screen_attr}),
+             {}, active_number()};
+    draw_frame(w);
+    windows_.push_back(std::move(w));
+    active_ = int(windows_.size()) - 1;
+    for (int r = spec.row; r < spec.row + spec.height; ++r)
+        for (int c = spec.col; c < spec.col + spec.width; ++c) show_cell(r, c);
+}
+
+void screen::select_window(int number) {
+    for (int i = int(windows_.size()) - 1; i >= 0; --i) {
+        if (windows_[i].spec.number != number) continue;
+        active_ = i;
+        return;
+    }
+    throw stop{error_code::no_such_window, "no window " + std::to_string(number), "", 0};
+}
+
+void screen::remove_window() {
+    if (active_ < 0) throw stop{error_code::no_such_window, "no window to remove", "", 0};
+    const window_spec gone = windows_[active_].spec;
+    const int back_to = windows_[active_].made_from;
+    windows_.erase(windows_.begin() + active_);
+    active_ = -1;
+    for (int i = int(windows_.size()) - 1; i >= 0; --i)
+        if (windows_[i].spec.number == back_to) {
+            active_ = i;
+            break;
+        }
+    for (int r = gone.row; r < gone.row + gone.height; ++r)
+        for (int c = gone.col; c < gone.col + gone.width; ++c) show_cell(r, c);
+}
+
+void screen::clear_window() {
+    const cell blank{' ', active_attr()};
+    for (int r = 0; r < interior_rows(); ++r) {
+        for (int c = 0; c < interior_cols(); ++c) own_cell(r, c) = blank;
+        show_interior_row(r);
+    }
+    if (auto* w = active()) w->cursor = {};
+    else bare_cursor_ = {};
+}
+
+void screen::set_cursor(int row, int col) {
+    if (row < 0 || col < 0 || row >= interior_rows() || col >= interior_cols())
+        throw stop{error_code::window_outside_screen,
+                   "cursor " + std::to_string(row) + "," + std::to_string(col) +
+                       " is outside window " + std::to_string(active_number()),
+                   "", 0};
+    if (auto* w = active()) w->cursor = {row, col};
+    else bare_cursor_ = {row, col};
+}
+
+void screen::scroll_up() {
+    const cell blank{' ', active_attr()};
+    const int rows = interior_rows(), cols = interior_cols();
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) own_cell(r, c) = r + 1 < rows ? own_cell(r + 1, c) : blank;
+        show_interior_row(r);
+    }
+}
+
+void screen::new_line() {
+    auto& cur = active() ? active()->cursor : bare_cursor_;
+    cur.col = 0;
+    if (cur.row + 1 < interior_rows()) ++cur.row;
+    else scroll_up();
+}
+
+void screen::put_byte(std::uint8_t byte) {
+    auto& cur = active() ? active()->cursor : bare_cursor_;
+    // A row that is full continues on the next one only when there is more to write, so that
+    // a line break right after a full row does not leave an empty row.
+    if (cur.col >= interior_cols()) new_line();
+    own_cell(cur.row, cur.col) = cell{byte, active_attr()};
+    const auto* w = active();
+    if (w) show_cell(w->spec.row + 1 + cur.row, w->spec.col + 1 + cur.col);
+    else show_cell(cur.row, cur.col);
+    ++cur.col;
+}
+
+void screen::write(std::string_view text) {
+    for (char ch : text) {
+        if (ch == '\n') new_line();
+        else put_byte(std::uint8_t(ch));
+    }
+}
+
+void screen::erase_previous() {
+    auto& cur = active() ? active()->cursor : bare_cursor_;
+    if (cur.col > 0) {
+        --cur.col;
+    } else if (cur.row > 0) {
+        --cur.row;
+        cur.col = interior_cols() - 1;
+    } else {
+        return;
+    }
+    own_cell(cur.row, std::min(cur.col, interior_cols() - 1)) = cell{' ', active_attr()};
+    show_interior_row(cur.row);
+}
+
+void screen::put_row(int row, std::string_view bytes) {
+    if (row < 0 || row >= interior_rows())
+        throw stop{error_code::window_outside_screen, "row " + std::to_string(row) + " is outside window " + std::to_string(active_number()), "", 0};
+    const int cols = interior_cols();
+    for (int c = 0; c < cols; ++c)
+        own_cell(row, c) = cell{c < int(bytes.size()) ? std::uint8_t(bytes[c]) : std::uint8_t(' '),
+                                active_attr()};
+    show_interior_row(row);
+}
+
+void screen::set_bottom_line(std::optional<std::string> text, std::uint8_t attr) {
+    bottom_line_ = std::move(text);
+    bottom_attr_ = attr;
+    for (int c = 0; c < screen_cols; ++c) show_cell(screen_rows - 1, c);
+}
+
+std::string screen::text_at(int row, int col, int count) const {
+    std::string out;
+    for (int c = col; c < col + count && c < screen_cols; ++c) out.push_back(char(at(row, c).byte));
+    return out;
+}
+
+}  // namespace moravil::shell

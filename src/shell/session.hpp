@@ -1,0 +1,21 @@
+// What every command works with: the record store of the program, the screen model and the
+// console that shows it and gives the keys.
+#pragma once
+
+#include "shell/console.hpp"
+#include "shell/screen.hpp"
+#include "tagger/records.hpp"
+
+namespace moravil::shell {
+
+// The shared state of the interactive program, handed to every command.
+struct session {
+    record_store& store;
+    screen& scr;
+    console& keys;
+};
+
+// What the command loop does after a command.
+enum class after_command { next_pass, quit };
+
+}  // namespace moravil::shell
