@@ -1,0 +1,50 @@
+#include "tagger/clitic_hosts.hpp"
+
+#include <gtest/gtest.h>
+
+#include "lexicon_fixture.hpp"
+
+namespace moravil {
+namespace {
+
+using testing::lexicon_fixture;
+
+// Assumes: viiTu, kal and muTiyu nouns; cey a class "1" verb (infinitive ceyya).
+const lexicon_fixture fixture{
+    {"viiTu", "noun", ""}, {"kal", "noun", ""}, {"muTiyu", "noun", ""}, {"cey", "tr", "1"},
+};
+
+TEST(CliticHost, RemovesTheCliticAndRestoresTheJoinedForm) {
+    const auto& lex = fixture.lex();
+    EXPECT_EQ(clitic_host(lex, "kallee", "ee"), "kal");
+    EXPECT_EQ(clitic_host(lex, "kallee", "oo"), std::nullopt);   // does not end in the clitic
+    EXPECT_EQ(clitic_host(lex, "kaTeoo", "oo"), std::nullopt);   // "kaTe" cannot be restored
+    EXPECT_EQ(clitic_oo_host(lex, "viiToo"), "viiTu");
+    EXPECT_EQ(clitic_ee_host(lex, "kallee"), "kal");
+    EXPECT_EQ(clitic_ee_host(lex, "kalloo"), std::nullopt);
+}
+
+TEST(CliticHost, InterrogativeRefusesStoredWords) {
+    EXPECT_EQ(clitic_aa_host(fixture.lex(), "viiTaa"), "viiTu");
+    const lexicon_fixture with_viiTaa{{"viiTu", "noun", ""}, {"viiTaa", "adv", ""}};
+    EXPECT_EQ(clitic_aa_host(with_viiTaa.lex(), "viiTaa"), std::nullopt);
+}
+
+TEST(CliticHost, Conjunctive) {
+    const auto& lex = fixture.lex();
+    EXPECT_EQ(clitic_um_host(lex, "viiTum"), "viiTu");    // viiTu is stored: only "m" goes
+    EXPECT_EQ(clitic_um_host(lex, "kallum"), "kal");      // "kallu" is not: restored host
+    EXPECT_EQ(clitic_um_host(lex, "ceyyum"), std::nullopt);  // a future neuter verb form
+    // muTiyum is never read by the stored-word rule although muTiyu is stored.
+    EXPECT_EQ(clitic_um_host(lex, "muTiyum"), "muTi");
+}
+
+TEST(CliticHost, EmphaticTaan) {
+    EXPECT_EQ(clitic_taan_host("avanttaan"), "avan");
+    EXPECT_EQ(clitic_taan_host("avantaan"), "avan");
+    EXPECT_EQ(clitic_taan_host("marandtaan"), "maram");
+    EXPECT_EQ(clitic_taan_host("avan"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace moravil
