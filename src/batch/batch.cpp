@@ -13,6 +13,8 @@
 #include "batch/output_format.hpp"
 #include "batch/parallel_tagger.hpp"
 #include "batch/progress.hpp"
+#include "batch/script_mode.hpp"
+#include "batch/unicode_input.hpp"
 #include "tagger/driver.hpp"
 #include "tagger/records.hpp"
 #include "tagger/stop.hpp"
@@ -25,6 +27,7 @@ namespace {
 constexpr std::string_view usage_text =
     "usage: moravil --tag [--lexicon FILE] [--user-tags FILE]... [--format F] [--jobs N]\n"
     "                     [FILE...]\n"
+    "       moravil --script [--bytes] [--unicode] [--lexicon FILE] [FILE...]\n"
     "\n"
     "Tags every line of the FILEs (standard input when none is given, or for \"-\")\n"
     "and writes one mytag([...]) record per input line on standard output.\n"
@@ -35,6 +38,11 @@ constexpr std::string_view usage_text =
     "                    tsv: one row per word; conllu: a CoNLL-U document\n"
     "  --jobs N          tag on N threads (default: the number of cores); the output\n"
     "                    is the same for every N\n"
+    "  --unicode         the input is Unicode Tamil (UTF-8), read into the\n"
+    "                    transliteration before it is tagged or rendered\n"
+    "  --script          write each input line in Tamil script (UTF-8) instead of\n"
+    "                    tagging it; a line with no script form is reported\n"
+    "  --bytes           with --script: write the screen-font bytes instead\n"
     "  --help            show this text\n"
     "  --version         show the version\n"
     "\n"
@@ -48,6 +56,9 @@ struct options {
     unsigned jobs = 0;  // 0: the number of cores
     bool help = false;
     bool version = false;
+    bool unicode = false;
+    bool script = false;
+    bool bytes = false;
 };
 
 struct usage_error {
@@ -85,6 +96,9 @@ struct flag_option {
 constexpr flag_option flag_options[] = {
     {"--help", &options::help},
     {"--version", &options::version},
+    {"--unicode", &options::unicode},
+    {"--script", &options::script},
+    {"--bytes", &options::bytes},
 };
 
 options parse_options(std::span<const std::string_view> args) {
@@ -109,7 +123,11 @@ options parse_options(std::span<const std::string_view> args) {
         if (a.size() > 1 && a.starts_with("-")) throw usage_error{"unknown option " + std::string(a)};
         o.inputs.emplace_back(a);
     }
-    if (!tag_seen && !o.help && !o.version) throw usage_error{"no mode given"};
+    if (!tag_seen && !o.script && !o.help && !o.version) throw usage_error{"no mode given"};
+    if (o.script && tag_seen) throw usage_error{"--tag and --script are two modes; give one"};
+    if (o.script && (!o.user_tags.empty() || o.format != output_format::records || o.jobs != 0))
+        throw usage_error{"--script takes only --bytes, --unicode and --lexicon"};
+    if (o.bytes && !o.script) throw usage_error{"--bytes needs --script"};
     return o;
 }
 
@@ -142,8 +160,15 @@ std::string_view trim_trailing_blanks(std::string_view line) {
 
 // Tags one input line in the chosen format; returns its number of words.
 std::size_t format_line(std::string& out, const lexicon& lex, output_format format,
-                        std::uint64_t number, std::string_view line, word_cache& cache) {
+                        std::uint64_t number, std::string_view line, word_cache& cache,
+                        unicode_input* unicode) {
     line = trim_trailing_blanks(line);
+    // A line that is not valid UTF-8 is tagged as empty and reported after its file.
+    std::optional<std::string> converted;
+    if (unicode != nullptr) {
+        converted = unicode->convert(number, line);
+        line = converted ? std::string_view(*converted) : std::string_view();
+    }
     const auto words = tag_sentence_words(lex, line, &cache);
     static const std::vector<tagged_word> none;
     format_sentence(out, format, lex, number, line, words ? *words : none);
@@ -164,9 +189,11 @@ int tag_inputs(const lexicon& lex, const options& o) {
     if (inputs.empty()) inputs.emplace_back("-");
     parallel_options parallel;
     parallel.jobs = jobs_to_use(o);
+    unicode_input unicode;
+    bool invalid_input = false;
     const line_formatter format = [&](std::string& out, std::uint64_t number,
                                       std::string_view line, word_cache& cache) {
-        return format_line(out, lex, o.format, number, line, cache);
+        return format_line(out, lex, o.format, number, line, cache, o.unicode ? &unicode : nullptr);
     };
     progress_report progress(true);
     const output_sink sink = [&](const std::string& text, const run_progress& done) {
@@ -190,7 +217,10 @@ int tag_inputs(const lexicon& lex, const options& o) {
             in = owned.get();
         }
         line_reader reader(in);
+        const auto lines_before = done.lines;
         written = tag_lines(reader, done, format, sink, parallel);
+        if (unicode.report(name == "-" ? "(standard input)" : name, lines_before))
+            invalid_input = true;
         if (written && reader.failed()) {
             progress.finish();
             std::fprintf(stderr, "moravil: cannot read %s: %s\n", name.c_str(),
@@ -203,7 +233,7 @@ int tag_inputs(const lexicon& lex, const options& o) {
         std::fprintf(stderr, "moravil: cannot write the output: %s\n", std::strerror(errno));
         return 1;
     }
-    return 0;
+    return invalid_input ? 1 : 0;
 }
 
 }  // namespace
@@ -221,6 +251,7 @@ int run(std::span<const std::string_view> args) {
     }
     if (o.help) return write_out(std::string(usage_text)) ? 0 : 1;
     if (o.version) return write_out("moravil 0.1.0\n") ? 0 : 1;
+    if (o.script) return run_script_mode({o.lexicon, o.inputs, o.bytes, o.unicode});
     record_store store;
     try {
         load_knowledge(store, o);

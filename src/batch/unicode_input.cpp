@@ -1,0 +1,34 @@
+#include "batch/unicode_input.hpp"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "tagger/script.hpp"
+
+namespace moravil::batch {
+
+std::optional<std::string> unicode_input::convert(std::uint64_t number, std::string_view line) {
+    unicode_error error;
+    auto translit = unicode_to_translit(line, &error);
+    if (!translit) {
+        const std::lock_guard lock(mutex_);
+        faults_.push_back({number, "byte " + std::to_string(error.byte) + ": " + error.what});
+    }
+    return translit;
+}
+
+bool unicode_input::report(std::string_view file, std::uint64_t lines_before) {
+    const std::lock_guard lock(mutex_);
+    std::sort(faults_.begin(), faults_.end(),
+              [](const fault& a, const fault& b) { return a.number < b.number; });
+    for (const auto& f : faults_) {
+        std::fprintf(stderr, "moravil: %.*s:%llu: %s\n", static_cast<int>(file.size()),
+                     file.data(), static_cast<unsigned long long>(f.number - lines_before),
+                     f.message.c_str());
+    }
+    const bool any = !faults_.empty();
+    faults_.clear();
+    return any;
+}
+
+}  // namespace moravil::batch

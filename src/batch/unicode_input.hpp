@@ -1,0 +1,36 @@
+// Batch input in Unicode Tamil: each line is read into the transliteration before it is
+// tagged or rendered. Lines that are not valid UTF-8 are kept with their fault, so that they
+// can be reported in input order once a file is done, even when lines are converted on
+// several threads.
+#pragma once
+
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace moravil::batch {
+
+class unicode_input {
+public:
+    // The transliteration of the line with the given number; nothing when the line is not
+    // valid UTF-8, in which case the fault is kept. Safe to call from several threads.
+    std::optional<std::string> convert(std::uint64_t number, std::string_view line);
+
+    // Writes every kept fault to standard error, in line order, as
+    // "moravil: FILE:LINE: byte B: invalid UTF-8 byte XX", where LINE is the line number less
+    // lines_before (the lines of earlier files); forgets them. True when there was any.
+    bool report(std::string_view file, std::uint64_t lines_before);
+
+private:
+    struct fault {
+        std::uint64_t number;
+        std::string message;
+    };
+    std::mutex mutex_;
+    std::vector<fault> faults_;
+};
+
+}  // namespace moravil::batch

@@ -1,0 +1,101 @@
+// The --script batch mode and --unicode input, run as the built program.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "run_program.hpp"
+
+namespace moravil {
+namespace {
+
+using testing::program_result;
+using testing::run_program;
+using testing::scratch_dir;
+
+const std::string moravil_binary = MORAVIL_BINARY_DIR "/src/shell/moravil";
+
+class script_mode_test : public ::testing::Test {
+protected:
+    script_mode_test() {
+        lexicon = dir.file("lex.dat",
+                           "words(\"maram\",\"noun\",\"\",[])\n"
+                           "words(\"10\",\"num\",\"\x97\x8E\",[])\n"
+                           "words(\"paTi\",\"tr\",\"6\",[])\n");
+    }
+    program_result run(std::vector<std::string> args, const std::string& input) {
+        args.insert(args.end(), {"--lexicon", lexicon});
+        return run_program(moravil_binary, args, input, dir);
+    }
+    scratch_dir dir;
+    std::string lexicon;
+};
+
+TEST_F(script_mode_test, writes_each_line_in_tamil_script) {
+    const auto r = run({"--script"}, "vandta\r\ncolliviTTeen 10  \n\n`OK' poo\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "வந்த\nசொல்லிவிட்டேன் கி\n\nOK போ\n");
+    EXPECT_EQ(r.err, "");
+}
+
+TEST_F(script_mode_test, writes_the_font_bytes_with_bytes) {
+    const auto r = run({"--script", "--bytes"}, "vandta\nkau 10\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "\x9F\xBE\x9A\n\x90\x97\x92 \x97\x8E\n");
+}
+
+TEST_F(script_mode_test, reports_lines_without_rendering_and_fails) {
+    const auto a = dir.file("a.txt", "maram\nbus\nnju\n");
+    const auto r = run({"--script", a, "-"}, "ka-ma\npaTi\n");
+    EXPECT_EQ(r.status, 1);
+    // One output line per input line: a failed line stays as an empty line.
+    EXPECT_EQ(r.out, "மரம்\n\n\n\nபடி\n");
+    EXPECT_EQ(r.err,
+              "moravil: " + a + ":2: no Tamil-script form for 'b' at byte 1\n"
+              "moravil: " + a + ":3: no Tamil-script form for 'nju' at byte 1\n"
+              "moravil: (standard input):1: no Tamil-script form for '-' at byte 3\n");
+}
+
+TEST_F(script_mode_test, reads_unicode_input) {
+    const auto r = run({"--script", "--unicode", "--bytes"}, "வந்த\nகௌ\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "\x9F\xBE\x9A\n\x90\x97\x92\n");
+}
+
+TEST_F(script_mode_test, tags_unicode_input_in_the_record_form) {
+    const auto r = run({"--tag", "--unicode", "--jobs", "2"}, "மரம் படி\r\nmaram\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "mytag([[\"nom\",\"maram\"],[\"imp.imp\",\"paTi\"]])\n"
+              "mytag([[\"nom\",\"maram\"]])\n");
+}
+
+TEST_F(script_mode_test, invalid_utf8_is_reported_with_its_line_in_both_modes) {
+    const auto first = dir.file("first.txt", "மரம்\n");
+    const auto bad = dir.file("bad.txt", "மரம்\nம\xE0\xAE\nபடி\n");
+    const auto tagged = run({"--tag", "--unicode", first, bad}, "");
+    EXPECT_EQ(tagged.status, 1);
+    EXPECT_EQ(tagged.out,
+              "mytag([[\"nom\",\"maram\"]])\nmytag([[\"nom\",\"maram\"]])\nmytag([])\n"
+              "mytag([[\"imp.imp\",\"paTi\"]])\n");
+    EXPECT_EQ(tagged.err, "moravil: " + bad + ":2: byte 4: invalid UTF-8 byte E0\n");
+
+    const auto script = run({"--script", "--unicode", bad}, "");
+    EXPECT_EQ(script.status, 1);
+    EXPECT_EQ(script.out, "மரம்\n\nபடி\n");
+    EXPECT_EQ(script.err, "moravil: " + bad + ":2: byte 4: invalid UTF-8 byte E0\n");
+}
+
+TEST_F(script_mode_test, rejects_options_that_do_not_fit_the_mode) {
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {"--script", "--tag"}, {"--tag", "--bytes"}, {"--script", "--jobs", "2"}}) {
+        const auto r = run(args, "");
+        EXPECT_EQ(r.status, 2) << args[1];
+        EXPECT_NE(r.err.find("usage:"), std::string::npos);
+    }
+    const auto missing = run_program(moravil_binary, {"--script", "--lexicon", "none.dat"}, "", dir);
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.err.find("error 7002"), std::string::npos) << missing.err;
+}
+
+}  // namespace
+}  // namespace moravil
