@@ -9,6 +9,7 @@
 #include <optional>
 #include <thread>
 
+#include "batch/forms_mode.hpp"
 #include "batch/line_reader.hpp"
 #include "batch/output_format.hpp"
 #include "batch/parallel_tagger.hpp"
@@ -28,6 +29,7 @@ constexpr std::string_view usage_text =
     "usage: moravil --tag [--lexicon FILE] [--user-tags FILE]... [--format F] [--jobs N]\n"
     "                     [FILE...]\n"
     "       moravil --script [--bytes] [--unicode] [--lexicon FILE] [FILE...]\n"
+    "       moravil --forms [--lexicon FILE] [ROOT...]\n"
     "\n"
     "Tags every line of the FILEs (standard input when none is given, or for \"-\")\n"
     "and writes one mytag([...]) record per input line on standard output.\n"
@@ -241,6 +243,7 @@ int tag_inputs(const lexicon& lex, const options& o) {
 bool wants_batch(std::span<const std::string_view> args) { return !args.empty(); }
 
 int run(std::span<const std::string_view> args) {
+    if (wants_forms(args)) return run_forms_mode(args);
     options o;
     try {
         o = parse_options(args);
