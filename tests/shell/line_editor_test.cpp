@@ -1,0 +1,84 @@
+#include "shell/line_editor.hpp"
+
+#include <gtest/gtest.h>
+
+#include "shell/scripted_console.hpp"
+#include "shell/windows.hpp"
+
+namespace moravil::shell {
+namespace {
+
+struct editor_case {
+    const char* name;
+    std::vector<key> keys;
+    std::optional<std::string> line;
+};
+
+key bs() { return code_key(key_code::backspace); }
+key enter() { return code_key(key_code::enter); }
+key esc() { return code_key(key_code::escape); }
+
+TEST(line_editor, keys_give_the_line) {
+    const std::vector<editor_case> cases = {
+        {"plain", {char_key('a'), char_key('b'), enter()}, "ab"},
+        {"empty", {enter()}, ""},
+        {"backspace", {char_key('a'), char_key('b'), bs(), char_key('c'), enter()}, "ac"},
+        {"backspace on nothing", {bs(), char_key('x'), enter()}, "x"},
+        {"esc discards typed text", {char_key('a'), char_key('b'), esc()}, std::nullopt},
+        {"other keys ignored",
+         {code_key(key_code::up), char_key('k'), code_key(key_code::f10), char_key('\t'), enter()},
+         "k"},
+    };
+    for (const auto& c : cases) {
+        screen s;
+        s.make_window(prompt_window.spec());
+        scripted_console keys;
+        for (const auto& k : c.keys) keys.press(k);
+        EXPECT_EQ(read_line(s, keys), c.line) << c.name;
+        EXPECT_EQ(keys.pending(), 0u) << c.name;
+    }
+}
+
+TEST(line_editor, echoes_and_moves_to_the_next_row) {
+    screen s;
+    s.make_window(prompt_window.spec());
+    s.set_cursor(4, 0);
+    scripted_console keys;
+    keys.type("vandtaX").press(bs()).then_check([](const screen& now) {
+        EXPECT_EQ(now.text_at(21, 1, 8), "vandta  ");
+        EXPECT_EQ(now.cursor(), (cursor_position{4, 6}));
+    });
+    keys.press(enter());
+    EXPECT_EQ(read_line(s, keys), "vandta");
+    EXPECT_EQ(s.cursor(), (cursor_position{5, 0}));
+}
+
+TEST(line_editor, takes_255_characters_and_refuses_the_256th) {
+    screen s;
+    s.make_window(prompt_window.spec());
+    s.set_cursor(4, 0);
+    scripted_console keys;
+    const std::string full(255, 'k');
+    keys.type(full).type("xyz").press(bs()).type("m").press(enter());
+    EXPECT_EQ(read_line(s, keys), std::string(254, 'k') + "m");
+
+    line_edit edit;
+    for (char c : full) ASSERT_EQ(edit.apply(char_key(c)), edit_step::appended);
+    EXPECT_EQ(edit.apply(char_key('x')), edit_step::ignored);
+    EXPECT_EQ(edit.text(), full);
+}
+
+TEST(line_editor, backspace_over_a_wrapped_row) {
+    screen s;
+    s.make_window(prompt_window.spec());  // 78 columns
+    scripted_console keys;
+    keys.type(std::string(79, 'a')).press(bs()).press(bs()).then_check([](const screen& now) {
+        EXPECT_EQ(now.text_at(18, 1, 1), " ");
+        EXPECT_EQ(now.text_at(17, 1, 78), std::string(77, 'a') + " ");
+    });
+    keys.press(enter());
+    EXPECT_EQ(read_line(s, keys), std::string(77, 'a'));
+}
+
+}  // namespace
+}  // namespace moravil::shell

@@ -1,0 +1,154 @@
+#include "shell/screen.hpp"
+
+#include <gtest/gtest.h>
+
+#include "shell/windows.hpp"
+#include "tagger/stop.hpp"
+
+namespace moravil::shell {
+namespace {
+
+int stop_code(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const stop& e) {
+        return e.code;
+    }
+    return 0;
+}
+
+std::string row(const screen& s, int r, int c, int n) { return s.text_at(r, c, n); }
+
+TEST(screen_windows, frame_title_and_attributes) {
+    screen s;
+    s.make_window(prompt_window.spec());
+    // The 75-byte legend sits centred between the corners of the 80-column frame.
+    EXPECT_EQ(row(s, 16, 2, 75), prompt_legend);
+    EXPECT_EQ(s.at(16, 2).attr, 0x6A);
+    EXPECT_EQ(s.at(16, 0).piece, frame_piece::top_left);
+    EXPECT_EQ(s.at(16, 1).piece, frame_piece::horizontal);
+    EXPECT_EQ(s.at(24, 79).piece, frame_piece::bottom_right);
+    EXPECT_EQ(s.at(20, 0).piece, frame_piece::vertical);
+    EXPECT_EQ(s.at(20, 1), (cell{' ', 0x1B}));
+    EXPECT_EQ(s.active_number(), 3);
+    EXPECT_EQ(s.cursor(), (cursor_position{0, 0}));
+    EXPECT_EQ(s.screen_cursor(), (cursor_position{17, 1}));
+}
+
+TEST(screen_windows, removal_shows_again_what_was_covered) {
+    screen s;
+    s.write("bare");
+    s.make_window(roman_window.spec());
+    s.make_window(script_window.spec());
+    s.make_window(prompt_window.spec());
+    s.select_window(2);
+    const std::string long_text = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ!@#$%^&*()_+-=[]";
+    s.write(long_text);  // the 78 columns of window 2's first row (screen row 9)
+    s.select_window(3);
+    screen before = s;
+    s.make_window(help_window.spec());
+    s.write("help");
+    // The help window leaves columns 0 to 9 and 70 to 79 of the permanent windows visible.
+    EXPECT_EQ(row(s, 9, 1, 9), long_text.substr(0, 9));
+    EXPECT_EQ(row(s, 9, 70, 9), long_text.substr(69, 9));
+    EXPECT_EQ(s.at(9, 0).piece, frame_piece::vertical);
+    EXPECT_EQ(s.at(9, 79).piece, frame_piece::vertical);
+    EXPECT_EQ(s.at(9, 10).piece, frame_piece::vertical);  // the help window's own frame
+    EXPECT_EQ(s.at(4, 10).piece, frame_piece::top_left);
+    EXPECT_EQ(s.at(4, 69).piece, frame_piece::top_right);
+    EXPECT_EQ(row(s, 5, 11, 4), "help");
+    s.remove_window();
+    EXPECT_EQ(s.active_number(), 3);
+    for (int r = 0; r < screen_rows; ++r)
+        for (int c = 0; c < screen_cols; ++c) ASSERT_EQ(s.at(r, c), before.at(r, c)) << r << "," << c;
+    s.remove_window();
+    s.remove_window();
+    s.remove_window();
+    EXPECT_EQ(s.active_number(), 0);
+    EXPECT_EQ(row(s, 0, 0, 4), "bare");
+}
+
+TEST(screen_windows, removing_a_covered_window_keeps_the_one_above) {
+    screen s;
+    s.make_window(roman_window.spec());
+    s.make_window(help_window.spec());
+    s.write("above");
+    s.select_window(1);
+    s.remove_window();
+    EXPECT_EQ(row(s, 5, 11, 5), "above");
+    EXPECT_EQ(s.at(0, 0), cell{});  // window 1 is gone from the row it alone covered
+}
+
+TEST(screen_windows, error_codes) {
+    screen s;
+    const window_spec too_low{4, 0x1B, 0x7C, "x", 20, 0, 6, 80};
+    const window_spec too_wide{4, 0x1B, 0x7C, "x", 0, 10, 5, 71};
+    const window_spec too_thin{4, 0x1B, 0x7C, "x", 0, 0, 2, 80};
+    EXPECT_EQ(stop_code([&] { s.make_window(too_low); }), 1201);
+    EXPECT_EQ(stop_code([&] { s.make_window(too_wide); }), 1201);
+    EXPECT_EQ(stop_code([&] { s.make_window(too_thin); }), 1201);
+    EXPECT_EQ(stop_code([&] { s.remove_window(); }), 1209);
+    EXPECT_EQ(stop_code([&] { s.select_window(2); }), 1209);
+    s.make_window(help_window.spec());  // interior 19 x 58
+    EXPECT_EQ(stop_code([&] { s.set_cursor(19, 0); }), 1202);
+    EXPECT_EQ(stop_code([&] { s.set_cursor(0, 58); }), 1202);
+    EXPECT_EQ(stop_code([&] { s.set_cursor(-1, 0); }), 1202);
+    EXPECT_EQ(stop_code([&] { s.set_cursor(18, 57); }), 0);
+}
+
+TEST(screen_output, wraps_at_the_right_edge_and_scrolls_at_the_bottom) {
+    screen s;
+    s.make_window({4, 0x1B, 0x7C, "", 0, 0, 5, 7});  // interior 3 rows x 5 columns
+    s.write("abcdefg");
+    EXPECT_EQ(row(s, 1, 1, 5), "abcde");
+    EXPECT_EQ(row(s, 2, 1, 5), "fg   ");
+    s.write("\nrow3\nrow4");
+    EXPECT_EQ(row(s, 1, 1, 5), "fg   ");
+    EXPECT_EQ(row(s, 2, 1, 5), "row3 ");
+    EXPECT_EQ(row(s, 3, 1, 5), "row4 ");
+    EXPECT_EQ(s.at(4, 1).piece, frame_piece::horizontal);  // the frame is not scrolled
+}
+
+TEST(screen_output, a_line_break_after_a_full_row_adds_no_empty_row) {
+    screen s;
+    s.make_window({4, 0x1B, 0x7C, "", 0, 0, 5, 7});
+    s.write("abcde\nxy");
+    EXPECT_EQ(row(s, 2, 1, 5), "xy   ");
+}
+
+TEST(screen_output, clear_and_erase_previous) {
+    screen s;
+    s.make_window({4, 0x1B, 0x7C, "", 0, 0, 5, 7});
+    s.write("abcdefg");
+    s.erase_previous();
+    s.erase_previous();
+    EXPECT_EQ(row(s, 2, 1, 5), "     ");
+    s.erase_previous();  // back over the wrap to the end of the row above
+    EXPECT_EQ(row(s, 1, 1, 5), "abcd ");
+    EXPECT_EQ(s.cursor(), (cursor_position{0, 4}));
+    s.clear_window();
+    EXPECT_EQ(row(s, 1, 1, 5), "     ");
+    EXPECT_EQ(s.cursor(), (cursor_position{0, 0}));
+    s.erase_previous();  // nothing before (0, 0)
+    EXPECT_EQ(s.cursor(), (cursor_position{0, 0}));
+}
+
+TEST(screen_output, script_bytes_are_stored_unchanged) {
+    screen s;
+    s.make_window(script_window.spec());
+    s.write("\x9F\xBE\x9A");
+    EXPECT_EQ(row(s, 9, 1, 3), "\x9F\xBE\x9A");
+}
+
+TEST(screen_output, bottom_line_overlays_and_goes_away) {
+    screen s;
+    s.make_window(tags_window.spec());
+    s.set_bottom_line("keys", 0x7C);
+    EXPECT_EQ(row(s, 24, 0, 5), "keys ");
+    EXPECT_EQ(s.at(24, 0).piece, frame_piece::none);
+    s.set_bottom_line(std::nullopt, 0x7C);
+    EXPECT_EQ(s.at(24, 0).piece, frame_piece::bottom_left);
+}
+
+}  // namespace
+}  // namespace moravil::shell

@@ -1,0 +1,77 @@
+// Helpers for the shell tests: a scratch directory that the program runs in, fixture files,
+// and readers for what the windows show.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+
+#include "shell/app.hpp"
+#include "shell/scripted_console.hpp"
+#include "shell/windows.hpp"
+
+namespace moravil::shell::testing {
+
+inline std::filesystem::path fixture_path(std::string_view name) {
+    return std::filesystem::path(MORAVIL_SOURCE_DIR) / "tests/fixtures/shell" / name;
+}
+
+inline std::string read_file(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline void write_file(const std::filesystem::path& p, std::string_view text) {
+    std::ofstream(p, std::ios::binary) << text;
+}
+
+// The bytes an interior row of a window shows, trailing blanks removed.
+inline std::string shown_row(const screen& s, const window_layout& w, int row) {
+    auto text = s.text_at(w.row + 1 + row, w.col + 1, w.width - 2);
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    return text;
+}
+
+// The bytes of the whole top frame line of a window (title and frame stand-ins).
+inline std::string top_line(const screen& s, const window_layout& w) {
+    return s.text_at(w.row, w.col, w.width);
+}
+
+// Runs the program in a scratch directory holding a copy of the fixture lexicon; the working
+// directory is restored afterwards.
+class shell_test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        old_dir_ = std::filesystem::current_path();
+        dir_ = std::filesystem::temp_directory_path() /
+               ("moravil-shell-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        std::filesystem::copy_file(fixture_path("mywords.dat"), dir_ / "mywords.dat");
+        std::filesystem::current_path(dir_);
+    }
+    void TearDown() override {
+        std::filesystem::current_path(old_dir_);
+        std::filesystem::remove_all(dir_);
+    }
+
+    // The keys up to the main prompt: any key leaves the help window.
+    scripted_console& past_help() { return keys_.press(char_key(' ')); }
+    // Runs start-up and the command loop with the script, which must end with "q".
+    void run() {
+        run_program(keys_);
+        EXPECT_EQ(keys_.pending(), 0u) << "the program ended before the script did";
+    }
+    std::filesystem::path file(std::string_view name) const { return dir_ / name; }
+
+    scripted_console keys_;
+    std::filesystem::path dir_, old_dir_;
+};
+
+}  // namespace moravil::shell::testing

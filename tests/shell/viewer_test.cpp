@@ -1,0 +1,114 @@
+#include "shell/viewer.hpp"
+
+#include <gtest/gtest.h>
+
+#include "shell/scripted_console.hpp"
+#include "shell/windows.hpp"
+
+namespace moravil::shell {
+namespace {
+
+std::string numbered_lines(int n) {
+    std::string text;
+    for (int i = 1; i <= n; ++i) text += "line " + std::to_string(i) + "\r\n";
+    return text;
+}
+
+TEST(viewer_lines, splitting) {
+    EXPECT_EQ(viewer_lines(""), std::vector<std::string>{});
+    EXPECT_EQ(viewer_lines("a\r\nb\n"), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(viewer_lines("a\n\nb"), (std::vector<std::string>{"a", "", "b"}));
+    EXPECT_EQ(viewer_lines("a\tb\t\tc"), (std::vector<std::string>{"a       b               c"}));
+}
+
+TEST(text_view, paging_keys_move_within_the_text) {
+    text_view v(viewer_lines(numbered_lines(40)), 15, 78);
+    struct step {
+        key_code code;
+        std::size_t top;
+    };
+    const step steps[] = {
+        {key_code::up, 0},         {key_code::down, 1},      {key_code::page_down, 16},
+        {key_code::page_down, 25}, {key_code::down, 25},     {key_code::page_up, 10},
+        {key_code::end, 25},       {key_code::home, 0},      {key_code::page_up, 0},
+    };
+    for (const auto& s : steps) {
+        EXPECT_TRUE(v.move(s.code));
+        EXPECT_EQ(v.top(), s.top) << int(s.code);
+    }
+    EXPECT_FALSE(v.move(key_code::enter));
+}
+
+TEST(text_view, short_text_does_not_scroll_and_wide_text_scrolls_sideways) {
+    text_view short_text(viewer_lines("one\ntwo\n"), 15, 78);
+    short_text.move(key_code::page_down);
+    short_text.move(key_code::end);
+    EXPECT_EQ(short_text.top(), 0u);
+    EXPECT_EQ(short_text.row_text(1), "two");
+    EXPECT_EQ(short_text.row_text(2), "");
+
+    text_view wide(viewer_lines(std::string(80, 'x') + "yz"), 15, 78);
+    EXPECT_EQ(wide.row_text(0), std::string(78, 'x'));
+    for (int i = 0; i < 10; ++i) wide.move(key_code::right);
+    EXPECT_EQ(wide.left(), 4u);  // as far as the end of the widest line
+    EXPECT_EQ(wide.row_text(0), std::string(76, 'x') + "yz");
+    wide.move(key_code::home);
+    EXPECT_EQ(wide.left(), 0u);
+}
+
+TEST(text_view, search_finds_later_matches_and_goes_round) {
+    text_view v(viewer_lines(numbered_lines(40) + "needle at the end\n"), 15, 78);
+    EXPECT_EQ(v.find("line 3"), (text_place{2, 0}));
+    EXPECT_EQ(v.find("line 3"), (text_place{29, 0}));  // "line 30" is the next one
+    EXPECT_EQ(v.top(), 26u);  // as far down as the last window of the text goes
+    EXPECT_EQ(v.find("needle"), (text_place{40, 0}));
+    EXPECT_EQ(v.top(), 26u);  // already in the window: no scrolling
+    EXPECT_EQ(v.find("line 3"), (text_place{2, 0}));  // round from the start
+    EXPECT_EQ(v.find("absent"), std::nullopt);
+}
+
+TEST(view_text, keys_scroll_search_and_leave) {
+    screen s;
+    s.make_window(tags_window.spec());  // interior 15 rows
+    const std::string text = numbered_lines(40);
+    scripted_console keys;
+    keys.then_check([](const screen& now) {
+        EXPECT_EQ(now.text_at(9, 1, 7), "line 1 ");
+        EXPECT_EQ(now.text_at(24, 0, viewer_key_help.size()), viewer_key_help);
+    });
+    keys.press(code_key(key_code::page_down)).then_check([](const screen& now) {
+        EXPECT_EQ(now.text_at(9, 1, 7), "line 16");
+    });
+    keys.press(code_key(key_code::ctrl_q)).press(char_key('f')).type("line 33");
+    keys.then_check([](const screen& now) {
+        EXPECT_EQ(now.text_at(24, 0, 19), "Search for: line 33");
+    });
+    keys.press(code_key(key_code::enter)).then_check([](const screen& now) {
+        EXPECT_EQ(now.text_at(9, 1, 7), "line 26");  // the last window holds line 33
+        EXPECT_EQ(now.screen_cursor(), (cursor_position{9 + 7, 1}));
+    });
+    keys.press(code_key(key_code::ctrl_q)).press(char_key('F')).line("nothing like it");
+    keys.then_check([](const screen& now) {
+        EXPECT_EQ(now.text_at(24, 0, 26), "Not found: nothing like it");
+    });
+    keys.press(char_key(' ')).press(code_key(key_code::f10));
+    view_text(s, keys, text);
+    EXPECT_EQ(keys.pending(), 0u);
+    // The window stays as last shown; the key help leaves the bottom row.
+    EXPECT_EQ(s.text_at(9, 1, 7), "line 26");
+    EXPECT_EQ(s.at(24, 0).piece, frame_piece::bottom_left);
+    EXPECT_EQ(text, numbered_lines(40));
+}
+
+TEST(view_text, empty_text_and_escape) {
+    screen s;
+    s.make_window(examples_window.spec());
+    scripted_console keys;
+    keys.then_check([](const screen& now) { EXPECT_EQ(now.text_at(1, 1, 78), std::string(78, ' ')); });
+    keys.press(code_key(key_code::down)).press(code_key(key_code::escape));
+    view_text(s, keys, "");
+    EXPECT_EQ(keys.pending(), 0u);
+}
+
+}  // namespace
+}  // namespace moravil::shell
