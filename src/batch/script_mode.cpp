@@ -43,7 +43,7 @@ struct input_result {
 };
 
 class script_writer {
-public:
+  public:
     script_writer(const lexicon& lex, const script_options& o) : lex_(lex), options_(o) {}
 
     // Renders every line of the reader onto standard output, writing in large blocks.
@@ -64,7 +64,7 @@ public:
         return result;
     }
 
-private:
+  private:
     // Appends the line's script form to out; false (nothing appended) when it has none.
     bool render_line(std::string_view line, std::string_view file, std::uint64_t number,
                      std::string& out) const {

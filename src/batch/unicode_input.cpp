@@ -22,9 +22,8 @@ bool unicode_input::report(std::string_view file, std::uint64_t lines_before) {
     std::sort(faults_.begin(), faults_.end(),
               [](const fault& a, const fault& b) { return a.number < b.number; });
     for (const auto& f : faults_) {
-        std::fprintf(stderr, "moravil: %.*s:%llu: %s\n", static_cast<int>(file.size()),
-                     file.data(), static_cast<unsigned long long>(f.number - lines_before),
-                     f.message.c_str());
+        std::fprintf(stderr, "moravil: %.*s:%llu: %s\n", static_cast<int>(file.size()), file.data(),
+                     static_cast<unsigned long long>(f.number - lines_before), f.message.c_str());
     }
     const bool any = !faults_.empty();
     faults_.clear();

@@ -14,7 +14,7 @@
 namespace moravil::batch {
 
 class unicode_input {
-public:
+  public:
     // The transliteration of the line with the given number; nothing when the line is not
     // valid UTF-8, in which case the fault is kept. Safe to call from several threads.
     std::optional<std::string> convert(std::uint64_t number, std::string_view line);
@@ -24,7 +24,7 @@ public:
     // lines_before (the lines of earlier files); forgets them. True when there was any.
     bool report(std::string_view file, std::uint64_t lines_before);
 
-private:
+  private:
     struct fault {
         std::uint64_t number;
         std::string message;

@@ -21,8 +21,7 @@ constexpr std::array<std::string_view, 5> one_letter_vowels = {"a", "i", "e", "o
 
 // Characters copied to the output as they are: punctuation, the backquote, "f", "q", "d" and
 // the capitals other than the consonants "L", "N", "R" and "T".
-constexpr std::string_view pass_through_characters =
-    " ,;\"'`?fqd.!_ABCDEFGHIJKMOPQSUVWXYZ():<>";
+constexpr std::string_view pass_through_characters = " ,;\"'`?fqd.!_ABCDEFGHIJKMOPQSUVWXYZ():<>";
 static_assert(pass_through_characters.size() == 40);
 
 // A vowel written on its own, with no consonant before it.

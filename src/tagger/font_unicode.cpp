@@ -19,14 +19,13 @@ struct glyph_match {
     std::string_view vowel;  // "" with a consonant: the pulli form
 };
 
-constexpr std::array<std::string_view, 13> vowels_and_none = {
-    "", "a", "aa", "i", "ii", "u", "uu", "e", "ee", "ai", "o", "oo", "au"};
+constexpr std::array<std::string_view, 13> vowels_and_none = {"",  "a",  "aa", "i", "ii", "u", "uu",
+                                                              "e", "ee", "ai", "o", "oo", "au"};
 
 void consider(glyph_match& best, std::string_view bytes, std::size_t limit,
               const font::consonant_glyphs* c, std::string_view vowel) {
     const auto glyphs = font::syllable_glyphs(c, vowel);
-    if (glyphs && glyphs->size() > best.length && glyphs->size() <= limit &&
-        glyphs->begin(bytes))
+    if (glyphs && glyphs->size() > best.length && glyphs->size() <= limit && glyphs->begin(bytes))
         best = {glyphs->size(), c, vowel};
 }
 

@@ -74,8 +74,8 @@ std::optional<piece_step> lexicon_numeral(const lexicon& lex, std::string_view r
 std::optional<piece_step> syllable(std::string_view rest, std::string& out) {
     const auto consonant = consonant_at(rest);
     const auto vowel = vowel_at(rest.substr(consonant.size()));
-    const auto glyphs = font::syllable_glyphs(
-        consonant.empty() ? nullptr : font::find_consonant(consonant), vowel);
+    const auto glyphs =
+        font::syllable_glyphs(consonant.empty() ? nullptr : font::find_consonant(consonant), vowel);
     if (!glyphs) return std::nullopt;
     glyphs->append_to(out);
     return piece_step{consonant.size() + vowel.size()};
@@ -98,7 +98,8 @@ std::variant<std::string, render_failure> render_script_reason(const lexicon& le
             const auto consonant = consonant_at(rest);
             if (!consonant.empty()) {
                 const auto vowel = vowel_at(rest.substr(consonant.size()));
-                return render_failure{pos, std::string(rest.substr(0, consonant.size() + vowel.size()))};
+                return render_failure{pos,
+                                      std::string(rest.substr(0, consonant.size() + vowel.size()))};
             }
             return render_failure{pos, unrendered_piece(rest)};
         }
@@ -114,8 +115,9 @@ std::optional<std::string> render_script(const lexicon& lex, std::string_view te
 }
 
 std::string render_failure_message(const render_failure& failure) {
-    const bool printable = failure.text.size() > 1 ||
-                           (!failure.text.empty() && failure.text[0] > ' ' && failure.text[0] < 127);
+    const bool printable =
+        failure.text.size() > 1 ||
+        (!failure.text.empty() && failure.text[0] > ' ' && failure.text[0] < 127);
     if (printable) return "no Tamil-script form for '" + failure.text + "'";
     char code[8];
     std::snprintf(code, sizeof code, "%02X",

@@ -44,7 +44,9 @@ std::optional<tagged_sentence> script_analyses(const lexicon& lex, const tagged_
 // UTF-8 Unicode Tamil for a string of font bytes. Each glyph sequence is read as the syllable it
 // stands for (prefix vowel signs are written after their consonant, as Unicode orders them);
 // ASCII bytes pass unchanged, and a byte that stands for nothing on its own comes out as the
-// visible "<XX>" with its hexadecimal value, never dropped.
+// visible "<XX>" with its hexadecimal value, never dropped. The font draws the au length mark
+// with the La glyph, so 90 + base + 92 reads as "au" or as "e" then "La", and 8A 92 as "au" or
+// "oo" then "La": the au reading is taken unless it leaves a byte that begins no glyph.
 std::string font_to_unicode(std::string_view font_bytes);
 
 // A run of screen cells (one font byte per cell) converted for a terminal.
@@ -86,7 +88,6 @@ struct unicode_error {
 std::optional<std::string> unicode_to_translit(std::string_view utf8, unicode_error* error);
 
 // As above, with the fault as one message line ("line 3, byte 7: ...") in *error.
-std::optional<std::string> unicode_to_translit(std::string_view utf8,
-                                               std::string* error = nullptr);
+std::optional<std::string> unicode_to_translit(std::string_view utf8, std::string* error = nullptr);
 
 }  // namespace moravil

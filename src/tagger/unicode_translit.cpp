@@ -44,11 +44,11 @@ std::optional<std::vector<code_point>> decode_text(std::string_view text, unicod
         pos += d->length;
         if (p.code == tamil::zero_width_joiner || p.code == tamil::zero_width_non_joiner) continue;
         if (!points.empty()) {
-            const auto* c = std::find_if(
-                tamil::compositions.begin(), tamil::compositions.end(),
-                [&](const tamil::composition& k) {
-                    return k.first == points.back().code && k.second == p.code;
-                });
+            const auto* c =
+                std::find_if(tamil::compositions.begin(), tamil::compositions.end(),
+                             [&](const tamil::composition& k) {
+                                 return k.first == points.back().code && k.second == p.code;
+                             });
             if (c != tamil::compositions.end()) {
                 points.back().code = c->composed;
                 continue;

@@ -15,7 +15,7 @@ using testing::scratch_dir;
 const std::string moravil_binary = MORAVIL_BINARY_DIR "/src/shell/moravil";
 
 class script_mode_test : public ::testing::Test {
-protected:
+  protected:
     script_mode_test() {
         lexicon = dir.file("lex.dat",
                            "words(\"maram\",\"noun\",\"\",[])\n"
@@ -49,10 +49,12 @@ TEST_F(script_mode_test, reports_lines_without_rendering_and_fails) {
     EXPECT_EQ(r.status, 1);
     // One output line per input line: a failed line stays as an empty line.
     EXPECT_EQ(r.out, "மரம்\n\n\n\nபடி\n");
-    EXPECT_EQ(r.err,
-              "moravil: " + a + ":2: no Tamil-script form for 'b' at byte 1\n"
-              "moravil: " + a + ":3: no Tamil-script form for 'nju' at byte 1\n"
-              "moravil: (standard input):1: no Tamil-script form for '-' at byte 3\n");
+    EXPECT_EQ(r.err, "moravil: " + a +
+                         ":2: no Tamil-script form for 'b' at byte 1\n"
+                         "moravil: " +
+                         a +
+                         ":3: no Tamil-script form for 'nju' at byte 1\n"
+                         "moravil: (standard input):1: no Tamil-script form for '-' at byte 3\n");
 }
 
 TEST_F(script_mode_test, reads_unicode_input) {
@@ -92,7 +94,8 @@ TEST_F(script_mode_test, rejects_options_that_do_not_fit_the_mode) {
         EXPECT_EQ(r.status, 2) << args[1];
         EXPECT_NE(r.err.find("usage:"), std::string::npos);
     }
-    const auto missing = run_program(moravil_binary, {"--script", "--lexicon", "none.dat"}, "", dir);
+    const auto missing =
+        run_program(moravil_binary, {"--script", "--lexicon", "none.dat"}, "", dir);
     EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.err.find("error 7002"), std::string::npos) << missing.err;
 }

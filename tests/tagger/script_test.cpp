@@ -142,10 +142,8 @@ TEST(script_analyses, renders_every_stem_and_keeps_the_rest) {
         {"fut", "paTi", "3pl", "inte"}, {}, {"spl"}, {"nul", "vandta"}};
     const auto script = script_analyses(store.lex(), analyses);
     ASSERT_TRUE(script.has_value());
-    const tagged_sentence expected = {{"fut", hex_bytes("9B E0"), "3pl", "inte"},
-                                      {},
-                                      {"spl"},
-                                      {"nul", hex_bytes("9F BE 9A")}};
+    const tagged_sentence expected = {
+        {"fut", hex_bytes("9B E0"), "3pl", "inte"}, {}, {"spl"}, {"nul", hex_bytes("9F BE 9A")}};
     EXPECT_EQ(*script, expected);
     EXPECT_EQ(script_analyses(store.lex(), {}), tagged_sentence{});
 }

@@ -49,11 +49,11 @@ struct malformed_case {
 
 TEST(unicode_to_translit, reports_invalid_utf8_with_its_line) {
     const malformed_case cases[] = {
-        {"\x80", 1, 1, "invalid UTF-8 byte 80"},                 // stray continuation
-        {"அ\nஆ\n\xE0\xAE", 3, 1, "invalid UTF-8 byte E0"},       // truncated
-        {"ab\xC0\xAF", 1, 3, "invalid UTF-8 byte C0"},           // overlong "/"
-        {"x\n\xED\xA0\x80", 2, 1, "invalid UTF-8 byte ED"},      // a surrogate
-        {"\xF4\x90\x80\x80", 1, 1, "invalid UTF-8 byte F4"},     // above U+10FFFF
+        {"\x80", 1, 1, "invalid UTF-8 byte 80"},              // stray continuation
+        {"அ\nஆ\n\xE0\xAE", 3, 1, "invalid UTF-8 byte E0"},    // truncated
+        {"ab\xC0\xAF", 1, 3, "invalid UTF-8 byte C0"},        // overlong "/"
+        {"x\n\xED\xA0\x80", 2, 1, "invalid UTF-8 byte ED"},   // a surrogate
+        {"\xF4\x90\x80\x80", 1, 1, "invalid UTF-8 byte F4"},  // above U+10FFFF
         {"\xFF", 1, 1, "invalid UTF-8 byte FF"},
     };
     for (const auto& c : cases) {
