@@ -110,8 +110,7 @@ int run_forms_mode(std::span<const std::string_view> args) {
     } catch (const stop& s) {
         std::string where = s.file;
         if (s.line > 0) where += ":" + std::to_string(s.line);
-        std::fprintf(stderr, "moravil: %s: error %d (%s)\n", where.c_str(), s.code,
-                     s.what.c_str());
+        std::fprintf(stderr, "moravil: %s: error %d (%s)\n", where.c_str(), s.code, s.what.c_str());
         return 1;
     }
     const std::string out = forms_listing(store.lex(), *o);

@@ -13,10 +13,10 @@ namespace {
 
 // How the main verb's root is found from the text before the auxiliary.
 enum class main_verb {
-    viTu,          // the doubled completive: the main verb is viTu itself
-    infinitive,    // the passive follows an infinitive
-    participle,    // a verbal participle, `before_suffix` restored at its end
-    participle_k,  // a verbal participle less a doubled consonant (paTittuk -> paTittu)
+    viTu,                // the doubled completive: the main verb is viTu itself
+    infinitive,          // the passive follows an infinitive
+    participle,          // a verbal participle, `before_suffix` restored at its end
+    participle_k,        // a verbal participle less a doubled consonant (paTittuk -> paTittu)
     participle_perfect,  // a verbal participle whose end changed before "iru"
 };
 
@@ -54,7 +54,9 @@ constexpr std::array<auxiliary_rule, 11> auxiliary_rules{{
 // The participle's last letters before "iru" and what they stand for (ceyt-iru -> ceytu).
 constexpr std::array<std::string_view, 3> perfect_joins{"t", "iy", "y"};
 constexpr std::array<std::array<std::string_view, 2>, 3> perfect_restores{{
-    {"t", "tu"}, {"iy", "i"}, {"y", "y"},
+    {"t", "tu"},
+    {"iy", "i"},
+    {"y", "y"},
 }};
 
 std::optional<std::string> perfect_participle_root(const lexicon& lex, std::string_view before) {

@@ -19,9 +19,9 @@ inline constexpr std::array<std::string_view, 7> auxiliary_gate{"koNT", "viT", "
 
 // A form divided at its auxiliary.
 struct auxiliary_split {
-    std::string root;        // root of the main verb
-    std::string auxiliary;   // the rest of the form from the auxiliary on (e.g. "irukkiR")
-    std::string_view aspect; // "_compl", "_pass", "_prog", "_refl" or "_perf"
+    std::string root;         // root of the main verb
+    std::string auxiliary;    // the rest of the form from the auxiliary on (e.g. "irukkiR")
+    std::string_view aspect;  // "_compl", "_pass", "_prog", "_refl" or "_perf"
     friend bool operator==(const auxiliary_split&, const auxiliary_split&) = default;
 };
 

@@ -58,8 +58,7 @@ std::optional<std::string> replace_last(std::string_view word, int n, std::strin
 
 // The root verb_root guesses for the form, when `build` rebuilds the form from it.
 template <class Builder>
-std::optional<std::string> rebuilt_root(const lexicon& lex, std::string_view form,
-                                        Builder build) {
+std::optional<std::string> rebuilt_root(const lexicon& lex, std::string_view form, Builder build) {
     auto root = verb_root(lex, form);
     if (!root) return std::nullopt;
     const auto rebuilt = build(lex, *root);

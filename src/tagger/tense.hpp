@@ -23,21 +23,36 @@ struct person_row {
 
 // The personal-ending table, in the order person_ending searches it.
 inline constexpr std::array<person_row, 23> person_table{{
-    {"een", "1sg", ""},        {"oom", "1pl", ""},        {"iir", "1hon", ""},
-    {"aay", "2sg", ""},        {"aarkaL", "3pl", ""},     {"iirkaL", "2pl", ""},
-    {"aaL", "3fem.sg", ""},    {"aar", "3mas.sg", ""},    {"aangka", "3pl", ""},
-    {"iingka", "2pl", ""},     {"aaru", "3mas.sg", ""},   {"aan", "3mas.sg", ""},
-    {"atu", "neut.sg", ""},    {"uccu", "neut.sg", ""},   {"ucci", "neut.sg", ""},
-    {"icci", "neut.sg", ""},   {"iccu", "neut.sg", ""},   {"inar", "3pl", ""},
-    {"anar", "3pl", ""},       {"ana", "neut.pl", ""},    {"ina", "neut.pl", ""},
-    {"anavaa", "neut.pl", "inte"}, {"anavee", "neut.pl", "emp1"},
+    {"een", "1sg", ""},
+    {"oom", "1pl", ""},
+    {"iir", "1hon", ""},
+    {"aay", "2sg", ""},
+    {"aarkaL", "3pl", ""},
+    {"iirkaL", "2pl", ""},
+    {"aaL", "3fem.sg", ""},
+    {"aar", "3mas.sg", ""},
+    {"aangka", "3pl", ""},
+    {"iingka", "2pl", ""},
+    {"aaru", "3mas.sg", ""},
+    {"aan", "3mas.sg", ""},
+    {"atu", "neut.sg", ""},
+    {"uccu", "neut.sg", ""},
+    {"ucci", "neut.sg", ""},
+    {"icci", "neut.sg", ""},
+    {"iccu", "neut.sg", ""},
+    {"inar", "3pl", ""},
+    {"anar", "3pl", ""},
+    {"ana", "neut.pl", ""},
+    {"ina", "neut.pl", ""},
+    {"anavaa", "neut.pl", "inte"},
+    {"anavee", "neut.pl", "emp1"},
 }};
 
 // The endings split_person_ending removes, in the order they are tried (first fitting wins);
 // "iir", "ina", "anavaa" and "anavee" are not among them.
 inline constexpr std::array<std::string_view, 19> person_endings{
-    "aarkaL", "aar",  "aan",  "aangka", "aaru", "iingka", "aaL",  "ana",  "atu",  "uccu",
-    "ucci",   "icci", "iccu", "aay",    "iirkaL", "een",  "oom",  "inar", "anar",
+    "aarkaL", "aar",  "aan",  "aangka", "aaru",   "iingka", "aaL", "ana",  "atu",  "uccu",
+    "ucci",   "icci", "iccu", "aay",    "iirkaL", "een",    "oom", "inar", "anar",
 };
 
 // A finite verb less its personal ending, and the tags of that ending.

@@ -88,12 +88,11 @@ struct sandhi_row {
 // The word-final sandhi rows in the order readers try them (the first row that suits wins):
 // "l" pairs with "ll" before itself, "m" with "m" before "nd".
 inline constexpr std::array<sandhi_row, 35> sandhi_final_table{{
-    {"aal", "aal"}, {"uul", "uul"}, {"ool", "ool"}, {"aaN", "aaN"}, {"uuN", "uuN"},
-    {"ooN", "ooN"}, {"l", "ll"},    {"N", "NN"},    {"Tu", "T"},    {"Ru", "R"},
-    {"i", "iy"},    {"e", "ey"},    {"uu", "uuv"},  {"a", "av"},    {"o", "ov"},
-    {"u", "uv"},    {"m", "m"},     {"m", "nd"},    {"r", "r"},     {"zh", "zh"},
-    {"pu", "p"},    {"cu", "c"},    {"ku", "k"},    {"vu", "v"},    {"tu", "t"},
-    {"y", "y"},     {"l", "l"},     {"N", "N"},     {"n", "n"},     {"s", "s"},
+    {"aal", "aal"}, {"uul", "uul"}, {"ool", "ool"}, {"aaN", "aaN"}, {"uuN", "uuN"}, {"ooN", "ooN"},
+    {"l", "ll"},    {"N", "NN"},    {"Tu", "T"},    {"Ru", "R"},    {"i", "iy"},    {"e", "ey"},
+    {"uu", "uuv"},  {"a", "av"},    {"o", "ov"},    {"u", "uv"},    {"m", "m"},     {"m", "nd"},
+    {"r", "r"},     {"zh", "zh"},   {"pu", "p"},    {"cu", "c"},    {"ku", "k"},    {"vu", "v"},
+    {"tu", "t"},    {"y", "y"},     {"l", "l"},     {"N", "N"},     {"n", "n"},     {"s", "s"},
     {"L", "L"},     {"a", "a"},     {"i", "i"},     {"u", "u"},     {"o", "o"},
 }};
 

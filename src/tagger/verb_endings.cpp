@@ -33,7 +33,7 @@ struct verb_ending_rule {
 };
 
 constexpr std::array<std::string_view, 3> avp_endings{"u", "y", "i"};
-constexpr std::array<std::string_view, 8> pa_ajp_endings{"TTa", "Ta", "ta", "Ra",
+constexpr std::array<std::string_view, 8> pa_ajp_endings{"TTa", "Ta",  "ta",  "Ra",
                                                          "RRa", "nna", "iya", "ina"};
 constexpr std::array<std::string_view, 3> fut_ajp_endings{"ppa", "pa", "va"};
 constexpr std::array<std::string_view, 1> um{"um"};
@@ -103,8 +103,7 @@ std::optional<tag_stem> apply_rule(const lexicon& lex, const verb_ending_rule& r
     const int n = rule.strip == whole_ending ? static_cast<int>(ending.size()) : rule.strip;
     const auto rest = drop_last(n, word);
     if (!rest) return std::nullopt;
-    if (!rule.rest_endings.empty() && !ends_with_any(*rest, rule.rest_endings))
-        return std::nullopt;
+    if (!rule.rest_endings.empty() && !ends_with_any(*rest, rule.rest_endings)) return std::nullopt;
     auto root = rule.root(lex, *rest);
     if (!root) return std::nullopt;
     return tag_stem{std::string(rule.tag), std::move(*root)};

@@ -30,15 +30,15 @@ constexpr std::array<std::string_view, 1> ttu{"ttu"};
 constexpr std::array<std::string_view, 1> tttu{"TTu"};
 
 constexpr std::array<adjectival_rule, 9> adjectival_rules{{
-    {a, 0, "m", false},        // mara -> maram
+    {a, 0, "m", false},  // mara -> maram
     {iya_ina, 3, "aa", false},
     {a, 0, "a", false},
     {a, 0, "n", false},
     {iya_ina, 3, "u", false},
-    {ttiya, 5, "m", false},    // marattiya -> maram
-    {ttu, 3, "m", false},      // marattu -> maram
+    {ttiya, 5, "m", false},  // marattiya -> maram
+    {ttu, 3, "m", false},    // marattu -> maram
     {ttu, 2, "u", true},
-    {tttu, 3, "Tu", false},    // viiTTu -> viiTu
+    {tttu, 3, "Tu", false},  // viiTTu -> viiTu
 }};
 
 std::optional<std::string> candidate_noun(const lexicon& lex, const adjectival_rule& rule,

@@ -19,15 +19,31 @@ struct irregular_stem {
 
 // Irregular stems recognised by their first three letters, in the order they are tried.
 inline constexpr std::array<irregular_stem, 9> three_letter_stems{{
-    {"viT", "viTu"}, {"koN", "koL"}, {"toT", "toTu"}, {"kaN", "kaaN"}, {"paT", "paTu"},
-    {"aaN", "aaL"}, {"ndi", "ndiiL"}, {"tar", "taa"}, {"var", "vaa"},
+    {"viT", "viTu"},
+    {"koN", "koL"},
+    {"toT", "toTu"},
+    {"kaN", "kaaN"},
+    {"paT", "paTu"},
+    {"aaN", "aaL"},
+    {"ndi", "ndiiL"},
+    {"tar", "taa"},
+    {"var", "vaa"},
 }};
 
 // Irregular stems recognised by their first four letters, in the order they are tried.
 inline constexpr std::array<irregular_stem, 12> four_letter_stems{{
-    {"conn", "col"}, {"keeT", "keeL"}, {"cenR", "cel"}, {"pooT", "pooTu"},
-    {"vand", "vaa"}, {"tand", "taa"}, {"vend", "veeku"}, {"konR", "kol"},
-    {"uruN", "uruL"}, {"curu", "curuL"}, {"ndin", "ndil"}, {"ndiR", "ndil"},
+    {"conn", "col"},
+    {"keeT", "keeL"},
+    {"cenR", "cel"},
+    {"pooT", "pooTu"},
+    {"vand", "vaa"},
+    {"tand", "taa"},
+    {"vend", "veeku"},
+    {"konR", "kol"},
+    {"uruN", "uruL"},
+    {"curu", "curuL"},
+    {"ndin", "ndil"},
+    {"ndiR", "ndil"},
 }};
 
 // The one root of the stem: the stem itself when it is a stored verb; else the first stored
