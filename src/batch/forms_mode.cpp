@@ -22,6 +22,7 @@ constexpr std::string_view no_form = "-";
 struct forms_options {
     std::string lexicon = "mywords.dat";
     std::vector<std::string_view> roots;
+    bool help = false;
 };
 
 // The options, or nothing after reporting a wrong one with the usage on standard error.
@@ -30,6 +31,10 @@ std::optional<forms_options> parse_forms_options(std::span<const std::string_vie
     for (std::size_t i = 0; i < args.size(); ++i) {
         const auto a = args[i];
         if (a == "--forms") continue;
+        if (a == "--help") {
+            o.help = true;
+            continue;
+        }
         if (a == "--lexicon" && i + 1 < args.size()) {
             o.lexicon = args[++i];
             continue;
@@ -104,6 +109,10 @@ bool wants_forms(std::span<const std::string_view> args) {
 int run_forms_mode(std::span<const std::string_view> args) {
     const auto o = parse_forms_options(args);
     if (!o) return 2;
+    if (o->help) {
+        std::fwrite(forms_usage.data(), 1, forms_usage.size(), stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
     record_store store;
     try {
         read_records(store, o->lexicon);

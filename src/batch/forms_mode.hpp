@@ -1,9 +1,9 @@
 // The lexicon review mode:
 //   moravil --forms [--lexicon FILE] [ROOT...]
-// One line per verb: root, category, class, past stem, future stem, infinitive and verbal
-// participle, separated by tabs, "-" for a form the class cannot build. With ROOTs, the first
-// verb record of each root (a root with no verb record gets "-" in every field); without, every
-// verb record of the lexicon in stored order.
+// One line per verb (--help: the usage line): root, category, class, past stem, future stem,
+// infinitive and verbal participle, separated by tabs, "-" for a form the class cannot build. With
+// ROOTs, the first verb record of each root (a root with no verb record gets "-" in every field);
+// without, every verb record of the lexicon in stored order.
 #pragma once
 
 #include <span>

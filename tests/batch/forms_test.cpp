@@ -71,6 +71,9 @@ TEST(FormsMode, UsageNamesTheMode) {
     const auto r = run_program(moravil_binary, {"--help"}, "", dir);
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.out.find("moravil --forms [--lexicon FILE] [ROOT...]"), std::string::npos);
+    const auto own = run_program(moravil_binary, {"--forms", "--help"}, "", dir);
+    EXPECT_EQ(own.status, 0);
+    EXPECT_EQ(own.out, "usage: moravil --forms [--lexicon FILE] [ROOT...]\n");
 }
 
 }  // namespace
