@@ -50,14 +50,18 @@ report() { # name file
         [ "$jobs" -le "$cores" ] || continue
         local s; s=$(seconds "$moravil" --tag --jobs "$jobs" --lexicon "$lexicon" "$file")
         local wps; wps=$(echo "$words / $s" | bc)
+        local tagging; tagging=$(echo "$words / ($s - $startup)" | bc)
         local ratio; ratio=$(echo "$s / $wc_s" | bc -l)
-        printf '   moravil --jobs %-3s     %8.3f s  %10d words/s  %6.1f x wc -w\n' \
-            "$jobs" "$s" "$wps" "$ratio"
+        printf '   moravil --jobs %-3s     %8.3f s  %10d words/s (%d without start-up)  %6.1f x wc -w\n' \
+            "$jobs" "$s" "$wps" "$tagging" "$ratio"
     done
     echo "   peak memory, 1 job:    $(peak_kb "$moravil" --tag --jobs 1 --lexicon "$lexicon" "$file") kB"
     echo "   peak memory, $cores jobs:  $(peak_kb "$moravil" --tag --jobs "$cores" --lexicon "$lexicon" "$file") kB"
 }
 
 echo "moravil batch benchmark on $(uname -m), $cores cores, lexicon $(wc -l < "$lexicon") records"
+: > "$work/empty.txt"
+startup=$(seconds "$moravil" --tag --jobs 1 --lexicon "$lexicon" "$work/empty.txt")
+printf 'start-up (lexicon loading, empty input): %.3f s\n' "$startup"
 report "real text (a)" "$work/real.txt"
 report "cold, distinct forms (b)" "$work/cold.txt"
