@@ -1,8 +1,8 @@
 // Tagging distinct words, each once, with a lexicon of realistic size: data/mywords.dat (a
 // generated lexicon stands in when the file is missing), and a generated lexicon of a few
-// thousand nouns and verbs. The words are
-// inflected forms built from the lexicon's own nouns and verbs (case forms, plurals, clitics,
-// finite, non-finite and auxiliary verb forms), so most of them reach the morphological rules.
+// thousand nouns and verbs. The words are inflected forms built from the lexicon's own nouns
+// and verbs (case forms, plurals, clitics, finite, non-finite and auxiliary verb forms), so
+// most of them reach the morphological rules.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>

@@ -108,6 +108,10 @@ TEST(StripClitics, TagsInWordOrderAtMostThree) {
     EXPECT_EQ(strip_clitics(lex, 3, "appootu"), (clitic_strip{"appootu", {}}));
 }
 
+TEST(StripClitics, NegativeCountRemovesNothing) {
+    EXPECT_EQ(strip_clitics(fixture.lex(), -1, "maramtaanaa"), (clitic_strip{"maramtaanaa", {}}));
+}
+
 TEST(CliticRule, RefusesAClitic) {
     const auto& lex = fixture.lex();
     EXPECT_EQ(clitic_rule(lex, "appootu", "pootu"), std::nullopt);

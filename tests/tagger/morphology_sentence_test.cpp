@@ -85,5 +85,21 @@ TEST_F(morphology_sentence_test, UnanalysedWordsGoOnToUserTagsAndProblemWords) {
               expected({{"neg_ajp", "il"}, {"nom", "maram", "noun", "pl"}}));
 }
 
+TEST_F(morphology_sentence_test, VeryLongWordsAreAnalysedWithoutDeepRecursion) {
+    const std::string prefix(200000, 'a');
+    const auto t = tag_sentence(store.lex(), prefix + "ceytaan " + prefix + "q");
+    ASSERT_TRUE(t);
+    ASSERT_EQ(t->size(), 2u);
+    const auto& compound = (*t)[0];
+    ASSERT_EQ(compound.size(), 3u);
+    EXPECT_EQ(compound[0], "pa");
+    EXPECT_TRUE(compound[1] == prefix + "cey") << "stem of " << compound[1].size() << " letters";
+    EXPECT_EQ(compound[2], "3mas.sg");
+    const auto& problem = (*t)[1];
+    ASSERT_EQ(problem.size(), 2u);
+    EXPECT_EQ(problem[0], "nul");
+    EXPECT_EQ(problem[1].size(), prefix.size() + 1);
+}
+
 }  // namespace
 }  // namespace moravil
