@@ -3,6 +3,7 @@
 #include "tagger/script.hpp"
 
 #include <cstdio>
+#include <utility>
 
 #include "tagger/driver.hpp"
 #include "tagger/font_glyphs.hpp"
@@ -32,8 +33,13 @@ std::string_view vowel_at(std::string_view text) {
 
 bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
 
-// What a failure names when nothing at the front renders: a whole number, or one character.
-std::string unrendered_piece(std::string_view rest) {
+// The piece a failure names: the syllable that has no glyph ("nju"), a whole number, or one
+// character.
+std::string failed_piece(std::string_view rest) {
+    if (const auto consonant = consonant_at(rest); !consonant.empty()) {
+        const auto vowel = vowel_at(rest.substr(consonant.size()));
+        return std::string(rest.substr(0, consonant.size() + vowel.size()));
+    }
     if (is_ascii_digit(rest.front())) {
         if (const auto t = next_token(rest)) return std::string(t->token);
     }
@@ -93,16 +99,7 @@ std::variant<std::string, render_failure> render_script_reason(const lexicon& le
         if (!step) step = pass_through(rest, out);
         if (!step) step = lexicon_numeral(lex, rest, out);
         if (!step) step = syllable(rest, out);
-        if (!step) {
-            // A consonant read without its vowel is the piece that failed ("nju").
-            const auto consonant = consonant_at(rest);
-            if (!consonant.empty()) {
-                const auto vowel = vowel_at(rest.substr(consonant.size()));
-                return render_failure{pos,
-                                      std::string(rest.substr(0, consonant.size() + vowel.size()))};
-            }
-            return render_failure{pos, unrendered_piece(rest)};
-        }
+        if (!step) return render_failure{pos, failed_piece(rest)};
         pos += step->length;
     }
     return out;
