@@ -1,0 +1,263 @@
+// Start-up, the main prompt and typed lines, and what every command leaves behind.
+#include "shell/app.hpp"
+
+#include <gtest/gtest.h>
+
+#include "shell/viewer.hpp"
+#include "shell_test_support.hpp"
+#include "tagger/driver.hpp"
+#include "tagger/records.hpp"
+#include "tagger/stop.hpp"
+#include "tagger/text_form.hpp"
+
+namespace moravil::shell::testing {
+namespace {
+
+constexpr std::string_view prompt_1 =
+    "Enter a Tamil word or sentence: Ex. vandta, colliviTTeen, paTittup paarungkaL";
+constexpr std::string_view prompt_2 = "keeTTuk koNTirukkiRaarkaLaa, ndiingkaLaavatu colvataavatu etc.";
+constexpr std::string_view prompt_3 = "Type h and <RETURN> to see help window and q <RETURN> to quit.";
+
+// The analyses the tagger gives for a line, in the text form, with the fixture lexicon.
+std::string tagged_text(std::string_view line) {
+    record_store store;
+    read_records(store, fixture_path("mywords.dat").string());
+    store.add_first(make_markit("", {}));
+    std::string out;
+    write_analyses(out, tag_sentence(store.lex(), line).value());
+    return out;
+}
+
+class start_up_test : public shell_test {};
+
+TEST_F(start_up_test, help_window_then_the_three_windows_and_the_prompt) {
+    keys_.then_check([](const screen& s) {
+        EXPECT_EQ(s.active_number(), 4);
+        EXPECT_NE(top_line(s, help_window).find("Help Menu"), std::string::npos);
+        EXPECT_EQ(shown_row(s, help_window, 1), "   TAMIL PART-OF-SPEECH TAGGER.  (moravil.exe)");
+        EXPECT_EQ(shown_row(s, help_window, 6), "  Press r <RETURN> to read readme.doc");
+        EXPECT_EQ(shown_row(s, help_window, 14), "  Press q <RETURN> to quit.");
+        EXPECT_EQ(shown_row(s, help_window, 16),
+                  "You must have run GLYPH.COM to see output in Tamil script.");
+        EXPECT_EQ(shown_row(s, help_window, 17), "Press any key to continue.");
+        EXPECT_EQ(s.screen_cursor(), (cursor_position{4 + 1 + 17, 11 + 26}));
+        EXPECT_EQ(s.at(4, 10).attr, 0x7C);
+        EXPECT_EQ(s.at(5, 11).attr, 0x1B);
+    });
+    past_help().then_check([](const screen& s) {
+        EXPECT_EQ(s.window_count(), 3u);
+        EXPECT_EQ(s.active_number(), 3);
+        EXPECT_NE(top_line(s, roman_window).find("TAMIL PART-OF-SPEECH TAGGER: ROMAN OUTPUT."),
+                  std::string::npos);
+        EXPECT_NE(top_line(s, script_window).find("TAMIL OUTPUT"), std::string::npos);
+        EXPECT_EQ(top_line(s, prompt_window).substr(2, 75), prompt_legend);
+        for (const auto* w : {&roman_window, &script_window, &prompt_window}) {
+            EXPECT_EQ(s.at(w->row, w->col).attr, 0x6A);
+            EXPECT_EQ(s.at(w->row + 1, w->col + 1).attr, 0x1B);
+            EXPECT_EQ(s.at(w->row + w->height - 1, w->col + w->width - 1).piece,
+                      frame_piece::bottom_right);
+        }
+        EXPECT_EQ(shown_row(s, prompt_window, 0), "");
+        EXPECT_EQ(shown_row(s, prompt_window, 1), prompt_1);
+        EXPECT_EQ(shown_row(s, prompt_window, 2), prompt_2);
+        EXPECT_EQ(shown_row(s, prompt_window, 3), prompt_3);
+        EXPECT_EQ(s.cursor(), (cursor_position{4, 0}));
+        EXPECT_EQ(shown_row(s, roman_window, 1), "");
+    });
+    keys_.line("q");
+    run();
+}
+
+TEST_F(start_up_test, stores_the_records_and_writes_the_waiting_message_first) {
+    past_help();
+    record_store store;
+    screen scr;
+    start_up(store, scr, keys_);
+    EXPECT_EQ(store.size(record_kind::fstop), 1u);
+    EXPECT_EQ(*store.first(record_kind::fstop)->fields[0].symbol(), "nul");
+    EXPECT_EQ(*store.first(record_kind::markit), make_markit("", {}));
+    EXPECT_EQ(store.size(record_kind::words), 4u);
+    EXPECT_EQ(*store.first(record_kind::count)->fields[0].integer(), 0);
+    EXPECT_EQ(*store.first(record_kind::counting)->fields[0].integer(), 0);
+    EXPECT_EQ(scr.window_count(), 3u);
+    // The message is on the bare screen, under the windows.
+    while (scr.window_count() > 0) scr.remove_window();
+    EXPECT_EQ(scr.text_at(0, 0, 39), "Wait. Reading dictionary: mywords.dat. ");
+    EXPECT_EQ(scr.cursor(), (cursor_position{1, 0}));
+}
+
+TEST_F(start_up_test, a_bad_or_missing_lexicon_stops_before_any_window) {
+    const struct {
+        const char* content;  // nullptr: no file
+        int code;
+    } cases[] = {{nullptr, 7002}, {"words(\"a\",\"noun\",\"\",[])\n\nwords(\"b\",\"noun\",\"\",[])\n", 1407},
+                 {" words(\"a\",\"noun\",\"\",[])\n", 1407}};
+    for (const auto& c : cases) {
+        std::filesystem::remove(file("mywords.dat"));
+        if (c.content) write_file(file("mywords.dat"), c.content);
+        record_store store;
+        screen scr;
+        scripted_console keys;
+        try {
+            start_up(store, scr, keys);
+            ADD_FAILURE() << "no stop for " << c.code;
+        } catch (const stop& e) {
+            EXPECT_EQ(e.code, c.code);
+            EXPECT_EQ(scr.window_count(), 0u);
+            EXPECT_EQ(scr.text_at(0, 0, 38), "Wait. Reading dictionary: mywords.dat.");
+        }
+    }
+}
+
+class typed_line_test : public shell_test {};
+
+TEST_F(typed_line_test, line_and_analyses_in_windows_1_and_2) {
+    past_help().line("vandta").then_check([](const screen& s) {
+        EXPECT_EQ(shown_row(s, roman_window, 0), "");
+        EXPECT_EQ(shown_row(s, roman_window, 1), "vandta");
+        EXPECT_EQ(shown_row(s, roman_window, 2), "");
+        EXPECT_EQ(shown_row(s, roman_window, 3), tagged_text("vandta"));
+        EXPECT_EQ(shown_row(s, script_window, 1), "\x9F\xBE\x9A");
+        EXPECT_EQ(shown_row(s, script_window, 3), "[[\"nul\",\"\x9F\xBE\x9A\"]]");
+    });
+    keys_.line("maram avan").then_check([](const screen& s) {
+        EXPECT_EQ(shown_row(s, roman_window, 1), "maram avan");
+        EXPECT_EQ(shown_row(s, roman_window, 3), tagged_text("maram avan"));
+        EXPECT_EQ(shown_row(s, script_window, 1), "\xA5\x9D\xAD \x80\x9F\xC5\xC6");
+        // The previous line is gone completely.
+        EXPECT_EQ(shown_row(s, script_window, 3).find("\x9F\xBE\x9A"), std::string::npos);
+    });
+    keys_.line("q");
+    run();
+}
+
+TEST_F(typed_line_test, empty_line_and_the_comma) {
+    past_help().line("").then_check([](const screen& s) {
+        for (const auto* w : {&roman_window, &script_window}) {
+            EXPECT_EQ(shown_row(s, *w, 1), "");
+            EXPECT_EQ(shown_row(s, *w, 2), "");
+            EXPECT_EQ(shown_row(s, *w, 3), "[]");
+        }
+    });
+    keys_.line("maram , avan").then_check([](const screen& s) {
+        EXPECT_NE(shown_row(s, roman_window, 3).find(",[],"), std::string::npos)
+            << shown_row(s, roman_window, 3);
+        EXPECT_NE(shown_row(s, script_window, 3).find(",[],"), std::string::npos);
+        EXPECT_EQ(shown_row(s, roman_window, 3), tagged_text("maram , avan"));
+    });
+    keys_.line("q");
+    run();
+}
+
+TEST_F(typed_line_test, only_the_exact_lowercase_letter_is_a_command) {
+    past_help().line("Q").then_check([](const screen& s) {
+        EXPECT_EQ(s.window_count(), 3u);
+        EXPECT_EQ(shown_row(s, roman_window, 1), "Q");
+        EXPECT_EQ(shown_row(s, roman_window, 3), tagged_text("Q"));
+        EXPECT_EQ(shown_row(s, script_window, 1), "Q");
+    });
+    keys_.line(" q").then_check([](const screen& s) {
+        EXPECT_EQ(shown_row(s, roman_window, 1), " q");
+        EXPECT_EQ(shown_row(s, roman_window, 3), tagged_text(" q"));
+    });
+    // "q " is no command either; the driver refuses a line that ends in a blank.
+    keys_.line("q ").then_check([](const screen& s) {
+        EXPECT_EQ(s.window_count(), 3u);
+        EXPECT_EQ(s.text_at(2, 1, 3), "q  ");
+        EXPECT_EQ(shown_row(s, roman_window, 3), "Cannot be shown: ends in a blank.");
+    });
+    keys_.line("q");
+    run();
+}
+
+TEST_F(typed_line_test, a_line_that_cannot_be_shown_gives_a_reason) {
+    past_help().line("vandta").line("vandta ").then_check([](const screen& s) {
+        EXPECT_EQ(shown_row(s, roman_window, 1), "vandta");
+        EXPECT_EQ(shown_row(s, roman_window, 3), "Cannot be shown: ends in a blank.");
+        for (int r = 0; r < 6; ++r) EXPECT_EQ(shown_row(s, script_window, r), "") << r;
+    });
+    keys_.line("bad").then_check([](const screen& s) {
+        EXPECT_EQ(shown_row(s, roman_window, 1), "bad");
+        EXPECT_NE(shown_row(s, roman_window, 3).find("'b'"), std::string::npos)
+            << shown_row(s, roman_window, 3);
+    });
+    keys_.line("q");
+    run();
+}
+
+TEST_F(typed_line_test, esc_discards_the_typed_line) {
+    past_help().type("maram").press(code_key(key_code::escape)).then_check([](const screen& s) {
+        EXPECT_EQ(shown_row(s, roman_window, 1), "");
+        EXPECT_EQ(shown_row(s, prompt_window, 4), "");
+        EXPECT_EQ(s.cursor(), (cursor_position{4, 0}));
+    });
+    keys_.line("q");
+    run();
+}
+
+struct command_case {
+    const char* name;
+    std::vector<std::string> lines;  // the command and its replies
+    std::vector<key> extra;          // keys after the lines
+};
+
+class command_screen_test : public shell_test,
+                            public ::testing::WithParamInterface<command_case> {};
+
+// After every command the screen is exactly as it was at the main prompt before it: the
+// permanent windows unchanged and the prompt written again into a cleared window 3.
+TEST_P(command_screen_test, leaves_the_screen_as_it_was) {
+    const auto& c = GetParam();
+    write_file(file("tag.dat"), "nom\tnominative\n");
+    write_file(file("readme.doc"), "read me\n");
+    write_file(file("tagtable.tam"), "k \x97\n");
+    write_file(file("examples.dat"), "example\n");
+    write_file(file("in.txt"), "maram\n");
+    write_file(file("in.tag"), "mytag([[\"nul\",\"kai\"]])\n");
+    write_file(file("user.dat"), "markit(\"kai\",[\"noun\",\"kai\"])\n");
+    screen before, after;
+    past_help().line("maram kai").then_check([&](const screen& s) { before = s; });
+    for (const auto& l : c.lines) keys_.line(l);
+    for (const auto& k : c.extra) keys_.press(k);
+    keys_.then_check([&](const screen& s) { after = s; }).line("q");
+    run();
+    int differences = 0;
+    for (int r = 0; r < screen_rows; ++r)
+        for (int col = 0; col < screen_cols; ++col)
+            if (!(before.at(r, col) == after.at(r, col)) && differences++ < 3)
+                ADD_FAILURE() << "cell " << r << "," << col << " differs";
+    EXPECT_EQ(after.active_number(), 3);
+    EXPECT_EQ(after.window_count(), 3u);
+    EXPECT_EQ(shown_row(after, roman_window, 1), "maram kai");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    every_command, command_screen_test,
+    ::testing::Values(
+        command_case{"h", {"h"}, {char_key(' ')}},
+        command_case{"a", {"a"}, {code_key(key_code::escape)}},
+        command_case{"r", {"r"}, {code_key(key_code::f10)}},
+        command_case{"t", {"t"}, {code_key(key_code::escape)}},
+        command_case{"e", {"e"}, {code_key(key_code::escape)}},
+        command_case{"f_then_q", {"f", "q"}, {}},
+        command_case{"f_then_esc", {"f"}, {code_key(key_code::escape)}},
+        command_case{"f_missing_file", {"f", "absent.txt"}, {char_key(' ')}},
+        command_case{"f_with_a_file", {"f", "in.txt", "out.tag"}, {char_key(' ')}},
+        command_case{"n_then_q", {"n", "q"}, {}},
+        command_case{"n_with_a_file", {"n", "in.tag", "out.nul"}, {char_key(' ')}},
+        command_case{"y_then_q", {"y", "q"}, {}},
+        command_case{"y_with_a_file", {"y", "user.dat"}, {}}),
+    [](const ::testing::TestParamInfo<command_case>& info) { return std::string(info.param.name); });
+
+TEST_F(typed_line_test, quit_removes_the_windows_and_clears_the_screen) {
+    past_help().line("maram").line("q");
+    record_store store;
+    screen scr;
+    start_up(store, scr, keys_);
+    command_loop(store, scr, keys_);
+    EXPECT_EQ(scr.window_count(), 0u);
+    for (int r = 0; r < screen_rows; ++r) EXPECT_EQ(scr.text_at(r, 0, 80), std::string(80, ' '));
+}
+
+}  // namespace
+}  // namespace moravil::shell::testing

@@ -1,0 +1,201 @@
+// The "f" command: tagging a whole file into mytag records.
+#include "shell/file_tagging.hpp"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <sstream>
+
+#include "shell/stopwatch.hpp"
+#include "shell_test_support.hpp"
+#include "tagger/driver.hpp"
+#include "tagger/records.hpp"
+#include "tagger/stop.hpp"
+#include "tagger/text_form.hpp"
+
+namespace moravil::shell::testing {
+namespace {
+
+// Window 3's interior rows as screen rows.
+std::string prompt_row(const screen& s, int row) { return shown_row(s, prompt_window, row); }
+
+// The mytag line the tagger gives for a sentence, with the fixture lexicon.
+std::string expected_record(const lexicon& lex, std::string_view line) {
+    std::string out = "mytag(";
+    write_analyses(out, tag_sentence(lex, line).value());
+    return out + ")\r\n";
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    return lines;
+}
+
+class file_tagging_test : public shell_test {
+protected:
+    // Runs the keys after the main prompt and "q", keeping the store for a look afterwards.
+    void run_with_store() {
+        keys_.line("q");
+        screen scr;
+        start_up(store_, scr, keys_);
+        command_loop(store_, scr, keys_);
+        EXPECT_EQ(keys_.pending(), 0u);
+    }
+    std::int16_t count() const { return *store_.first(record_kind::count)->fields[0].integer(); }
+    record_store store_;
+};
+
+TEST_F(file_tagging_test, prompts_and_messages) {
+    write_file(file("in.txt"), "maram\n");
+    past_help().line("f").then_check([](const screen& s) {
+        EXPECT_EQ(s.active_number(), 4);
+        EXPECT_NE(top_line(s, file_tagging_window).find("Processing from files."), std::string::npos);
+        EXPECT_EQ(shown_row(s, file_tagging_window, 0),
+                  "This option allows you to process words from any ascii file. Make sure");
+        EXPECT_EQ(shown_row(s, file_tagging_window, 2), "");
+        EXPECT_EQ(shown_row(s, file_tagging_window, 3),
+                  "To test a sample file, enter nerilam.doc for input and nerilam.tag for output.");
+        EXPECT_EQ(shown_row(s, file_tagging_window, 5), "them in a 386 with 4MB RAM and 25MHZ computer");
+        EXPECT_EQ(shown_row(s, file_tagging_window, 7),
+                  "Enter the name of your input file now. q will return to main window.");
+        EXPECT_EQ(s.cursor(), (cursor_position{8, 0}));
+        // Window 1 stays visible above the 17-row window.
+        EXPECT_NE(top_line(s, roman_window).find("ROMAN OUTPUT"), std::string::npos);
+    });
+    keys_.line("in.txt").then_check([](const screen& s) {
+        EXPECT_EQ(shown_row(s, file_tagging_window, 9),
+                  "Enter the name of output file to store words with tags.");
+    });
+    keys_.line("out.tag").then_check([](const screen& s) {
+        EXPECT_EQ(s.active_number(), 3);
+        EXPECT_EQ(prompt_row(s, 0), "");
+        EXPECT_EQ(prompt_row(s, 4), "Number of sentences processed --> 1");
+        EXPECT_EQ(prompt_row(s, 5), "Time --> 0 hour(s) 0 minute(s) 0 second(s)");
+        EXPECT_EQ(prompt_row(s, 6), "done. Press any key to continue.");
+    });
+    keys_.press(char_key(' '));
+    run_with_store();
+    EXPECT_EQ(read_file(file("out.tag")), expected_record(store_.lex(), "maram"));
+    EXPECT_EQ(read_file(file("out.tag")), "mytag([[\"nom\",\"maram\"]])\r\n");
+}
+
+TEST_F(file_tagging_test, an_empty_file) {
+    write_file(file("empty.txt"), "");
+    past_help().line("f").line("empty.txt").line("out.tag").then_check([](const screen& s) {
+        EXPECT_EQ(prompt_row(s, 4), "");
+        EXPECT_EQ(prompt_row(s, 5), "");
+        EXPECT_EQ(prompt_row(s, 6), "done. Press any key to continue.");
+    });
+    keys_.press(char_key(' '));
+    run_with_store();
+    ASSERT_TRUE(std::filesystem::exists(file("out.tag")));
+    EXPECT_EQ(read_file(file("out.tag")), "");
+    EXPECT_EQ(count(), 1);  // the read that met the end of the file counts too
+}
+
+TEST_F(file_tagging_test, a_file_of_178_sentences) {
+    std::filesystem::copy_file(fixture_path("sentences_178.txt"), file("nerilam.doc"));
+    past_help().line("f").line("nerilam.doc").line("nerilam.tag").then_check([](const screen& s) {
+        EXPECT_EQ(prompt_row(s, 4), "Number of sentences processed --> 178");
+        EXPECT_EQ(prompt_row(s, 6), "done. Press any key to continue.");
+    });
+    keys_.press(char_key(' '));
+    run_with_store();
+    const auto output = read_file(file("nerilam.tag"));
+    const auto input = lines_of(read_file(file("nerilam.doc")));
+    ASSERT_EQ(input.size(), 178u);
+    std::string expected;
+    for (const auto& line : input) expected += expected_record(store_.lex(), line);
+    EXPECT_EQ(output, expected);
+    EXPECT_NE(output.find("\r\nmytag([])\r\n"), std::string::npos);  // the empty line
+    EXPECT_EQ(count(), 179);
+}
+
+TEST_F(file_tagging_test, a_line_ending_in_a_blank_ends_the_run_there) {
+    write_file(file("in.txt"), "maram\r\navan\r\nnalla \r\nmaram\r\n");
+    past_help().line("f").line("in.txt").line("out.tag").then_check([](const screen& s) {
+        EXPECT_EQ(prompt_row(s, 4), "Number of sentences processed --> 2");
+        EXPECT_EQ(prompt_row(s, 6),
+                  "Line 3 cannot be tagged; later lines were not processed. Press any key.");
+    });
+    keys_.press(char_key(' '));
+    run_with_store();
+    EXPECT_EQ(read_file(file("out.tag")),
+              "mytag([[\"nom\",\"maram\"]])\r\nmytag([[\"pron\",\"avan\"]])\r\n");
+    EXPECT_EQ(count(), 3);
+}
+
+TEST_F(file_tagging_test, a_missing_input_file) {
+    past_help().line("f").line("absent.txt").then_check([](const screen& s) {
+        EXPECT_EQ(s.window_count(), 3u);
+        EXPECT_EQ(s.active_number(), 3);
+        EXPECT_EQ(prompt_row(s, 4), "f");
+        EXPECT_EQ(prompt_row(s, 5), "Your file doesn't exist.  Press any key.");
+    });
+    keys_.press(char_key(' '));
+    run_with_store();
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 1);  // mywords.dat
+}
+
+TEST_F(file_tagging_test, q_only_at_the_first_prompt_and_esc_abandons) {
+    write_file(file("in.txt"), "maram\n");
+    past_help().line("f").line("q");                                  // nothing done
+    keys_.line("f").line("in.txt").press(code_key(key_code::escape));  // abandoned
+    keys_.line("f").line("in.txt").line("q").press(char_key(' '));      // "q" is an output name
+    run_with_store();
+    EXPECT_EQ(read_file(file("q")), "mytag([[\"nom\",\"maram\"]])\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 3);
+}
+
+TEST_F(file_tagging_test, each_run_counts_its_own_sentences) {
+    write_file(file("three.txt"), "maram\navan\nnalla\n");
+    write_file(file("one.txt"), "maram\n");
+    past_help().line("f").line("three.txt").line("a.tag").press(char_key(' '));
+    keys_.line("f").line("one.txt").line("b.tag").then_check([](const screen& s) {
+        EXPECT_EQ(prompt_row(s, 4), "Number of sentences processed --> 1");
+    });
+    keys_.press(char_key(' '));
+    run_with_store();
+}
+
+TEST_F(file_tagging_test, the_output_is_never_the_input) {
+    write_file(file("in.txt"), "maram\n");
+    past_help().line("f").line("in.txt").line("./in.txt").then_check([](const screen& s) {
+        EXPECT_EQ(s.active_number(), 3);
+        EXPECT_EQ(prompt_row(s, 5), "The output file must not be the input file.  Press any key.");
+    });
+    keys_.press(char_key(' '));
+    run_with_store();
+    EXPECT_EQ(read_file(file("in.txt")), "maram\n");
+}
+
+TEST_F(file_tagging_test, an_output_that_cannot_be_created_stops_the_program) {
+    write_file(file("in.txt"), "maram\n");
+    past_help().line("f").line("in.txt").line("no/such/dir/out.tag");
+    try {
+        run_program(keys_);
+        ADD_FAILURE() << "no stop";
+    } catch (const stop& e) {
+        EXPECT_EQ(e.code, 7003);
+        EXPECT_EQ(e.file, "no/such/dir/out.tag");
+    }
+}
+
+TEST(stopwatch, readings) {
+    using namespace std::chrono;
+    const struct {
+        steady_clock::duration elapsed;
+        stopwatch_reading reading;
+    } cases[] = {
+        {milliseconds(0), {0, 0, 0, 0}},
+        {minutes(2) + seconds(7) + milliseconds(459), {0, 2, 7, 45}},
+        {hours(3) + minutes(59) + seconds(59), {3, 59, 59, 0}},
+        {hours(25) + milliseconds(10), {1, 0, 0, 1}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(reading_of(c.elapsed), c.reading);
+}
+
+}  // namespace
+}  // namespace moravil::shell::testing

@@ -1,0 +1,75 @@
+// The "y" command: loading a user tag file.
+#include "shell/user_tag_file.hpp"
+
+#include <gtest/gtest.h>
+
+#include "shell_test_support.hpp"
+#include "tagger/driver.hpp"
+#include "tagger/records.hpp"
+#include "tagger/stop.hpp"
+
+namespace moravil::shell::testing {
+namespace {
+
+class user_tag_file_test : public shell_test {
+public:
+    void run_with_store() {
+        keys_.line("q");
+        screen scr;
+        start_up(store_, scr, keys_);
+        command_loop(store_, scr, keys_);
+        EXPECT_EQ(keys_.pending(), 0u);
+    }
+    record_store store_;
+};
+
+TEST_F(user_tag_file_test, the_first_loaded_markit_record_of_a_word_wins) {
+    // markit("x",["noun","x1"]), markit("x",["adj","x2"]), then the same pair for a word that
+    // has a Tamil-script form, so that the screen can show it, and a words record.
+    std::filesystem::copy_file(fixture_path("two_markit.dat"), file("mine.dat"));
+    past_help().line("y").then_check([](const screen& s) {
+        EXPECT_EQ(s.active_number(), 4);
+        EXPECT_NE(top_line(s, tag_file_window).find("Enter your tagfile."), std::string::npos);
+        EXPECT_EQ(shown_row(s, tag_file_window, 0),
+                  "This option allows you to use a tagfile that you want the program");
+        EXPECT_EQ(shown_row(s, tag_file_window, 2),
+                  "look like markit(\"anaittiRkum\",[\"dat\",\"anaittu\",\"conj\"])");
+        EXPECT_EQ(shown_row(s, tag_file_window, 4),
+                  "this package with two workds anaittiRkum and ellaavaRRukkum. You can");
+        EXPECT_EQ(shown_row(s, tag_file_window, 5), "update it if you want. Otherwise enter q.");
+        EXPECT_EQ(s.cursor(), (cursor_position{6, 0}));
+    });
+    keys_.line("mine.dat").line("ngiingii").then_check([](const screen& s) {
+        EXPECT_EQ(shown_row(s, roman_window, 3), "[[\"noun\",\"ngiingii\"]]");
+        EXPECT_EQ(shown_row(s, script_window, 3), "[[\"noun\",\"\xA3\x8F\xA3\x8F\"]]");
+    });
+    // Loading it again keeps the first record first.
+    keys_.line("y").line("mine.dat").line("ngiingii").then_check([](const screen& s) {
+        EXPECT_EQ(shown_row(s, roman_window, 3), "[[\"noun\",\"ngiingii\"]]");
+    });
+    run_with_store();
+    EXPECT_EQ(store_.size(record_kind::markit), 1u + 2 * 4);
+    EXPECT_EQ(tag_sentence(store_.lex(), "x"), (tagged_sentence{{"noun", "x1"}}));
+    EXPECT_TRUE(store_.lex().has_word("xyz"));
+}
+
+TEST_F(user_tag_file_test, q_esc_and_errors) {
+    past_help().line("y").line("q").line("y").press(code_key(key_code::escape));
+    run_with_store();
+    EXPECT_EQ(store_.size(record_kind::markit), 1u);
+    for (const char* content : {static_cast<const char*>(nullptr), "markit(\"x\", [\"a\"])\n"}) {
+        std::filesystem::remove(file("bad.dat"));
+        if (content) write_file(file("bad.dat"), content);
+        keys_ = scripted_console{};
+        past_help().line("y").line("bad.dat");
+        try {
+            run_program(keys_);
+            ADD_FAILURE() << "no stop";
+        } catch (const stop& e) {
+            EXPECT_EQ(e.code, content ? 1405 : 7002);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace moravil::shell::testing
