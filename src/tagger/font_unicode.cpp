@@ -1,7 +1,9 @@
 // Font bytes shown as Unicode Tamil: every glyph sequence of the font is read back as the
 // syllable that renders to it, longest sequence first, and written in Unicode order (the vowel
 // signs that the font puts before the consonant body follow the consonant letter).
+#include <array>
 #include <cstdio>
+#include <vector>
 
 #include "tagger/font_glyphs.hpp"
 #include "tagger/script.hpp"
@@ -22,20 +24,48 @@ struct glyph_match {
 constexpr std::array<std::string_view, 13> vowels_and_none = {"",  "a",  "aa", "i", "ii", "u", "uu",
                                                               "e", "ee", "ai", "o", "oo", "au"};
 
-void consider(glyph_match& best, std::string_view bytes, std::size_t limit,
-              const font::consonant_glyphs* c, std::string_view vowel) {
-    const auto glyphs = font::syllable_glyphs(c, vowel);
-    if (glyphs && glyphs->size() > best.length && glyphs->size() <= limit && glyphs->begin(bytes))
-        best = {glyphs->size(), c, vowel};
-}
+// Every glyph sequence of the font with the syllable it stands for, grouped by its first byte
+// in table order (independent vowels, then consonants with each vowel), built once.
+class glyph_index {
+public:
+    glyph_index() {
+        for (const auto& v : font::independent_vowels) add(nullptr, v.vowel);
+        for (const auto& c : font::consonant_table)
+            for (const auto v : vowels_and_none) add(&c, v);
+    }
+
+    // The longest glyph of at most limit bytes at the front of the bytes; among glyphs of the
+    // same length the first in table order (length 0: none).
+    glyph_match longest(std::string_view bytes, std::size_t limit) const {
+        glyph_match best;
+        if (bytes.empty()) return best;
+        for (const auto& e : by_first_byte_[static_cast<unsigned char>(bytes.front())])
+            if (e.bytes.size() > best.length && e.bytes.size() <= limit &&
+                bytes.starts_with(e.bytes))
+                best = {e.bytes.size(), e.consonant, e.vowel};
+        return best;
+    }
+
+private:
+    struct entry {
+        std::string bytes;
+        const font::consonant_glyphs* consonant;
+        std::string_view vowel;
+    };
+    void add(const font::consonant_glyphs* c, std::string_view vowel) {
+        const auto glyphs = font::syllable_glyphs(c, vowel);
+        if (!glyphs || glyphs->size() == 0) return;
+        std::string bytes;
+        glyphs->append_to(bytes);
+        by_first_byte_[static_cast<unsigned char>(bytes.front())].push_back({bytes, c, vowel});
+    }
+    std::array<std::vector<entry>, 256> by_first_byte_;
+};
 
 // The longest glyph of at most limit bytes at the front of the bytes (length 0: none).
 glyph_match longest_glyph(std::string_view bytes, std::size_t limit) {
-    glyph_match best;
-    for (const auto& v : font::independent_vowels) consider(best, bytes, limit, nullptr, v.vowel);
-    for (const auto& c : font::consonant_table)
-        for (const auto v : vowels_and_none) consider(best, bytes, limit, &c, v);
-    return best;
+    static const glyph_index index;
+    return index.longest(bytes, limit);
 }
 
 bool begins_glyph(std::string_view bytes) {
