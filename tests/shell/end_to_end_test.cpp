@@ -1,0 +1,225 @@
+// The real program on a terminal: runs moravil in a tmux pane, types at it and reads the pane
+// back, to prove the curses console, the Tamil display, the exit status and that the terminal
+// is restored on every way out.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tagger/driver.hpp"
+#include "tagger/records.hpp"
+#include "tagger/script.hpp"
+#include "tagger/text_form.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string quoted(const std::string& s) { return "'" + s + "'"; }
+
+// Runs a command and gives what it wrote on standard output.
+std::string output_of(const std::string& command) {
+    struct closer {
+        void operator()(std::FILE* f) const { pclose(f); }
+    };
+    std::unique_ptr<std::FILE, closer> pipe(popen(command.c_str(), "r"));
+    std::string out;
+    if (!pipe) return out;
+    std::array<char, 4096> block{};
+    std::size_t got = 0;
+    while ((got = std::fread(block.data(), 1, block.size(), pipe.get())) > 0) out.append(block.data(), got);
+    return out;
+}
+
+std::string file_text(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    return lines;
+}
+
+// One tmux server of our own, with one pane running moravil in a scratch directory.
+class tmux_pane {
+public:
+    tmux_pane(const std::string& name, int cols, int rows) {
+        socket_ = "moravil-e2e-" + std::to_string(getpid()) + "-" + name;
+        dir_ = fs::temp_directory_path() / socket_;
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        fs::copy_file(fs::path(MORAVIL_SOURCE_DIR) / "tests/fixtures/shell/mywords.dat", dir_ / "mywords.dat");
+        const std::string program = std::string(MORAVIL_BINARY_DIR) + "/src/shell/moravil";
+        // The shell keeps going after an interrupt (the trap), records the terminal settings
+        // before and after the program and its exit status, and keeps the pane open.
+        const std::string script = "cd " + quoted(dir_.string()) +
+                                   " && trap true INT; stty -g > before; LANG=C.UTF-8 " +
+                                   quoted(program) +
+                                   " 2> err; echo $? > status; stty -g > after; sleep 600";
+        tmux("new-session -d -x " + std::to_string(cols) + " -y " + std::to_string(rows) +
+             " -s main " + quoted("sh -c " + shell_quoted(script)));
+    }
+    ~tmux_pane() {
+        tmux("kill-server");
+        fs::remove_all(dir_);
+    }
+    tmux_pane(const tmux_pane&) = delete;
+    tmux_pane& operator=(const tmux_pane&) = delete;
+
+    std::string tmux(const std::string& args) const {
+        return output_of("tmux -u -L " + socket_ + " -f /dev/null " + args + " 2>&1");
+    }
+    void keys(const std::string& args) const { tmux("send-keys -t main " + args); }
+    std::string capture() const { return tmux("capture-pane -p -t main"); }
+    // Waits until the pane shows the text; false after five seconds.
+    bool wait_for(const std::string& text) const {
+        for (int i = 0; i < 100; ++i) {
+            if (capture().find(text) != std::string::npos) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    }
+    // Waits for the program's exit status; nothing after five seconds.
+    std::optional<int> wait_for_status() const {
+        for (int i = 0; i < 100; ++i) {
+            const auto text = file_text(dir_ / "after");
+            if (!text.empty()) return std::stoi(file_text(dir_ / "status"));
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return std::nullopt;
+    }
+    const fs::path& dir() const { return dir_; }
+
+private:
+    static std::string shell_quoted(const std::string& s) {
+        std::string out = "\"";
+        for (char c : s) {
+            if (c == '"' || c == '\\' || c == '$' || c == '`') out.push_back('\\');
+            out.push_back(c);
+        }
+        return out + "\"";
+    }
+
+    std::string socket_;
+    fs::path dir_;
+};
+
+bool have_tmux() { return std::system("command -v tmux > /dev/null 2>&1") == 0; }
+
+// The analyses of a line in the text form, and its script form in Unicode, with the fixture
+// lexicon.
+struct expected_display {
+    std::string analyses;
+    std::string script_unicode;
+};
+expected_display expected_for(const std::string& line) {
+    moravil::record_store store;
+    moravil::read_records(store, std::string(MORAVIL_SOURCE_DIR) + "/tests/fixtures/shell/mywords.dat");
+    store.add_first(moravil::make_markit("", {}));
+    expected_display e;
+    moravil::write_analyses(e.analyses, moravil::tag_sentence(store.lex(), line).value());
+    e.script_unicode = moravil::font_to_unicode(moravil::render_script(store.lex(), line).value());
+    return e;
+}
+
+TEST(end_to_end, tag_a_line_tag_a_file_and_quit) {
+    if (!have_tmux()) GTEST_SKIP() << "tmux is not installed";
+    tmux_pane pane("run", 80, 25);
+    std::ofstream(pane.dir() / "in.txt") << "maram\navan nalla\n";
+    ASSERT_TRUE(pane.wait_for("Help Menu")) << pane.capture();
+    pane.keys("x");
+    ASSERT_TRUE(pane.wait_for("Enter a Tamil word or sentence")) << pane.capture();
+
+    pane.keys("vandta Enter");
+    const auto expected = expected_for("vandta");
+    ASSERT_TRUE(pane.wait_for(expected.script_unicode)) << pane.capture();
+    const auto rows = lines_of(pane.capture());
+    ASSERT_GE(rows.size(), 25u);
+    EXPECT_NE(rows[2].find("vandta"), std::string::npos) << rows[2];
+    EXPECT_NE(rows[4].find(expected.analyses), std::string::npos) << rows[4];
+    EXPECT_EQ(expected.script_unicode, "\u0BB5\u0BA8\u0BCD\u0BA4");
+    EXPECT_NE(rows[10].find(expected.script_unicode), std::string::npos) << rows[10];
+    // The frames keep their columns although the Tamil text takes fewer columns than bytes.
+    for (int r : {10, 12, 16}) {
+        EXPECT_EQ(moravil::display_columns(rows[r]), 80u) << rows[r];
+        EXPECT_EQ(rows[r].substr(rows[r].size() - 3), r == 16 ? "\u2510" : "\u2502") << rows[r];
+    }
+    EXPECT_NE(rows[16].find(moravil::font_to_unicode("\xB5")), std::string::npos) << rows[16];
+
+    pane.keys("f Enter");
+    ASSERT_TRUE(pane.wait_for("Processing from files.")) << pane.capture();
+    pane.keys("in.txt Enter");
+    ASSERT_TRUE(pane.wait_for("Enter the name of output file")) << pane.capture();
+    pane.keys("out.tag Enter");
+    ASSERT_TRUE(pane.wait_for("done. Press any key to continue.")) << pane.capture();
+    EXPECT_NE(pane.capture().find("Number of sentences processed --> 2"), std::string::npos);
+    EXPECT_EQ(file_text(pane.dir() / "out.tag"),
+              "mytag(" + expected_for("maram").analyses + ")\r\nmytag(" +
+                  expected_for("avan nalla").analyses + ")\r\n");
+    pane.keys("x");
+    ASSERT_TRUE(pane.wait_for("Type h and <RETURN>")) << pane.capture();
+
+    pane.keys("q Enter");
+    const auto status = pane.wait_for_status();
+    ASSERT_TRUE(status.has_value()) << pane.capture();
+    EXPECT_EQ(*status, 0);
+    EXPECT_EQ(file_text(pane.dir() / "before"), file_text(pane.dir() / "after"));
+    EXPECT_EQ(pane.capture().find("TAMIL OUTPUT"), std::string::npos) << pane.capture();
+    EXPECT_EQ(file_text(pane.dir() / "err"), "");
+}
+
+TEST(end_to_end, an_interrupt_restores_the_terminal) {
+    if (!have_tmux()) GTEST_SKIP() << "tmux is not installed";
+    tmux_pane pane("interrupt", 80, 25);
+    ASSERT_TRUE(pane.wait_for("Help Menu")) << pane.capture();
+    pane.keys("C-c");
+    const auto status = pane.wait_for_status();
+    ASSERT_TRUE(status.has_value()) << pane.capture();
+    EXPECT_EQ(*status, 128 + 2);
+    EXPECT_EQ(file_text(pane.dir() / "before"), file_text(pane.dir() / "after"));
+}
+
+TEST(end_to_end, an_error_stop_restores_the_terminal_and_reports_the_code) {
+    if (!have_tmux()) GTEST_SKIP() << "tmux is not installed";
+    tmux_pane pane("stop", 80, 25);
+    ASSERT_TRUE(pane.wait_for("Help Menu")) << pane.capture();
+    pane.keys("x");
+    ASSERT_TRUE(pane.wait_for("Type h and <RETURN>")) << pane.capture();
+    pane.keys("y Enter");
+    ASSERT_TRUE(pane.wait_for("Enter your tagfile.")) << pane.capture();
+    pane.keys("absent.dat Enter");
+    const auto status = pane.wait_for_status();
+    ASSERT_TRUE(status.has_value()) << pane.capture();
+    EXPECT_EQ(*status, 1);
+    EXPECT_EQ(file_text(pane.dir() / "before"), file_text(pane.dir() / "after"));
+    EXPECT_EQ(file_text(pane.dir() / "err").rfind("moravil: error 7002: ", 0), 0u)
+        << file_text(pane.dir() / "err");
+    EXPECT_NE(file_text(pane.dir() / "err").find("absent.dat"), std::string::npos);
+}
+
+TEST(end_to_end, a_terminal_smaller_than_25_by_80_is_refused) {
+    if (!have_tmux()) GTEST_SKIP() << "tmux is not installed";
+    tmux_pane pane("small", 79, 25);
+    const auto status = pane.wait_for_status();
+    ASSERT_TRUE(status.has_value()) << pane.capture();
+    EXPECT_EQ(*status, 1);
+    EXPECT_NE(file_text(pane.dir() / "err").find("at least 25 rows and 80 columns"), std::string::npos)
+        << file_text(pane.dir() / "err");
+    EXPECT_EQ(pane.capture().find("Wait. Reading"), std::string::npos);
+}
+
+}  // namespace
