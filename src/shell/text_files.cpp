@@ -20,6 +20,9 @@ bool same_file(const std::string& a, const std::string& b) {
 namespace {
 
 detail::file_handle open_file(const std::string& name, const char* mode) {
+    // A directory opens like a file here but cannot be read as one.
+    std::error_code ec;
+    if (std::filesystem::is_directory(name, ec)) stop_file_error(name, EISDIR);
     errno = 0;
     detail::file_handle f(std::fopen(name.c_str(), mode));
     if (!f) stop_file_error(name, errno != 0 ? errno : ENOENT);

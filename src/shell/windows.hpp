@@ -23,6 +23,7 @@ struct window_layout {
     }
 };
 
+// The attributes the windows use: interiors, permanent frames, secondary frames.
 inline constexpr std::uint8_t cyan_on_blue = 0x1B;
 inline constexpr std::uint8_t green_on_brown = 0x6A;
 inline constexpr std::uint8_t red_on_grey = 0x7C;
@@ -33,6 +34,7 @@ inline constexpr std::string_view prompt_legend =
     ">sh \xB5 > zh \xAA > T \xAB > t \xBE > nd \xE2 > nj \xE4 > ng \x83 > ii \x87 > ee \x8A > oo \x85 > uu j >";
 static_assert(prompt_legend.size() == 75);
 
+// The permanent windows: romanized output, script output and the prompt.
 inline constexpr window_layout roman_window{
     1, cyan_on_blue, green_on_brown, "TAMIL PART-OF-SPEECH TAGGER: ROMAN OUTPUT.", 0, 0, 8, 80};
 inline constexpr window_layout script_window{2, cyan_on_blue, green_on_brown, "TAMIL OUTPUT",
@@ -40,6 +42,7 @@ inline constexpr window_layout script_window{2, cyan_on_blue, green_on_brown, "T
 inline constexpr window_layout prompt_window{3, cyan_on_blue, green_on_brown, prompt_legend,
                                              16, 0, 9, 80};
 
+// The secondary windows; only one of them is on the screen at a time.
 inline constexpr window_layout help_window{4, cyan_on_blue, red_on_grey, "Help Menu",
                                            4, 10, 21, 60};
 inline constexpr window_layout tags_window{4, cyan_on_blue, red_on_grey,

@@ -171,15 +171,29 @@ TEST_F(file_tagging_test, the_output_is_never_the_input) {
     EXPECT_EQ(read_file(file("in.txt")), "maram\n");
 }
 
-TEST_F(file_tagging_test, an_output_that_cannot_be_created_stops_the_program) {
+TEST_F(file_tagging_test, files_that_cannot_be_used_stop_the_program) {
     write_file(file("in.txt"), "maram\n");
-    past_help().line("f").line("in.txt").line("no/such/dir/out.tag");
-    try {
-        run_program(keys_);
-        ADD_FAILURE() << "no stop";
-    } catch (const stop& e) {
-        EXPECT_EQ(e.code, 7003);
-        EXPECT_EQ(e.file, "no/such/dir/out.tag");
+    std::filesystem::create_directory(file("folder"));
+    const struct {
+        std::vector<std::string> replies;
+        int code;
+        const char* file;
+    } cases[] = {
+        {{"in.txt", "no/such/dir/out.tag"}, 7003, "no/such/dir/out.tag"},
+        {{"folder"}, 7005, "folder"},  // before the output name is asked for
+        {{"in.txt", "folder"}, 7005, "folder"},
+    };
+    for (const auto& c : cases) {
+        keys_ = scripted_console{};
+        past_help().line("f");
+        for (const auto& r : c.replies) keys_.line(r);
+        try {
+            run_program(keys_);
+            ADD_FAILURE() << "no stop for " << c.file;
+        } catch (const stop& e) {
+            EXPECT_EQ(e.code, c.code) << c.file;
+            EXPECT_EQ(e.file, c.file);
+        }
     }
 }
 
