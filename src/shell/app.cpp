@@ -42,7 +42,8 @@ bool command_pass(session& s) {
 
 void report_stop(const stop& e) {
     std::string where;
-    if (!e.file.empty()) where = " (" + e.file + (e.line > 0 ? ", line " + std::to_string(e.line) : "") + ")";
+    if (!e.file.empty())
+        where = " (" + e.file + (e.line > 0 ? ", line " + std::to_string(e.line) : "") + ")";
     std::fprintf(stderr, "moravil: error %d: %s%s\n", e.code, e.what.c_str(), where.c_str());
 }
 

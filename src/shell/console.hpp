@@ -12,10 +12,20 @@ namespace moravil::shell {
 // The keys the program tells apart; any other key arrives as key_code::other.
 enum class key_code {
     character,  // a printable ASCII character, in key::ch
-    enter, escape, backspace,
-    up, down, left, right, page_up, page_down, home, end,
+    enter,
+    escape,
+    backspace,
+    up,
+    down,
+    left,
+    right,
+    page_up,
+    page_down,
+    home,
+    end,
     f10,
-    ctrl_q, ctrl_f,  // Ctrl-Q starts a viewer command; F (or Ctrl-F) after it searches
+    ctrl_q,
+    ctrl_f,  // Ctrl-Q starts a viewer command; F (or Ctrl-F) after it searches
     other,
 };
 
@@ -32,7 +42,7 @@ inline key char_key(char c) { return {key_code::character, c}; }
 inline key code_key(key_code code) { return {code, 0}; }
 
 class console {
-public:
+  public:
     virtual ~console() = default;
     // Brings the display up to date with the screen model; a display may skip a redraw that
     // follows the previous one too closely (the running counts of a file job).

@@ -33,7 +33,8 @@ constexpr std::array<int, 4> ending_signals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT}
 
 bool is_utf8_locale() {
     const char* codeset = nl_langinfo(CODESET);
-    return codeset != nullptr && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
+    return codeset != nullptr &&
+           (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
 }
 
 void check_terminal_size() {
@@ -50,30 +51,46 @@ void check_terminal_size() {
 
 // PC colour numbers (0 black, 1 blue, 2 green, 3 cyan, 4 red, 5 magenta, 6 brown, 7 grey)
 // as curses colours.
-constexpr std::array<short, 8> curses_colour = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN, COLOR_CYAN,
-                                                COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+constexpr std::array<short, 8> curses_colour = {COLOR_BLACK,  COLOR_BLUE, COLOR_GREEN,
+                                                COLOR_CYAN,   COLOR_RED,  COLOR_MAGENTA,
+                                                COLOR_YELLOW, COLOR_WHITE};
 
 chtype frame_char(frame_piece p) {
     switch (p) {
-        case frame_piece::horizontal: return ACS_HLINE;
-        case frame_piece::vertical: return ACS_VLINE;
-        case frame_piece::top_left: return ACS_ULCORNER;
-        case frame_piece::top_right: return ACS_URCORNER;
-        case frame_piece::bottom_left: return ACS_LLCORNER;
-        case frame_piece::bottom_right: return ACS_LRCORNER;
-        case frame_piece::none: break;
+        case frame_piece::horizontal:
+            return ACS_HLINE;
+        case frame_piece::vertical:
+            return ACS_VLINE;
+        case frame_piece::top_left:
+            return ACS_ULCORNER;
+        case frame_piece::top_right:
+            return ACS_URCORNER;
+        case frame_piece::bottom_left:
+            return ACS_LLCORNER;
+        case frame_piece::bottom_right:
+            return ACS_LRCORNER;
+        case frame_piece::none:
+            break;
     }
     return ' ';
 }
 
 key key_from_char(wint_t ch) {
     switch (ch) {
-        case '\n': case '\r': return code_key(key_code::enter);
-        case 27: return code_key(key_code::escape);
-        case 8: case 127: return code_key(key_code::backspace);
-        case 17: return code_key(key_code::ctrl_q);
-        case 6: return code_key(key_code::ctrl_f);
-        default: break;
+        case '\n':
+        case '\r':
+            return code_key(key_code::enter);
+        case 27:
+            return code_key(key_code::escape);
+        case 8:
+        case 127:
+            return code_key(key_code::backspace);
+        case 17:
+            return code_key(key_code::ctrl_q);
+        case 6:
+            return code_key(key_code::ctrl_f);
+        default:
+            break;
     }
     if (ch >= 0x20 && ch <= 0x7E) return key{key_code::character, char(ch)};
     return code_key(key_code::other);
@@ -81,18 +98,30 @@ key key_from_char(wint_t ch) {
 
 key key_from_code(int code) {
     switch (code) {
-        case KEY_ENTER: return code_key(key_code::enter);
-        case KEY_BACKSPACE: return code_key(key_code::backspace);
-        case KEY_UP: return code_key(key_code::up);
-        case KEY_DOWN: return code_key(key_code::down);
-        case KEY_LEFT: return code_key(key_code::left);
-        case KEY_RIGHT: return code_key(key_code::right);
-        case KEY_PPAGE: return code_key(key_code::page_up);
-        case KEY_NPAGE: return code_key(key_code::page_down);
-        case KEY_HOME: return code_key(key_code::home);
-        case KEY_END: return code_key(key_code::end);
-        case KEY_F(10): return code_key(key_code::f10);
-        default: return code_key(key_code::other);
+        case KEY_ENTER:
+            return code_key(key_code::enter);
+        case KEY_BACKSPACE:
+            return code_key(key_code::backspace);
+        case KEY_UP:
+            return code_key(key_code::up);
+        case KEY_DOWN:
+            return code_key(key_code::down);
+        case KEY_LEFT:
+            return code_key(key_code::left);
+        case KEY_RIGHT:
+            return code_key(key_code::right);
+        case KEY_PPAGE:
+            return code_key(key_code::page_up);
+        case KEY_NPAGE:
+            return code_key(key_code::page_down);
+        case KEY_HOME:
+            return code_key(key_code::home);
+        case KEY_END:
+            return code_key(key_code::end);
+        case KEY_F(10):
+            return code_key(key_code::f10);
+        default:
+            return code_key(key_code::other);
     }
 }
 
@@ -104,7 +133,7 @@ struct cell_run {
 };
 
 class curses_console final : public console {
-public:
+  public:
     curses_console() : utf8_(is_utf8_locale()) {
         check_terminal_size();
         for (int s : ending_signals)
@@ -131,8 +160,9 @@ public:
         for (int s : ending_signals)
             if (std::signal(s, SIG_DFL) == SIG_IGN) std::signal(s, SIG_IGN);
         if (!utf8_)
-            std::fputs("moravil: the terminal does not use UTF-8, so Tamil script was shown as '?'\n",
-                       stderr);
+            std::fputs(
+                "moravil: the terminal does not use UTF-8, so Tamil script was shown as '?'\n",
+                stderr);
     }
 
     curses_console(const curses_console&) = delete;
@@ -163,7 +193,7 @@ public:
         throw keyboard_lost{};
     }
 
-private:
+  private:
     // Ctrl-Q is the viewer's command key; the terminal's flow control would swallow it.
     static void allow_ctrl_q() {
         termios t{};

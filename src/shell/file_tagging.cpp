@@ -54,16 +54,17 @@ std::optional<long> tag_lines(session& s, line_input& in, line_output& out) {
 
 after_command tag_file(session& s) {
     s.scr.make_window(file_tagging_window.spec());
-    write_lines(s.scr, {
-        "This option allows you to process words from any ascii file. Make sure",
-        "sentences in your input file are entered as one sentence per line.",
-        "",
-        "To test a sample file, enter nerilam.doc for input and nerilam.tag for output.",
-        "This file contains 178 sentences and it takes approximately 3 minutes to tag",
-        "them in a 386 with 4MB RAM and 25MHZ computer",
-        "",
-        "Enter the name of your input file now. q will return to main window.",
-    });
+    write_lines(
+        s.scr, {
+                   "This option allows you to process words from any ascii file. Make sure",
+                   "sentences in your input file are entered as one sentence per line.",
+                   "",
+                   "To test a sample file, enter nerilam.doc for input and nerilam.tag for output.",
+                   "This file contains 178 sentences and it takes approximately 3 minutes to tag",
+                   "them in a 386 with 4MB RAM and 25MHZ computer",
+                   "",
+                   "Enter the name of your input file now. q will return to main window.",
+               });
     const auto input_name = ask_file_name(s);
     if (!input_name || *input_name == return_reply) {
         s.scr.remove_window();

@@ -12,12 +12,9 @@ namespace moravil::shell {
 namespace {
 
 constexpr std::string_view help_heading[] = {
-    "",
-    "   TAMIL PART-OF-SPEECH TAGGER.  (moravil.exe)",
-    "",
-    " (Utility program for corpus based research in Tamil)",
-    "",
-    "             Some useful keys.",
+    "", "   TAMIL PART-OF-SPEECH TAGGER.  (moravil.exe)",
+    "", " (Utility program for corpus based research in Tamil)",
+    "", "             Some useful keys.",
 };
 
 constexpr std::string_view help_closing[] = {

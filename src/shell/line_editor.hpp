@@ -20,7 +20,7 @@ enum class edit_step { appended, erased, ignored, done, abandoned };
 // The key handling of a typed line, apart from any display: the text so far and what each key
 // does to it.
 class line_edit {
-public:
+  public:
     // Applies a key: a printable ASCII character is appended while the line is shorter than 255,
     // Backspace removes the last character, Enter ends the line, Esc abandons it; every other
     // key (and a character past the limit, or Backspace on an empty line) is ignored.
@@ -28,7 +28,7 @@ public:
     // The text typed so far.
     const std::string& text() const { return text_; }
 
-private:
+  private:
     std::string text_;
 };
 

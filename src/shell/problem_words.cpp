@@ -54,10 +54,10 @@ after_command abandon(session& s) {
 after_command extract_problem_words(session& s) {
     s.scr.make_window(problem_words_window.spec());
     write_lines(s.scr, {
-        "Enter the name of tagged file with the entry structure mytag([])",
-        "If you are not sure about the nature of your tagged file,",
-        "enter q now. ",
-    });
+                           "Enter the name of tagged file with the entry structure mytag([])",
+                           "If you are not sure about the nature of your tagged file,",
+                           "enter q now. ",
+                       });
     const auto tagged_name = ask_file_name(s);
     if (!tagged_name || *tagged_name == return_reply) {
         s.scr.remove_window();
@@ -81,14 +81,15 @@ after_command extract_problem_words(session& s) {
     const auto* counter = s.store.first(record_kind::counting);
     const std::int16_t counted = counter ? *counter->fields[0].integer() : 0;
     s.scr.write("\n\nAll the problem words are written in " + *output_name + "\n");
-    write_lines(s.scr, {
-        "The number " + std::to_string(counted) + " includes all the redundant words. ",
-        "Use the program plinden.exe to remove all the redundant words",
-        "from the file " + *output_name + " with the command: plinden " + *output_name +
-            " > nulout.dat",
-        "You should do this at the prompt after quitting this program.",
-        "Press any key to continue. ",
-    });
+    write_lines(s.scr,
+                {
+                    "The number " + std::to_string(counted) + " includes all the redundant words. ",
+                    "Use the program plinden.exe to remove all the redundant words",
+                    "from the file " + *output_name + " with the command: plinden " + *output_name +
+                        " > nulout.dat",
+                    "You should do this at the prompt after quitting this program.",
+                    "Press any key to continue. ",
+                });
     wait_for_key(s.scr, s.keys);
     s.scr.remove_window();
     return after_command::next_pass;

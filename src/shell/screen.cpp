@@ -11,10 +11,14 @@ namespace {
 // ASCII stand-ins for the frame pieces, so that a cell's byte reads sensibly in tests and dumps.
 std::uint8_t piece_byte(frame_piece p) {
     switch (p) {
-        case frame_piece::horizontal: return '-';
-        case frame_piece::vertical: return '|';
-        case frame_piece::none: return ' ';
-        default: return '+';
+        case frame_piece::horizontal:
+            return '-';
+        case frame_piece::vertical:
+            return '|';
+        case frame_piece::none:
+            return ' ';
+        default:
+            return '+';
     }
 }
 
@@ -27,13 +31,10 @@ bool fits_on_screen(const window_spec& s) {
 
 }  // namespace
 
-screen::screen()
-    : bare_(std::size_t(screen_rows) * screen_cols), shown_(bare_) {}
+screen::screen() : bare_(std::size_t(screen_rows) * screen_cols), shown_(bare_) {}
 
 screen::window* screen::active() { return active_ < 0 ? nullptr : &windows_[active_]; }
-const screen::window* screen::active() const {
-    return active_ < 0 ? nullptr : &windows_[active_];
-}
+const screen::window* screen::active() const { return active_ < 0 ? nullptr : &windows_[active_]; }
 
 int screen::active_number() const { return active_ < 0 ? 0 : windows_[active_].spec.number; }
 int screen::interior_rows() const { return active_ < 0 ? screen_rows : active()->spec.height - 2; }
@@ -83,7 +84,8 @@ void screen::show_cell(int row, int col) {
 
 void screen::show_interior_row(int row) {
     if (const auto* w = active()) {
-        for (int c = 0; c < w->spec.width - 2; ++c) show_cell(w->spec.row + 1 + row, w->spec.col + 1 + c);
+        for (int c = 0; c < w->spec.width - 2; ++c)
+            show_cell(w->spec.row + 1 + row, w->spec.col + 1 + c);
     } else {
         for (int c = 0; c < screen_cols; ++c) show_cell(row, c);
     }
@@ -121,8 +123,10 @@ void screen::make_window(const window_spec& spec) {
     if (!fits_on_screen(spec))
         throw stop{error_code::window_too_large,
                    "window " + std::to_string(spec.number) + " does not fit on the screen", "", 0};
-    window w{spec, std::vector<cell>(std::size_t(spec.height) * spec.width, cell{' ', spec.screen_attr}),
-             {}, active_number()};
+    window w{spec,
+             std::vector<cell>(std::size_t(spec.height) * spec.width, cell{' ', spec.screen_attr}),
+             {},
+             active_number()};
     draw_frame(w);
     windows_.push_back(std::move(w));
     active_ = int(windows_.size()) - 1;
@@ -160,8 +164,10 @@ void screen::clear_window() {
         for (int c = 0; c < interior_cols(); ++c) own_cell(r, c) = blank;
         show_interior_row(r);
     }
-    if (auto* w = active()) w->cursor = {};
-    else bare_cursor_ = {};
+    if (auto* w = active())
+        w->cursor = {};
+    else
+        bare_cursor_ = {};
 }
 
 void screen::set_cursor(int row, int col) {
@@ -170,8 +176,10 @@ void screen::set_cursor(int row, int col) {
                    "cursor " + std::to_string(row) + "," + std::to_string(col) +
                        " is outside window " + std::to_string(active_number()),
                    "", 0};
-    if (auto* w = active()) w->cursor = {row, col};
-    else bare_cursor_ = {row, col};
+    if (auto* w = active())
+        w->cursor = {row, col};
+    else
+        bare_cursor_ = {row, col};
 }
 
 void screen::scroll_up() {
@@ -186,8 +194,10 @@ void screen::scroll_up() {
 void screen::new_line() {
     auto& cur = active() ? active()->cursor : bare_cursor_;
     cur.col = 0;
-    if (cur.row + 1 < interior_rows()) ++cur.row;
-    else scroll_up();
+    if (cur.row + 1 < interior_rows())
+        ++cur.row;
+    else
+        scroll_up();
 }
 
 void screen::put_byte(std::uint8_t byte) {
@@ -197,15 +207,19 @@ void screen::put_byte(std::uint8_t byte) {
     if (cur.col >= interior_cols()) new_line();
     own_cell(cur.row, cur.col) = cell{byte, active_attr()};
     const auto* w = active();
-    if (w) show_cell(w->spec.row + 1 + cur.row, w->spec.col + 1 + cur.col);
-    else show_cell(cur.row, cur.col);
+    if (w)
+        show_cell(w->spec.row + 1 + cur.row, w->spec.col + 1 + cur.col);
+    else
+        show_cell(cur.row, cur.col);
     ++cur.col;
 }
 
 void screen::write(std::string_view text) {
     for (char ch : text) {
-        if (ch == '\n') new_line();
-        else put_byte(std::uint8_t(ch));
+        if (ch == '\n')
+            new_line();
+        else
+            put_byte(std::uint8_t(ch));
     }
 }
 
@@ -225,11 +239,14 @@ void screen::erase_previous() {
 
 void screen::put_row(int row, std::string_view bytes) {
     if (row < 0 || row >= interior_rows())
-        throw stop{error_code::window_outside_screen, "row " + std::to_string(row) + " is outside window " + std::to_string(active_number()), "", 0};
+        throw stop{
+            error_code::window_outside_screen,
+            "row " + std::to_string(row) + " is outside window " + std::to_string(active_number()),
+            "", 0};
     const int cols = interior_cols();
     for (int c = 0; c < cols; ++c)
-        own_cell(row, c) = cell{c < int(bytes.size()) ? std::uint8_t(bytes[c]) : std::uint8_t(' '),
-                                active_attr()};
+        own_cell(row, c) =
+            cell{c < int(bytes.size()) ? std::uint8_t(bytes[c]) : std::uint8_t(' '), active_attr()};
     show_interior_row(row);
 }
 

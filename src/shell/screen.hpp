@@ -20,7 +20,13 @@ inline constexpr std::uint8_t bare_attribute = 0x07;
 
 // Which part of a frame a cell draws; none for a cell that shows its byte.
 enum class frame_piece : std::uint8_t {
-    none, horizontal, vertical, top_left, top_right, bottom_left, bottom_right,
+    none,
+    horizontal,
+    vertical,
+    top_left,
+    top_right,
+    bottom_left,
+    bottom_right,
 };
 
 // One character cell: the byte shown (script-font bytes 0x80-0xFF included), its PC text-mode
@@ -52,7 +58,7 @@ struct cursor_position {
 };
 
 class screen {
-public:
+  public:
     // A blank bare screen with the cursor at its top left cell and no window.
     screen();
 
@@ -109,7 +115,7 @@ public:
     // Counts changes of what is shown, so that a display knows when to redraw.
     std::uint64_t generation() const { return generation_; }
 
-private:
+  private:
     struct window {
         window_spec spec;
         std::vector<cell> cells;  // height x width, frame included

@@ -18,7 +18,7 @@ struct script_exhausted : std::runtime_error {
 };
 
 class scripted_console : public console {
-public:
+  public:
     using inspection = std::function<void(const screen&)>;
 
     // Appends one key.
@@ -41,7 +41,7 @@ public:
     // The number of keys and looks still waiting.
     std::size_t pending() const { return steps_.size(); }
 
-private:
+  private:
     std::deque<std::variant<key, inspection>> steps_;
     std::size_t keys_read_ = 0;
 };

@@ -16,13 +16,15 @@ struct stopwatch_reading {
 stopwatch_reading reading_of(std::chrono::steady_clock::duration elapsed);
 
 class stopwatch {
-public:
+  public:
     // Starts the stopwatch at 00:00:00.00.
     void start() { started_ = std::chrono::steady_clock::now(); }
     // The time since the start.
-    stopwatch_reading read() const { return reading_of(std::chrono::steady_clock::now() - started_); }
+    stopwatch_reading read() const {
+        return reading_of(std::chrono::steady_clock::now() - started_);
+    }
 
-private:
+  private:
     std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
 };
 

@@ -28,7 +28,7 @@ using file_handle = std::unique_ptr<std::FILE, file_closer>;
 // A file read line by line. A line ends at LF or at the end of the file; a CR just before that
 // end belongs to the terminator.
 class line_input {
-public:
+  public:
     // Opens the file for reading; throws stop with the file error when it cannot.
     explicit line_input(const std::string& name);
     // The next line without its terminator; false at the end of the file. Throws stop with the
@@ -37,14 +37,14 @@ public:
     // Closes the file (also done when the reader goes away).
     void close() { file_.reset(); }
 
-private:
+  private:
     std::string name_;
     detail::file_handle file_;
 };
 
 // A text file being written; a line break is CR LF.
 class line_output {
-public:
+  public:
     // Creates the file, or empties an existing one; throws stop with the file error when it
     // cannot.
     explicit line_output(const std::string& name);
@@ -56,7 +56,7 @@ public:
     // file could not be written completely. A file dropped without close is closed quietly.
     void close();
 
-private:
+  private:
     std::string name_;
     detail::file_handle file_;
     int write_error_ = 0;

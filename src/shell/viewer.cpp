@@ -40,7 +40,8 @@ std::vector<std::string> viewer_lines(std::string_view text) {
 }
 
 text_view::text_view(std::vector<std::string> lines, int rows, int cols)
-    : lines_(std::move(lines)), rows_(std::size_t(std::max(rows, 1))),
+    : lines_(std::move(lines)),
+      rows_(std::size_t(std::max(rows, 1))),
       cols_(std::size_t(std::max(cols, 1))) {
     for (const auto& l : lines_) widest_ = std::max(widest_, l.size());
 }
@@ -50,15 +51,33 @@ std::size_t text_view::max_left() const { return widest_ > cols_ ? widest_ - col
 
 bool text_view::move(key_code code) {
     switch (code) {
-        case key_code::up: top_ = top_ > 0 ? top_ - 1 : 0; break;
-        case key_code::down: top_ = std::min(top_ + 1, max_top()); break;
-        case key_code::page_up: top_ = top_ > rows_ ? top_ - rows_ : 0; break;
-        case key_code::page_down: top_ = std::min(top_ + rows_, max_top()); break;
-        case key_code::left: left_ = left_ > 0 ? left_ - 1 : 0; break;
-        case key_code::right: left_ = std::min(left_ + 1, max_left()); break;
-        case key_code::home: top_ = left_ = 0; break;
-        case key_code::end: top_ = max_top(); left_ = 0; break;
-        default: return false;
+        case key_code::up:
+            top_ = top_ > 0 ? top_ - 1 : 0;
+            break;
+        case key_code::down:
+            top_ = std::min(top_ + 1, max_top());
+            break;
+        case key_code::page_up:
+            top_ = top_ > rows_ ? top_ - rows_ : 0;
+            break;
+        case key_code::page_down:
+            top_ = std::min(top_ + rows_, max_top());
+            break;
+        case key_code::left:
+            left_ = left_ > 0 ? left_ - 1 : 0;
+            break;
+        case key_code::right:
+            left_ = std::min(left_ + 1, max_left());
+            break;
+        case key_code::home:
+            top_ = left_ = 0;
+            break;
+        case key_code::end:
+            top_ = max_top();
+            left_ = 0;
+            break;
+        default:
+            return false;
     }
     return true;
 }
@@ -66,20 +85,22 @@ bool text_view::move(key_code code) {
 void text_view::bring_into_view(text_place p, std::size_t length) {
     if (p.line < top_ || p.line >= top_ + rows_) top_ = std::min(p.line, max_top());
     const std::size_t end = p.col + std::min(length, cols_);
-    if (p.col < left_ || end > left_ + cols_) left_ = std::min(end > cols_ ? end - cols_ : 0, max_left());
+    if (p.col < left_ || end > left_ + cols_)
+        left_ = std::min(end > cols_ ? end - cols_ : 0, max_left());
 }
 
 std::optional<text_place> text_view::find(std::string_view needle) {
     if (needle.empty() || lines_.empty()) return std::nullopt;
-    text_place from = last_match_ ? text_place{last_match_->line, last_match_->col + 1}
-                                  : text_place{top_, 0};
+    text_place from =
+        last_match_ ? text_place{last_match_->line, last_match_->col + 1} : text_place{top_, 0};
     // Forward from the starting place to the end, then once round from the start.
     for (std::size_t step = 0; step <= lines_.size(); ++step) {
         const std::size_t line = (from.line + step) % lines_.size();
         const std::size_t col = step == 0 ? from.col : 0;
         const auto& text = lines_[line];
         auto hit = col <= text.size() ? text.find(needle, col) : std::string::npos;
-        if (step == lines_.size() && hit != std::string::npos && hit >= from.col) hit = std::string::npos;
+        if (step == lines_.size() && hit != std::string::npos && hit >= from.col)
+            hit = std::string::npos;
         if (hit == std::string::npos) continue;
         last_match_ = text_place{line, hit};
         bring_into_view(*last_match_, needle.size());
@@ -108,9 +129,12 @@ std::optional<std::string> read_search_text(screen& s, console& keys, std::uint8
     for (;;) {
         s.set_bottom_line(std::string(search_prompt) + edit.text(), attr);
         switch (edit.apply(keys.read_key(s))) {
-            case edit_step::done: return edit.text();
-            case edit_step::abandoned: return std::nullopt;
-            default: break;
+            case edit_step::done:
+                return edit.text();
+            case edit_step::abandoned:
+                return std::nullopt;
+            default:
+                break;
         }
     }
 }

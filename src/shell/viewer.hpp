@@ -30,7 +30,7 @@ struct text_place {
 
 // Where the window stands in the text and how the keys move it; no drawing.
 class text_view {
-public:
+  public:
     // A view of the lines through a window of rows x cols cells, at the start of the text.
     text_view(std::vector<std::string> lines, int rows, int cols);
 
@@ -50,7 +50,7 @@ public:
     // The number of lines of the text.
     std::size_t line_count() const { return lines_.size(); }
 
-private:
+  private:
     std::size_t max_top() const;
     std::size_t max_left() const;
     void bring_into_view(text_place p, std::size_t length);

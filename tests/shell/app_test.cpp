@@ -15,8 +15,10 @@ namespace {
 
 constexpr std::string_view prompt_1 =
     "Enter a Tamil word or sentence: Ex. vandta, colliviTTeen, paTittup paarungkaL";
-constexpr std::string_view prompt_2 = "keeTTuk koNTirukkiRaarkaLaa, ndiingkaLaavatu colvataavatu etc.";
-constexpr std::string_view prompt_3 = "Type h and <RETURN> to see help window and q <RETURN> to quit.";
+constexpr std::string_view prompt_2 =
+    "keeTTuk koNTirukkiRaarkaLaa, ndiingkaLaavatu colvataavatu etc.";
+constexpr std::string_view prompt_3 =
+    "Type h and <RETURN> to see help window and q <RETURN> to quit.";
 
 // The analyses the tagger gives for a line, in the text form, with the fixture lexicon.
 std::string tagged_text(std::string_view line) {
@@ -90,7 +92,8 @@ TEST_F(start_up_test, a_bad_or_missing_lexicon_stops_before_any_window) {
     const struct {
         const char* content;  // nullptr: no file
         int code;
-    } cases[] = {{nullptr, 7002}, {"words(\"a\",\"noun\",\"\",[])\n\nwords(\"b\",\"noun\",\"\",[])\n", 1407},
+    } cases[] = {{nullptr, 7002},
+                 {"words(\"a\",\"noun\",\"\",[])\n\nwords(\"b\",\"noun\",\"\",[])\n", 1407},
                  {" words(\"a\",\"noun\",\"\",[])\n", 1407}};
     for (const auto& c : cases) {
         std::filesystem::remove(file("mywords.dat"));
@@ -233,21 +236,22 @@ TEST_P(command_screen_test, leaves_the_screen_as_it_was) {
 
 INSTANTIATE_TEST_SUITE_P(
     every_command, command_screen_test,
-    ::testing::Values(
-        command_case{"h", {"h"}, {char_key(' ')}},
-        command_case{"a", {"a"}, {code_key(key_code::escape)}},
-        command_case{"r", {"r"}, {code_key(key_code::f10)}},
-        command_case{"t", {"t"}, {code_key(key_code::escape)}},
-        command_case{"e", {"e"}, {code_key(key_code::escape)}},
-        command_case{"f_then_q", {"f", "q"}, {}},
-        command_case{"f_then_esc", {"f"}, {code_key(key_code::escape)}},
-        command_case{"f_missing_file", {"f", "absent.txt"}, {char_key(' ')}},
-        command_case{"f_with_a_file", {"f", "in.txt", "out.tag"}, {char_key(' ')}},
-        command_case{"n_then_q", {"n", "q"}, {}},
-        command_case{"n_with_a_file", {"n", "in.tag", "out.nul"}, {char_key(' ')}},
-        command_case{"y_then_q", {"y", "q"}, {}},
-        command_case{"y_with_a_file", {"y", "user.dat"}, {}}),
-    [](const ::testing::TestParamInfo<command_case>& info) { return std::string(info.param.name); });
+    ::testing::Values(command_case{"h", {"h"}, {char_key(' ')}},
+                      command_case{"a", {"a"}, {code_key(key_code::escape)}},
+                      command_case{"r", {"r"}, {code_key(key_code::f10)}},
+                      command_case{"t", {"t"}, {code_key(key_code::escape)}},
+                      command_case{"e", {"e"}, {code_key(key_code::escape)}},
+                      command_case{"f_then_q", {"f", "q"}, {}},
+                      command_case{"f_then_esc", {"f"}, {code_key(key_code::escape)}},
+                      command_case{"f_missing_file", {"f", "absent.txt"}, {char_key(' ')}},
+                      command_case{"f_with_a_file", {"f", "in.txt", "out.tag"}, {char_key(' ')}},
+                      command_case{"n_then_q", {"n", "q"}, {}},
+                      command_case{"n_with_a_file", {"n", "in.tag", "out.nul"}, {char_key(' ')}},
+                      command_case{"y_then_q", {"y", "q"}, {}},
+                      command_case{"y_with_a_file", {"y", "user.dat"}, {}}),
+    [](const ::testing::TestParamInfo<command_case>& info) {
+        return std::string(info.param.name);
+    });
 
 TEST_F(typed_line_test, quit_removes_the_windows_and_clears_the_screen) {
     past_help().line("maram").line("q");

@@ -36,7 +36,8 @@ std::string output_of(const std::string& command) {
     if (!pipe) return out;
     std::array<char, 4096> block{};
     std::size_t got = 0;
-    while ((got = std::fread(block.data(), 1, block.size(), pipe.get())) > 0) out.append(block.data(), got);
+    while ((got = std::fread(block.data(), 1, block.size(), pipe.get())) > 0)
+        out.append(block.data(), got);
     return out;
 }
 
@@ -56,20 +57,20 @@ std::vector<std::string> lines_of(const std::string& text) {
 
 // One tmux server of our own, with one pane running moravil in a scratch directory.
 class tmux_pane {
-public:
+  public:
     tmux_pane(const std::string& name, int cols, int rows) {
         socket_ = "moravil-e2e-" + std::to_string(getpid()) + "-" + name;
         dir_ = fs::temp_directory_path() / socket_;
         fs::remove_all(dir_);
         fs::create_directories(dir_);
-        fs::copy_file(fs::path(MORAVIL_SOURCE_DIR) / "tests/fixtures/shell/mywords.dat", dir_ / "mywords.dat");
+        fs::copy_file(fs::path(MORAVIL_SOURCE_DIR) / "tests/fixtures/shell/mywords.dat",
+                      dir_ / "mywords.dat");
         const std::string program = std::string(MORAVIL_BINARY_DIR) + "/src/shell/moravil";
         // The shell keeps going after an interrupt (the trap), records the terminal settings
         // before and after the program and its exit status, and keeps the pane open.
-        const std::string script = "cd " + quoted(dir_.string()) +
-                                   " && trap true INT; stty -g > before; LANG=C.UTF-8 " +
-                                   quoted(program) +
-                                   " 2> err; echo $? > status; stty -g > after; sleep 600";
+        const std::string script =
+            "cd " + quoted(dir_.string()) + " && trap true INT; stty -g > before; LANG=C.UTF-8 " +
+            quoted(program) + " 2> err; echo $? > status; stty -g > after; sleep 600";
         tmux("new-session -d -x " + std::to_string(cols) + " -y " + std::to_string(rows) +
              " -s main " + quoted("sh -c " + shell_quoted(script)));
     }
@@ -104,7 +105,7 @@ public:
     }
     const fs::path& dir() const { return dir_; }
 
-private:
+  private:
     static std::string shell_quoted(const std::string& s) {
         std::string out = "\"";
         for (char c : s) {
@@ -128,7 +129,8 @@ struct expected_display {
 };
 expected_display expected_for(const std::string& line) {
     moravil::record_store store;
-    moravil::read_records(store, std::string(MORAVIL_SOURCE_DIR) + "/tests/fixtures/shell/mywords.dat");
+    moravil::read_records(store,
+                          std::string(MORAVIL_SOURCE_DIR) + "/tests/fixtures/shell/mywords.dat");
     store.add_first(moravil::make_markit("", {}));
     expected_display e;
     moravil::write_analyses(e.analyses, moravil::tag_sentence(store.lex(), line).value());
@@ -167,9 +169,9 @@ TEST(end_to_end, tag_a_line_tag_a_file_and_quit) {
     pane.keys("out.tag Enter");
     ASSERT_TRUE(pane.wait_for("done. Press any key to continue.")) << pane.capture();
     EXPECT_NE(pane.capture().find("Number of sentences processed --> 2"), std::string::npos);
-    EXPECT_EQ(file_text(pane.dir() / "out.tag"),
-              "mytag(" + expected_for("maram").analyses + ")\r\nmytag(" +
-                  expected_for("avan nalla").analyses + ")\r\n");
+    EXPECT_EQ(file_text(pane.dir() / "out.tag"), "mytag(" + expected_for("maram").analyses +
+                                                     ")\r\nmytag(" +
+                                                     expected_for("avan nalla").analyses + ")\r\n");
     pane.keys("x");
     ASSERT_TRUE(pane.wait_for("Type h and <RETURN>")) << pane.capture();
 
@@ -217,7 +219,8 @@ TEST(end_to_end, a_terminal_smaller_than_25_by_80_is_refused) {
     const auto status = pane.wait_for_status();
     ASSERT_TRUE(status.has_value()) << pane.capture();
     EXPECT_EQ(*status, 1);
-    EXPECT_NE(file_text(pane.dir() / "err").find("at least 25 rows and 80 columns"), std::string::npos)
+    EXPECT_NE(file_text(pane.dir() / "err").find("at least 25 rows and 80 columns"),
+              std::string::npos)
         << file_text(pane.dir() / "err");
     EXPECT_EQ(pane.capture().find("Wait. Reading"), std::string::npos);
 }

@@ -34,7 +34,7 @@ std::vector<std::string> lines_of(const std::string& text) {
 }
 
 class file_tagging_test : public shell_test {
-protected:
+  protected:
     // Runs the keys after the main prompt and "q", keeping the store for a look afterwards.
     void run_with_store() {
         keys_.line("q");
@@ -51,13 +51,15 @@ TEST_F(file_tagging_test, prompts_and_messages) {
     write_file(file("in.txt"), "maram\n");
     past_help().line("f").then_check([](const screen& s) {
         EXPECT_EQ(s.active_number(), 4);
-        EXPECT_NE(top_line(s, file_tagging_window).find("Processing from files."), std::string::npos);
+        EXPECT_NE(top_line(s, file_tagging_window).find("Processing from files."),
+                  std::string::npos);
         EXPECT_EQ(shown_row(s, file_tagging_window, 0),
                   "This option allows you to process words from any ascii file. Make sure");
         EXPECT_EQ(shown_row(s, file_tagging_window, 2), "");
         EXPECT_EQ(shown_row(s, file_tagging_window, 3),
                   "To test a sample file, enter nerilam.doc for input and nerilam.tag for output.");
-        EXPECT_EQ(shown_row(s, file_tagging_window, 5), "them in a 386 with 4MB RAM and 25MHZ computer");
+        EXPECT_EQ(shown_row(s, file_tagging_window, 5),
+                  "them in a 386 with 4MB RAM and 25MHZ computer");
         EXPECT_EQ(shown_row(s, file_tagging_window, 7),
                   "Enter the name of your input file now. q will return to main window.");
         EXPECT_EQ(s.cursor(), (cursor_position{8, 0}));
@@ -141,9 +143,9 @@ TEST_F(file_tagging_test, a_missing_input_file) {
 
 TEST_F(file_tagging_test, q_only_at_the_first_prompt_and_esc_abandons) {
     write_file(file("in.txt"), "maram\n");
-    past_help().line("f").line("q");                                  // nothing done
+    past_help().line("f").line("q");                                   // nothing done
     keys_.line("f").line("in.txt").press(code_key(key_code::escape));  // abandoned
-    keys_.line("f").line("in.txt").line("q").press(char_key(' '));      // "q" is an output name
+    keys_.line("f").line("in.txt").line("q").press(char_key(' '));     // "q" is an output name
     run_with_store();
     EXPECT_EQ(read_file(file("q")), "mytag([[\"nom\",\"maram\"]])\r\n");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 3);

@@ -10,10 +10,12 @@
 namespace moravil::shell::testing {
 namespace {
 
-std::string problem_row(const screen& s, int row) { return shown_row(s, problem_words_window, row); }
+std::string problem_row(const screen& s, int row) {
+    return shown_row(s, problem_words_window, row);
+}
 
 class problem_words_test : public shell_test {
-public:
+  public:
     void run_with_store() {
         keys_.line("q");
         screen scr;
@@ -30,8 +32,10 @@ TEST_F(problem_words_test, only_two_element_nul_analyses_are_problem_words) {
                "mytag([])\n"
                "mytag([[\"nom\",\"maram\"],[\"nul\",\"vandta\"]])\n");
     past_help().line("n").then_check([](const screen& s) {
-        EXPECT_NE(top_line(s, problem_words_window).find("Identifies problem words."), std::string::npos);
-        EXPECT_EQ(problem_row(s, 0), "Enter the name of tagged file with the entry structure mytag([])");
+        EXPECT_NE(top_line(s, problem_words_window).find("Identifies problem words."),
+                  std::string::npos);
+        EXPECT_EQ(problem_row(s, 0),
+                  "Enter the name of tagged file with the entry structure mytag([])");
         EXPECT_EQ(problem_row(s, 1), "If you are not sure about the nature of your tagged file,");
         EXPECT_EQ(s.text_at(9 + 2, 1, 14), "enter q now.  ");
     });
@@ -47,10 +51,12 @@ TEST_F(problem_words_test, only_two_element_nul_analyses_are_problem_words) {
         EXPECT_EQ(problem_row(s, 6), "All the problem words are written in out.nul");
         EXPECT_EQ(problem_row(s, 7), "The number 2 includes all the redundant words.");
         EXPECT_EQ(s.text_at(9 + 7, 1 + 46, 1), " ");  // the final blank of that line
-        EXPECT_EQ(problem_row(s, 8), "Use the program plinden.exe to remove all the redundant words");
+        EXPECT_EQ(problem_row(s, 8),
+                  "Use the program plinden.exe to remove all the redundant words");
         EXPECT_EQ(problem_row(s, 9),
                   "from the file out.nul with the command: plinden out.nul > nulout.dat");
-        EXPECT_EQ(problem_row(s, 10), "You should do this at the prompt after quitting this program.");
+        EXPECT_EQ(problem_row(s, 10),
+                  "You should do this at the prompt after quitting this program.");
         EXPECT_EQ(problem_row(s, 11), "Press any key to continue.");
         EXPECT_EQ(s.cursor(), (cursor_position{12, 0}));
     });
@@ -96,9 +102,10 @@ TEST_F(problem_words_test, q_and_esc) {
     write_file(file("in.tag"), "mytag([[\"nul\",\"kai\"]])\n");
     past_help().line("n").line("q");
     keys_.line("n").press(code_key(key_code::escape));
-    keys_.line("n").line("in.tag").press(code_key(key_code::escape)).then_check([](const screen& s) {
-        EXPECT_EQ(s.window_count(), 3u);
-    });
+    keys_.line("n")
+        .line("in.tag")
+        .press(code_key(key_code::escape))
+        .then_check([](const screen& s) { EXPECT_EQ(s.window_count(), 3u); });
     run_with_store();
     // The records of the abandoned run are not left for the next one.
     EXPECT_EQ(store_.size(record_kind::mytag), 0u);
@@ -109,7 +116,8 @@ TEST_F(problem_words_test, the_output_is_never_the_tagged_file) {
     const std::string tagged = "mytag([[\"nul\",\"kai\"]])\n";
     write_file(file("in.tag"), tagged);
     past_help().line("n").line("in.tag").line("in.tag").then_check([](const screen& s) {
-        EXPECT_EQ(problem_row(s, 7), "The output file must not be the tagged file.  Press any key.");
+        EXPECT_EQ(problem_row(s, 7),
+                  "The output file must not be the tagged file.  Press any key.");
     });
     keys_.press(char_key(' '));
     run_with_store();

@@ -42,7 +42,8 @@ TEST(screen_windows, removal_shows_again_what_was_covered) {
     s.make_window(script_window.spec());
     s.make_window(prompt_window.spec());
     s.select_window(2);
-    const std::string long_text = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ!@#$%^&*()_+-=[]";
+    const std::string long_text =
+        "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ!@#$%^&*()_+-=[]";
     s.write(long_text);  // the 78 columns of window 2's first row (screen row 9)
     s.select_window(3);
     screen before = s;
@@ -60,7 +61,8 @@ TEST(screen_windows, removal_shows_again_what_was_covered) {
     s.remove_window();
     EXPECT_EQ(s.active_number(), 3);
     for (int r = 0; r < screen_rows; ++r)
-        for (int c = 0; c < screen_cols; ++c) ASSERT_EQ(s.at(r, c), before.at(r, c)) << r << "," << c;
+        for (int c = 0; c < screen_cols; ++c)
+            ASSERT_EQ(s.at(r, c), before.at(r, c)) << r << "," << c;
     s.remove_window();
     s.remove_window();
     s.remove_window();

@@ -45,7 +45,7 @@ inline std::string top_line(const screen& s, const window_layout& w) {
 // Runs the program in a scratch directory holding a copy of the fixture lexicon; the working
 // directory is restored afterwards.
 class shell_test : public ::testing::Test {
-public:
+  public:
     void SetUp() override {
         old_dir_ = std::filesystem::current_path();
         dir_ = std::filesystem::temp_directory_path() /

@@ -12,7 +12,7 @@ namespace moravil::shell::testing {
 namespace {
 
 class user_tag_file_test : public shell_test {
-public:
+  public:
     void run_with_store() {
         keys_.line("q");
         screen scr;

@@ -28,9 +28,9 @@ TEST(text_view, paging_keys_move_within_the_text) {
         std::size_t top;
     };
     const step steps[] = {
-        {key_code::up, 0},         {key_code::down, 1},      {key_code::page_down, 16},
-        {key_code::page_down, 25}, {key_code::down, 25},     {key_code::page_up, 10},
-        {key_code::end, 25},       {key_code::home, 0},      {key_code::page_up, 0},
+        {key_code::up, 0},         {key_code::down, 1},  {key_code::page_down, 16},
+        {key_code::page_down, 25}, {key_code::down, 25}, {key_code::page_up, 10},
+        {key_code::end, 25},       {key_code::home, 0},  {key_code::page_up, 0},
     };
     for (const auto& s : steps) {
         EXPECT_TRUE(v.move(s.code));
@@ -62,7 +62,7 @@ TEST(text_view, search_finds_later_matches_and_goes_round) {
     EXPECT_EQ(v.find("line 3"), (text_place{29, 0}));  // "line 30" is the next one
     EXPECT_EQ(v.top(), 26u);  // as far down as the last window of the text goes
     EXPECT_EQ(v.find("needle"), (text_place{40, 0}));
-    EXPECT_EQ(v.top(), 26u);  // already in the window: no scrolling
+    EXPECT_EQ(v.top(), 26u);                          // already in the window: no scrolling
     EXPECT_EQ(v.find("line 3"), (text_place{2, 0}));  // round from the start
     EXPECT_EQ(v.find("absent"), std::nullopt);
 }
@@ -80,17 +80,15 @@ TEST(view_text, keys_scroll_search_and_leave) {
         EXPECT_EQ(now.text_at(9, 1, 7), "line 16");
     });
     keys.press(code_key(key_code::ctrl_q)).press(char_key('f')).type("line 33");
-    keys.then_check([](const screen& now) {
-        EXPECT_EQ(now.text_at(24, 0, 19), "Search for: line 33");
-    });
+    keys.then_check(
+        [](const screen& now) { EXPECT_EQ(now.text_at(24, 0, 19), "Search for: line 33"); });
     keys.press(code_key(key_code::enter)).then_check([](const screen& now) {
         EXPECT_EQ(now.text_at(9, 1, 7), "line 26");  // the last window holds line 33
         EXPECT_EQ(now.screen_cursor(), (cursor_position{9 + 7, 1}));
     });
     keys.press(code_key(key_code::ctrl_q)).press(char_key('F')).line("nothing like it");
-    keys.then_check([](const screen& now) {
-        EXPECT_EQ(now.text_at(24, 0, 26), "Not found: nothing like it");
-    });
+    keys.then_check(
+        [](const screen& now) { EXPECT_EQ(now.text_at(24, 0, 26), "Not found: nothing like it"); });
     keys.press(char_key(' ')).press(code_key(key_code::f10));
     view_text(s, keys, text);
     EXPECT_EQ(keys.pending(), 0u);
@@ -104,7 +102,8 @@ TEST(view_text, empty_text_and_escape) {
     screen s;
     s.make_window(examples_window.spec());
     scripted_console keys;
-    keys.then_check([](const screen& now) { EXPECT_EQ(now.text_at(1, 1, 78), std::string(78, ' ')); });
+    keys.then_check(
+        [](const screen& now) { EXPECT_EQ(now.text_at(1, 1, 78), std::string(78, ' ')); });
     keys.press(code_key(key_code::down)).press(code_key(key_code::escape));
     view_text(s, keys, "");
     EXPECT_EQ(keys.pending(), 0u);
