@@ -64,6 +64,8 @@ TEST_F(morphology_sentence_test, CliticTagsComeLastInWordOrder) {
         {"onRaam", {{"num", "onRu", "ord"}}},
         {"maramtaanaa", {{"nom", "maram", "noun", "empt", "inte"}}},
         {"marattilum", {{"loc", "maram", "noun", "conj"}}},
+        // Prefix joined to the stem, person tag, then the clitic's tag.
+        {"vijayamceytaanaa", {{"pa", "vijayamcey", "3mas.sg", "inte"}}},
         // The clitic "illai" comes off before the verb endings are looked at.
         {"ceyvatillai", {{"fut", "cey", "neut.sg", "exist.neg"}}},
     };
