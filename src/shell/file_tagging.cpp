@@ -50,6 +50,31 @@ std::optional<long> tag_lines(session& s, line_input& in, line_output& out) {
     }
 }
 
+// Leaves window 4, shows the message (if any) in window 3 and waits for a key.
+after_command leave(session& s, std::string_view message = {}) {
+    s.scr.remove_window();
+    if (!message.empty()) tell_and_wait(s, message);
+    return after_command::next_pass;
+}
+
+// Tags the whole input into the output, with the running count and time in window 3, and
+// closes both files.
+after_command tag_and_report(session& s, line_input& in, line_output& out) {
+    reset_sentence_counter(s.store);
+    s.scr.remove_window();
+    s.scr.clear_window();
+    const auto failed_line = tag_lines(s, in, out);
+    in.close();
+    out.close();
+    s.scr.set_cursor(6, 0);
+    if (failed_line)
+        tell_and_wait(s, "Line " + std::to_string(*failed_line) +
+                             " cannot be tagged; later lines were not processed. Press any key.");
+    else
+        tell_and_wait(s, "done. Press any key to continue.");
+    return after_command::next_pass;
+}
+
 }  // namespace
 
 after_command tag_file(session& s) {
@@ -66,43 +91,18 @@ after_command tag_file(session& s) {
                    "Enter the name of your input file now. q will return to main window.",
                });
     const auto input_name = ask_file_name(s);
-    if (!input_name || *input_name == return_reply) {
-        s.scr.remove_window();
-        return after_command::next_pass;
-    }
-    if (!file_exists(*input_name)) {
-        s.scr.remove_window();
-        tell_and_wait(s, "Your file doesn't exist.  Press any key.");
-        return after_command::next_pass;
-    }
+    if (!input_name || *input_name == return_reply) return leave(s);
+    if (!file_exists(*input_name)) return leave(s, "Your file doesn't exist.  Press any key.");
     line_input in(*input_name);
     write_lines(s.scr, {"Enter the name of output file to store words with tags."});
     const auto output_name = ask_file_name(s);
-    if (!output_name) {
-        s.scr.remove_window();
-        return after_command::next_pass;
-    }
+    if (!output_name) return leave(s);  // the input closes as it goes
     // Creating the output empties it; when it is the input file, that would destroy the text
     // to be tagged.
-    if (same_file(*input_name, *output_name)) {
-        s.scr.remove_window();
-        tell_and_wait(s, "The output file must not be the input file.  Press any key.");
-        return after_command::next_pass;
-    }
+    if (same_file(*input_name, *output_name))
+        return leave(s, "The output file must not be the input file.  Press any key.");
     line_output out(*output_name);
-    reset_sentence_counter(s.store);
-    s.scr.remove_window();
-    s.scr.clear_window();
-    const auto failed_line = tag_lines(s, in, out);
-    in.close();
-    out.close();
-    s.scr.set_cursor(6, 0);
-    if (failed_line)
-        tell_and_wait(s, "Line " + std::to_string(*failed_line) +
-                             " cannot be tagged; later lines were not processed. Press any key.");
-    else
-        tell_and_wait(s, "done. Press any key to continue.");
-    return after_command::next_pass;
+    return tag_and_report(s, in, out);
 }
 
 }  // namespace moravil::shell

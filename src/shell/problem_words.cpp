@@ -49,6 +49,22 @@ after_command abandon(session& s) {
     return after_command::next_pass;
 }
 
+// Tells where the problem words went and how to remove the repeated ones.
+void report(session& s, const std::string& output_name) {
+    const auto* counter = s.store.first(record_kind::counting);
+    const std::int16_t counted = counter ? *counter->fields[0].integer() : 0;
+    s.scr.write("\n\nAll the problem words are written in " + output_name + "\n");
+    write_lines(s.scr,
+                {
+                    "The number " + std::to_string(counted) + " includes all the redundant words. ",
+                    "Use the program plinden.exe to remove all the redundant words",
+                    "from the file " + output_name + " with the command: plinden " + output_name +
+                        " > nulout.dat",
+                    "You should do this at the prompt after quitting this program.",
+                    "Press any key to continue. ",
+                });
+}
+
 }  // namespace
 
 after_command extract_problem_words(session& s) {
@@ -78,18 +94,7 @@ after_command extract_problem_words(session& s) {
     reset_problem_counter(s.store);
     write_problem_words(s, out);
     out.close();
-    const auto* counter = s.store.first(record_kind::counting);
-    const std::int16_t counted = counter ? *counter->fields[0].integer() : 0;
-    s.scr.write("\n\nAll the problem words are written in " + *output_name + "\n");
-    write_lines(s.scr,
-                {
-                    "The number " + std::to_string(counted) + " includes all the redundant words. ",
-                    "Use the program plinden.exe to remove all the redundant words",
-                    "from the file " + *output_name + " with the command: plinden " + *output_name +
-                        " > nulout.dat",
-                    "You should do this at the prompt after quitting this program.",
-                    "Press any key to continue. ",
-                });
+    report(s, *output_name);
     wait_for_key(s.scr, s.keys);
     s.scr.remove_window();
     return after_command::next_pass;

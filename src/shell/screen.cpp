@@ -91,11 +91,6 @@ void screen::show_interior_row(int row) {
     }
 }
 
-void screen::show_all() {
-    for (int r = 0; r < screen_rows; ++r)
-        for (int c = 0; c < screen_cols; ++c) show_cell(r, c);
-}
-
 void screen::draw_frame(window& w) {
     const auto& s = w.spec;
     auto at = [&](int r, int c) -> cell& { return w.cells[std::size_t(r) * s.width + c]; };

@@ -12,6 +12,7 @@
 
 namespace moravil::shell {
 
+// The size of the text screen.
 inline constexpr int screen_rows = 25;
 inline constexpr int screen_cols = 80;
 
@@ -102,6 +103,7 @@ class screen {
     std::size_t window_count() const { return windows_.size(); }
     // The interior size of the active area.
     int interior_rows() const;
+    // The interior width of the active area.
     int interior_cols() const;
     // The cursor in the active interior (its column equals the width right after a full row).
     cursor_position cursor() const;
@@ -133,7 +135,6 @@ class screen {
     void scroll_up();
     void show_cell(int row, int col);  // recomposes one screen cell
     void show_interior_row(int row);
-    void show_all();
 
     std::vector<cell> bare_;   // the bare screen
     std::vector<cell> shown_;  // what is shown: bare screen, windows, bottom line
