@@ -20,13 +20,13 @@ namespace {
 using namespace moravil;
 
 constexpr std::string_view noun_endings[] = {
-    "kaL", "ai", "ukku", "il", "in", "aal", "ooTu", "ilirundtu", "um", "ee", "taan",
-    "aa",  "kaLil", "kaLai", "aaka", "meel", "paTi", "iTam", "uTan", "ellaam",
+    "kaL",  "ai", "ukku",  "il",    "in",   "aal",  "ooTu", "ilirundtu", "um",   "ee",
+    "taan", "aa", "kaLil", "kaLai", "aaka", "meel", "paTi", "iTam",      "uTan", "ellaam",
 };
-constexpr std::string_view past_endings[] = {"aan", "aaL", "aar", "aarkaL", "een", "oom", "atu",
-                                             "aal", "a", "avan"};
-constexpr std::string_view infinitive_endings[] = {"villai", "veeNTum", "laam", "muTiyum", "",
-                                                   "kkuuTaatu"};
+constexpr std::string_view past_endings[] = {"aan", "aaL", "aar", "aarkaL", "een",
+                                             "oom", "atu", "aal", "a",      "avan"};
+constexpr std::string_view infinitive_endings[] = {"villai",  "veeNTum", "laam",
+                                                   "muTiyum", "",        "kkuuTaatu"};
 constexpr std::string_view participle_endings[] = {"", "koNTirukkiRaan", "viTTaan", "iruppaar"};
 
 // A generated lexicon: nouns and verbs spelled from syllables, verbs in common classes.
@@ -44,10 +44,12 @@ void store_generated_lexicon(record_store& store) {
                     const auto coda = codas[static_cast<std::size_t>(n) % std::size(codas)];
                     store.add_last(make_words(concat({stem, coda}), "noun", ""));
                     if (n % 4 == 0) {
-                        const auto cls = classes[static_cast<std::size_t>(n / 4) % std::size(classes)];
-                        const auto root = std::string_view(cls) == "3" || std::string_view(cls) == "4"
-                                              ? concat({stem, "Tu"})
-                                              : stem;
+                        const auto cls =
+                            classes[static_cast<std::size_t>(n / 4) % std::size(classes)];
+                        const auto root =
+                            std::string_view(cls) == "3" || std::string_view(cls) == "4"
+                                ? concat({stem, "Tu"})
+                                : stem;
                         store.add_last(make_words(root, n % 8 == 0 ? "tr" : "intr", cls));
                     }
                     ++n;
@@ -98,9 +100,7 @@ void tag_distinct_words(benchmark::State& state, const bench_data& d) {
 void with_mywords(benchmark::State& state) {
     tag_distinct_words(state, bench_data(MORAVIL_SOURCE_DIR "/data/mywords.dat"));
 }
-void with_generated_lexicon(benchmark::State& state) {
-    tag_distinct_words(state, bench_data(""));
-}
+void with_generated_lexicon(benchmark::State& state) { tag_distinct_words(state, bench_data("")); }
 BENCHMARK(with_mywords)->Unit(benchmark::kMillisecond);
 BENCHMARK(with_generated_lexicon)->Unit(benchmark::kMillisecond);
 

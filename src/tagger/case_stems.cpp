@@ -14,9 +14,9 @@ namespace {
 
 // What a stem rule does with the word less its stripped letters.
 enum class stem_action {
-    append,          // append the rule's letters; the result is the stem as it stands
-    oblique_restore, // hand the remainder to noun_from_oblique
-    joined_restore,  // hand the remainder to noun_from_joined
+    append,           // append the rule's letters; the result is the stem as it stands
+    oblique_restore,  // hand the remainder to noun_from_oblique
+    joined_restore,   // hand the remainder to noun_from_joined
 };
 
 // One ending rule of a stem finder. A final rule decides once its ending has matched: if the
@@ -25,7 +25,7 @@ struct stem_rule {
     std::string_view ending;  // the empty ending matches every word
     int strip;                // letters taken off the word
     stem_action action;
-    std::string_view letters; // appended by stem_action::append
+    std::string_view letters;  // appended by stem_action::append
     bool final;
 };
 
@@ -39,9 +39,15 @@ std::optional<std::string> apply_stem_rules(const lexicon& lex, std::string_view
         if (!remainder) continue;
         std::optional<std::string> stem;
         switch (rule.action) {
-            case stem_action::append: stem = concat({*remainder, rule.letters}); break;
-            case stem_action::oblique_restore: stem = noun_from_oblique(lex, *remainder); break;
-            case stem_action::joined_restore: stem = noun_from_joined(lex, *remainder); break;
+            case stem_action::append:
+                stem = concat({*remainder, rule.letters});
+                break;
+            case stem_action::oblique_restore:
+                stem = noun_from_oblique(lex, *remainder);
+                break;
+            case stem_action::joined_restore:
+                stem = noun_from_joined(lex, *remainder);
+                break;
         }
         if (stem || rule.final) return stem;
     }
@@ -53,13 +59,20 @@ constexpr stem_rule restored(std::string_view ending) {
 }
 
 constexpr std::array<stem_rule, 3> acc_rules = {
-    restored("inai"), restored("ai"), restored("e"),
+    restored("inai"),
+    restored("ai"),
+    restored("e"),
 };
 constexpr std::array<stem_rule, 4> soc_rules = {
-    restored("inooTu"), restored("inuTan"), restored("ooTu"), restored("uTan"),
+    restored("inooTu"),
+    restored("inuTan"),
+    restored("ooTu"),
+    restored("uTan"),
 };
 constexpr std::array<stem_rule, 3> loc_rules = {
-    restored("inil"), restored("il"), restored("ee"),
+    restored("inil"),
+    restored("il"),
+    restored("ee"),
 };
 constexpr std::array<stem_rule, 1> hloc_rules = {restored("iTam")};
 constexpr std::array<stem_rule, 1> abl_rules = {restored("ilirundtu")};

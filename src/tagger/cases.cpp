@@ -22,14 +22,12 @@ struct case_rule {
 };
 
 template <auto finder>
-std::optional<std::string> whole_word(const lexicon& lex, std::string_view word,
-                                      std::string_view) {
+std::optional<std::string> whole_word(const lexicon& lex, std::string_view word, std::string_view) {
     return finder(lex, word);
 }
 
 // Negative verbs in "avillai" (ceyyavillai) are not accusatives in "ai".
-std::optional<std::string> accusative(const lexicon& lex, std::string_view word,
-                                      std::string_view) {
+std::optional<std::string> accusative(const lexicon& lex, std::string_view word, std::string_view) {
     if (word.ends_with("avillai")) return std::nullopt;
     return acc_stem(lex, word);
 }

@@ -58,8 +58,7 @@ std::optional<std::string> joined_less_clitic(const lexicon& lex, std::string_vi
 }
 
 template <auto host>
-std::optional<std::string> whole_word(const lexicon& lex, std::string_view word,
-                                      std::string_view) {
+std::optional<std::string> whole_word(const lexicon& lex, std::string_view word, std::string_view) {
     return host(lex, word);
 }
 
@@ -167,7 +166,9 @@ constexpr std::array<clitic_rule_row, 27> clitic_rules = {{
     {{"paTiyaaka", "paTi"}, plain_less_clitic, tag_kind::fixed, "m.adv"},
     {{"aanaal"}, joined_less<6>, tag_kind::fixed, "disj"},
     {{"aippool", "aippoola"}, joined_less_clitic, tag_kind::fixed, "equat"},
-    {{"meel", "kiizh", "uL", "uLLee", "meelee", "kiizhee"}, joined_less_clitic, tag_kind::fixed,
+    {{"meel", "kiizh", "uL", "uLLee", "meelee", "kiizhee"},
+     joined_less_clitic,
+     tag_kind::fixed,
      "loc.pp"},
     {{"ellaam"}, joined_less<6>, tag_kind::fixed, "total"},
     {{"pootu"}, temporal_host, tag_kind::fixed, "temp"},
@@ -193,9 +194,12 @@ bool applies_to(const clitic_rule_row& rule, std::string_view clitic) {
 
 std::vector<std::string> rule_tags(const clitic_rule_row& rule, std::string_view clitic) {
     switch (rule.kind) {
-        case tag_kind::none: return {};
-        case tag_kind::fixed: return {std::string(rule.tag)};
-        case tag_kind::vocative: return {concat({rule.tag, clitic.substr(clitic.size() - 4)})};
+        case tag_kind::none:
+            return {};
+        case tag_kind::fixed:
+            return {std::string(rule.tag)};
+        case tag_kind::vocative:
+            return {concat({rule.tag, clitic.substr(clitic.size() - 4)})};
     }
     return {};
 }

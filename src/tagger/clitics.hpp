@@ -16,11 +16,11 @@ namespace moravil {
 // first entry it ends with, so "kiizhee" and "meelee" are taken as "ee", and the second "um"
 // is never chosen. "aRRa" has no rule and stays on the word.
 inline constexpr std::array<std::string_view, 38> clitic_list = {
-    "Taa",   "Tii",    "uppaa",  "ummaa",     "uyyaa",  "ppaa",    "mmaa",   "yyaa",
-    "aa",    "oru",    "vuTan",  "tooRum",    "paTiyaaka", "paTi", "ellaam", "aanaal",
-    "pootu", "aRRa",   "aayiRRu", "um",       "taan",   "uLLee",   "ee",     "oo",
-    "illai", "uL",     "kiizhee", "kiizh",    "aippool", "aippoola", "meelee", "meel",
-    "aavatu", "aam",   "um",     "enna",      "piRaku", "uLLa",
+    "Taa",    "Tii",  "uppaa",   "ummaa",  "uyyaa",     "ppaa",     "mmaa",   "yyaa",
+    "aa",     "oru",  "vuTan",   "tooRum", "paTiyaaka", "paTi",     "ellaam", "aanaal",
+    "pootu",  "aRRa", "aayiRRu", "um",     "taan",      "uLLee",    "ee",     "oo",
+    "illai",  "uL",   "kiizhee", "kiizh",  "aippool",   "aippoola", "meelee", "meel",
+    "aavatu", "aam",  "um",      "enna",   "piRaku",    "uLLa",
 };
 
 // A host with the tags of the clitics taken off it, in the order they stood in the word.

@@ -16,18 +16,18 @@ namespace moravil {
 
 // Case suffixes; the first entry a host ends with is the one analysed.
 inline constexpr std::array<std::string_view, 24> case_suffixes = {
-    "kku",  "iRku", "aRku",   "aippool", "aippoola", "aiviTa",    "aal",  "uTan",
-    "ai",   "e",    "ooTu",   "in",      "an",       "uTaiya",    "atu",  "Rkaaka",
+    "kku",    "iRku", "aRku", "aippool", "aippoola", "aiviTa",    "aal",  "uTan",
+    "ai",     "e",    "ooTu", "in",      "an",       "uTaiya",    "atu",  "Rkaaka",
     "kkaaka", "aana", "aaka", "aay",     "il",       "ilirundtu", "iTam", "iTamirundtu",
 };
 
 // Non-finite, modal and negative verb endings; the first entry a host ends with is analysed.
 inline constexpr std::array<std::string_view, 35> verb_endings = {
-    "veeNTum", "veeNTaam", "muTiyaatu", "muTiyum",   "kkuuTaatu", "laam",   "aalum",
-    "aal",     "ngkaL",    "RRu",       "ina",       "Taa",       "Tii",    "aTTum",
-    "um",      "teeyillai", "veeyillai", "tillai",   "villai",    "aatu",   "aatee",
-    "aata",    "aamal",    "kiRa",      "kinRa",     "RRa",       "nna",    "Ta",
-    "ta",      "iya",      "Ra",        "a",         "i",         "u",      "y",
+    "veeNTum", "veeNTaam",  "muTiyaatu", "muTiyum", "kkuuTaatu", "laam", "aalum",
+    "aal",     "ngkaL",     "RRu",       "ina",     "Taa",       "Tii",  "aTTum",
+    "um",      "teeyillai", "veeyillai", "tillai",  "villai",    "aatu", "aatee",
+    "aata",    "aamal",     "kiRa",      "kinRa",   "RRa",       "nna",  "Ta",
+    "ta",      "iya",       "Ra",        "a",       "i",         "u",    "y",
 };
 
 // Pronominal endings of participial nouns (ceytavan, he who did).

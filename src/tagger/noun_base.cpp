@@ -45,8 +45,7 @@ std::optional<tag_stem> participial_noun(const lexicon& lex, std::string_view wo
     if (!participle_ending) return std::nullopt;
     auto verb = analyse_compound_ending(lex, participle, *participle_ending);
     if (!verb) return std::nullopt;
-    return tag_stem{concat({verb->tag, tags_of(*ending).after_participle}),
-                    std::move(verb->stem)};
+    return tag_stem{concat({verb->tag, tags_of(*ending).after_participle}), std::move(verb->stem)};
 }
 
 // An adjective with a pronominal ending: periyavan -> adj_pn_mas.sg periya.
@@ -61,8 +60,8 @@ std::optional<tag_stem> adjectival_noun(const lexicon& lex, std::string_view wor
 
 // A noun with a pronominal ending; three letters more than the ending are taken off the word.
 std::optional<tag_stem> noun_with_pronominal(const lexicon& lex, std::string_view word) {
-    constexpr std::array<std::string_view, 6> endings = {"tu", "van", "var", "varkaL", "vaL",
-                                                         "vai"};
+    constexpr std::array<std::string_view, 6> endings = {"tu",     "van", "var",
+                                                         "varkaL", "vaL", "vai"};
     const auto ending = ends_with_any(word, endings);
     if (!ending) return std::nullopt;
     const auto noun = drop_last(static_cast<int>(ending->size()) + 3, word);
@@ -92,8 +91,8 @@ std::optional<tag_stem> any_lexicon_word(const lexicon& lex, std::string_view wo
 
 // The readings of a noun base in the order they are tried; the first that succeeds is final.
 constexpr std::array<base_rule, 6> base_rules = {
-    participial_noun,  adjectival_noun, noun_with_pronominal,
-    human_plural_oor,  plain_noun,      any_lexicon_word,
+    participial_noun, adjectival_noun, noun_with_pronominal,
+    human_plural_oor, plain_noun,      any_lexicon_word,
 };
 
 }  // namespace

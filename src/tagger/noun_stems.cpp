@@ -27,8 +27,8 @@ std::optional<std::string> undo_first_row(std::string_view remainder, const Tabl
                                           Changed changed, Plain plain) {
     for (const auto& row : table) {
         if (remainder.ends_with(row.*changed))
-            return concat({remainder.substr(0, remainder.size() - (row.*changed).size()),
-                           row.*plain});
+            return concat(
+                {remainder.substr(0, remainder.size() - (row.*changed).size()), row.*plain});
     }
     return std::nullopt;
 }

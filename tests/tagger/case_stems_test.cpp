@@ -12,7 +12,10 @@ using testing::lexicon_fixture;
 // Assumes: maram and viiTu nouns; cey a class "1" verb (past stem ceyt) and vaa a class "2d"
 // verb (past stem vandt). No other verb.
 const lexicon_fixture fixture{
-    {"maram", "noun", ""}, {"viiTu", "noun", ""}, {"cey", "tr", "1"}, {"vaa", "intr", "2d"},
+    {"maram", "noun", ""},
+    {"viiTu", "noun", ""},
+    {"cey", "tr", "1"},
+    {"vaa", "intr", "2d"},
 };
 
 using finder = decltype(&acc_stem);
@@ -30,8 +33,8 @@ TEST(CaseStems, EndingsInOrder) {
         {acc_stem, "kaTeinai", std::nullopt},  // "inai" is final: "ai" (kaTein) is not tried
         {acc_stem, "maram", std::nullopt},
         {dat_stem, "viiTTukku", "viiTu"},
-        {dat_stem, "pookikku", "pooki"},       // a noun in "i" keeps it, without restoring
-        {dat_stem, "kaaTaRku", "kaaTu"},       // "aRku" gives the word less 4 + "u"
+        {dat_stem, "pookikku", "pooki"},  // a noun in "i" keeps it, without restoring
+        {dat_stem, "kaaTaRku", "kaaTu"},  // "aRku" gives the word less 4 + "u"
         {dat_stem, "marattiRku", "maram"},
         {dat_stem, "kaTeakku", std::nullopt},  // "akku" not restored, and no later rule fits
         {dat_stem, "avanukkum", "avanum"},     // "kkum" becomes "m"

@@ -65,16 +65,16 @@ TEST(PluralNounStem, Cases) {
     const std::pair<std::string_view, std::optional<std::string>> cases[] = {
         {"ivai", "itu"},
         {"avai", "atu"},
-        {"ndiingkaL", "ndii"},    // not ndiing
+        {"ndiingkaL", "ndii"},  // not ndiing
         {"marangkaL", "maram"},
         {"puukkaL", "puu"},
         {"kaRkaL", "kal"},
-        {"avarkaL", "avar"},      // small r: not the "RkaL" rule
+        {"avarkaL", "avar"},  // small r: not the "RkaL" rule
         {"ungkaL", std::nullopt},
         {"paTittaarkaL", std::nullopt},
         {"vazhikaL", "vazhi"},
         {"maram", std::nullopt},
-        {"kaL", ""},              // no rule checks what is left
+        {"kaL", ""},  // no rule checks what is left
     };
     for (const auto& [word, stem] : cases) {
         SCOPED_TRACE(std::string(word));

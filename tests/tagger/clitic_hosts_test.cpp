@@ -11,14 +11,17 @@ using testing::lexicon_fixture;
 
 // Assumes: viiTu, kal and muTiyu nouns; cey a class "1" verb (infinitive ceyya).
 const lexicon_fixture fixture{
-    {"viiTu", "noun", ""}, {"kal", "noun", ""}, {"muTiyu", "noun", ""}, {"cey", "tr", "1"},
+    {"viiTu", "noun", ""},
+    {"kal", "noun", ""},
+    {"muTiyu", "noun", ""},
+    {"cey", "tr", "1"},
 };
 
 TEST(CliticHost, RemovesTheCliticAndRestoresTheJoinedForm) {
     const auto& lex = fixture.lex();
     EXPECT_EQ(clitic_host(lex, "kallee", "ee"), "kal");
-    EXPECT_EQ(clitic_host(lex, "kallee", "oo"), std::nullopt);   // does not end in the clitic
-    EXPECT_EQ(clitic_host(lex, "kaTeoo", "oo"), std::nullopt);   // "kaTe" cannot be restored
+    EXPECT_EQ(clitic_host(lex, "kallee", "oo"), std::nullopt);  // does not end in the clitic
+    EXPECT_EQ(clitic_host(lex, "kaTeoo", "oo"), std::nullopt);  // "kaTe" cannot be restored
     EXPECT_EQ(clitic_oo_host(lex, "viiToo"), "viiTu");
     EXPECT_EQ(clitic_ee_host(lex, "kallee"), "kal");
     EXPECT_EQ(clitic_ee_host(lex, "kalloo"), std::nullopt);
@@ -32,8 +35,8 @@ TEST(CliticHost, InterrogativeRefusesStoredWords) {
 
 TEST(CliticHost, Conjunctive) {
     const auto& lex = fixture.lex();
-    EXPECT_EQ(clitic_um_host(lex, "viiTum"), "viiTu");    // viiTu is stored: only "m" goes
-    EXPECT_EQ(clitic_um_host(lex, "kallum"), "kal");      // "kallu" is not: restored host
+    EXPECT_EQ(clitic_um_host(lex, "viiTum"), "viiTu");       // viiTu is stored: only "m" goes
+    EXPECT_EQ(clitic_um_host(lex, "kallum"), "kal");         // "kallu" is not: restored host
     EXPECT_EQ(clitic_um_host(lex, "ceyyum"), std::nullopt);  // a future neuter verb form
     // muTiyum is never read by the stored-word rule although muTiyu is stored.
     EXPECT_EQ(clitic_um_host(lex, "muTiyum"), "muTi");

@@ -36,48 +36,49 @@ void expect_strips(const lexicon& lex, std::initializer_list<strip_case> cases) 
 }
 
 TEST(StripClitic, OneClitic) {
-    expect_strips(fixture.lex(), {
-        // "aavatu" is "aa" + "vatu": the host is ndiingkaLaa less its interrogative.
-        {"ndiingkaLaavatu", {"ndiingkaL", {"conces"}}},
-        {"aavatu", {"aavatu", {}}},
-        {"appootu", {"appootu", {}}},             // a word of its own, not a + pootu
-        {"vandtapootu", {"vandta", {"temp"}}},
-        {"onRaam", {"onRu", {"ord"}}},            // a numeral in "u" with "aam"
-        {"ceyyalaam", {"ceyyalaam", {}}},         // "laam" is a verb ending
-        {"maramum", {"maram", {"conj"}}},
-        {"viiTum", {"viiTu", {"conj"}}},
-        {"ceyyum", {"ceyyum", {}}},               // a future neuter verb
-        {"ceyyaveeNTum", {"ceyyaveeNTum", {}}},
-        {"maramee", {"maram", {"empe"}}},
-        {"ceyyaatee", {"ceyyaatee", {}}},         // negative imperative
-        {"maramoo", {"maram", {"doubt"}}},
-        {"maramaa", {"maram", {"inte"}}},
-        {"viiTaa", {"vii", {"imp.imp.m"}}},       // "Taa" is listed before "aa"
-        {"maramillai", {"maram", {"exist.neg"}}},
-        {"ceyyavillai", {"ceyyavillai", {}}},     // the host ceyya is an infinitive
-        {"vaaTaa", {"vaa", {"imp.imp.m"}}},
-        {"vaaTii", {"vaa", {"imp.imp.f"}}},
-        {"ammaa", {"a", {"voc.mmaa"}}},
-        {"paaTTummaa", {"paaTT", {"voc.mmaa"}}},  // five letters go, the tag has four
-        {"ovvoru", {"ovvu", {"dist"}}},
-        {"ceyyumpaTi", {"ceyyum", {"m.adv"}}},
-        {"vandtavuTan", {"vaa", {"conseq"}}},
-        {"viiTTumeel", {"viiTTu", {"loc.pp"}}},
-        {"maramellaam", {"maram", {"total"}}},
-        {"viiTTuttooRum", {"viiTTutu", {"distri"}}},
-        {"paNamaRRa", {"paNamaRRa", {}}},         // "aRRa" has no rule
-        {"maram", {"maram", {}}},
-    });
+    expect_strips(fixture.lex(),
+                  {
+                      // "aavatu" is "aa" + "vatu": the host is ndiingkaLaa less its interrogative.
+                      {"ndiingkaLaavatu", {"ndiingkaL", {"conces"}}},
+                      {"aavatu", {"aavatu", {}}},
+                      {"appootu", {"appootu", {}}},  // a word of its own, not a + pootu
+                      {"vandtapootu", {"vandta", {"temp"}}},
+                      {"onRaam", {"onRu", {"ord"}}},     // a numeral in "u" with "aam"
+                      {"ceyyalaam", {"ceyyalaam", {}}},  // "laam" is a verb ending
+                      {"maramum", {"maram", {"conj"}}},
+                      {"viiTum", {"viiTu", {"conj"}}},
+                      {"ceyyum", {"ceyyum", {}}},  // a future neuter verb
+                      {"ceyyaveeNTum", {"ceyyaveeNTum", {}}},
+                      {"maramee", {"maram", {"empe"}}},
+                      {"ceyyaatee", {"ceyyaatee", {}}},  // negative imperative
+                      {"maramoo", {"maram", {"doubt"}}},
+                      {"maramaa", {"maram", {"inte"}}},
+                      {"viiTaa", {"vii", {"imp.imp.m"}}},  // "Taa" is listed before "aa"
+                      {"maramillai", {"maram", {"exist.neg"}}},
+                      {"ceyyavillai", {"ceyyavillai", {}}},  // the host ceyya is an infinitive
+                      {"vaaTaa", {"vaa", {"imp.imp.m"}}},
+                      {"vaaTii", {"vaa", {"imp.imp.f"}}},
+                      {"ammaa", {"a", {"voc.mmaa"}}},
+                      {"paaTTummaa", {"paaTT", {"voc.mmaa"}}},  // five letters go, the tag has four
+                      {"ovvoru", {"ovvu", {"dist"}}},
+                      {"ceyyumpaTi", {"ceyyum", {"m.adv"}}},
+                      {"vandtavuTan", {"vaa", {"conseq"}}},
+                      {"viiTTumeel", {"viiTTu", {"loc.pp"}}},
+                      {"maramellaam", {"maram", {"total"}}},
+                      {"viiTTuttooRum", {"viiTTutu", {"distri"}}},
+                      {"paNamaRRa", {"paNamaRRa", {}}},  // "aRRa" has no rule
+                      {"maram", {"maram", {}}},
+                  });
 }
 
 TEST(StripClitic, Taan) {
     // vandt is the past stem of vaa: the word stays whole, with no tag.
     expect_strips(fixture.lex(), {
-        {"vandtaan", {"vandtaan", {}}},
-        {"ceytaan", {"ceytaan", {}}},
-        {"avanttaan", {"avan", {"empt"}}},
-        {"marandtaan", {"maram", {"empt"}}},
-    });
+                                     {"vandtaan", {"vandtaan", {}}},
+                                     {"ceytaan", {"ceytaan", {}}},
+                                     {"avanttaan", {"avan", {"empt"}}},
+                                     {"marandtaan", {"maram", {"empt"}}},
+                                 });
     // Without the verb, "ndtaan" is the emphatic clitic after a noun in "m".
     const lexicon_fixture no_verb{{"maram", "noun", ""}};
     expect_strips(no_verb.lex(), {{"vandtaan", {"vam", {"empt"}}}});

@@ -22,9 +22,9 @@ using testing::lexicon_fixture;
 // noun stored before its verb record; cey a class "1" verb, paTi class "6", iru class "7".
 // veekam and il are not stored.
 const lexicon_fixture fixture{
-    {"maram", "noun", ""}, {"viiTu", "noun", ""}, {"avan", "noun", ""},  {"atu", "noun", ""},
+    {"maram", "noun", ""}, {"viiTu", "noun", ""},   {"avan", "noun", ""}, {"atu", "noun", ""},
     {"uur", "noun", ""},   {"ezhuttu", "noun", ""}, {"nalla", "adj", ""}, {"periya", "adj", ""},
-    {"kaal", "noun", ""},  {"kaal", "intr", "1"}, {"cey", "tr", "1"},   {"paTi", "tr", "6"},
+    {"kaal", "noun", ""},  {"kaal", "intr", "1"},   {"cey", "tr", "1"},   {"paTi", "tr", "6"},
     {"iru", "intr", "7"},
 };
 
@@ -44,7 +44,7 @@ TEST(StripPlural, Endings) {
         {"avaikaL", {"atu", {"neutpl"}}},
         {"marangkaL", {"maram", {"pl"}}},
         {"ivai", {"itu", {"neutpl"}}},
-        {"ungkaL", {"ungkaL", {}}},       // not a plural: the word as it is
+        {"ungkaL", {"ungkaL", {}}},  // not a plural: the word as it is
         {"paTittaarkaL", {"paTittaarkaL", {}}},
         {"maram", {"maram", {}}},
     };
@@ -59,7 +59,7 @@ TEST(AnalyseNounBase, RulesInOrder) {
         {"ceytavan", tag_stem{"pa_ajp_pn_mas.sg", "cey"}},
         {"ceytavarkaL", tag_stem{"pa_ajp_pn_hum.pl", "cey"}},
         {"paTikkiRavaL", tag_stem{"pr_ajp_pn_fem.sg", "paTi"}},
-        {"avan", tag_stem{"noun", "avan"}},             // never a participle + "van"
+        {"avan", tag_stem{"noun", "avan"}},  // never a participle + "van"
         {"nallavan", tag_stem{"adj_pn_mas.sg", "nalla"}},
         // periya ends in the participle ending "iya": the participial reading comes first.
         {"periyavan", tag_stem{"pa_ajp_pn_mas.sg", "peru"}},

@@ -12,7 +12,7 @@ namespace {
 // A store as start-up leaves it. Assumes: maram, viiTu, avan and ndii nouns; onRu a numeral;
 // cey a class "1" verb, vaa class "2d", paTi class "6", iru class "7". il is not stored.
 class morphology_sentence_test : public ::testing::Test {
-protected:
+  protected:
     morphology_sentence_test() {
         store_initial_records(store);
         for (const auto* noun : {"maram", "viiTu", "avan", "ndii"})
@@ -44,8 +44,7 @@ protected:
 TEST_F(morphology_sentence_test, NounsVerbsAndCompounds) {
     const std::pair<std::string_view, tagged_sentence> cases[] = {
         {"marangkaL", {{"nom", "maram", "noun", "pl"}}},
-        {"marangkaLil viiTTukku",
-         {{"loc", "maram", "noun", "pl"}, {"dat", "viiTu", "noun"}}},
+        {"marangkaLil viiTTukku", {{"loc", "maram", "noun", "pl"}, {"dat", "viiTu", "noun"}}},
         {"avan paTittukkoNTirukkiRaan", {{"nom", "avan"}, {"pr_prog", "paTi", "3mas.sg"}}},
         {"ceyyavillai", {{"pr_neg", "cey"}}},
         {"vijayamceytaar", {{"pa", "vijayamcey", "3mas.sg"}}},

@@ -26,31 +26,33 @@ void expect_restores(const lexicon& lex, decltype(&noun_from_oblique) restorer,
 const lexicon_fixture nouns{{"maram", "noun", ""}, {"ndilavu", "noun", ""}};
 
 TEST(NounFromOblique, FirstFittingRowInTableOrder) {
-    expect_restores(nouns.lex(), noun_from_oblique, {
-        {"maratt", "maram"},       // "att" -> "am"
-        {"enn", "ndaan"},          // pronoun rows come first
-        {"en", "ndaan"},
-        {"ungk", "ndii"},
-        {"ungkaL", "ndiingkaL"},
-        {"kaNN", "kaN"},
-        {"kall", "kal"},
-        {"kaaTT", "kaaTu"},        // "kaaTT" row before the general "TT"
-        {"viiTT", "viiTu"},        // viiTTu is no stored noun: row "Tu"/"TT"
-        {"ndilav", "ndilavu"},     // "av" + "u" is a stored noun
-        {"pav", "pa"},             // otherwise "av" is the glide after "a"
-        {"avan", "avan"},          // identity rows accept the remainder as it is
-        {"kaaL", "kaaL"},
-    });
+    expect_restores(nouns.lex(), noun_from_oblique,
+                    {
+                        {"maratt", "maram"},  // "att" -> "am"
+                        {"enn", "ndaan"},     // pronoun rows come first
+                        {"en", "ndaan"},
+                        {"ungk", "ndii"},
+                        {"ungkaL", "ndiingkaL"},
+                        {"kaNN", "kaN"},
+                        {"kall", "kal"},
+                        {"kaaTT", "kaaTu"},     // "kaaTT" row before the general "TT"
+                        {"viiTT", "viiTu"},     // viiTTu is no stored noun: row "Tu"/"TT"
+                        {"ndilav", "ndilavu"},  // "av" + "u" is a stored noun
+                        {"pav", "pa"},          // otherwise "av" is the glide after "a"
+                        {"avan", "avan"},       // identity rows accept the remainder as it is
+                        {"kaaL", "kaaL"},
+                    });
 }
 
 TEST(NounFromOblique, RemaindersNoRowFits) {
-    expect_restores(nouns.lex(), noun_from_oblique, {
-        {"paT", std::nullopt},     // a single "T"
-        {"kaTe", std::nullopt},
-        {"kaTee", std::nullopt},
-        {"kaR", std::nullopt},     // a single "R"
-        {"", std::nullopt},
-    });
+    expect_restores(nouns.lex(), noun_from_oblique,
+                    {
+                        {"paT", std::nullopt},  // a single "T"
+                        {"kaTe", std::nullopt},
+                        {"kaTee", std::nullopt},
+                        {"kaR", std::nullopt},  // a single "R"
+                        {"", std::nullopt},
+                    });
 }
 
 TEST(NounFromOblique, StoredNounInTTuWins) {
@@ -62,19 +64,20 @@ TEST(NounFromOblique, StoredNounInTTuWins) {
 }
 
 TEST(NounFromJoined, SandhiTableWithoutObliqueRows) {
-    expect_restores(nouns.lex(), noun_from_joined, {
-        {"kall", "kal"},           // "ll" comes before the identity row "l"
-        {"maratt", "marattu"},     // no oblique "att" row in the joining table
-        {"maram", "maram"},        // "m" is itself before "nd"
-        {"marand", "maram"},
-        {"ndilav", "ndila"},       // only the oblique restorer tries "av" + "u"
-        {"viiT", "viiTu"},
-        {"kaattiy", "kaatti"},
-        {"azhak", "azhaku"},
-        {"kaN", "kaN"},
-        {"kaTe", std::nullopt},
-        {"", std::nullopt},
-    });
+    expect_restores(nouns.lex(), noun_from_joined,
+                    {
+                        {"kall", "kal"},        // "ll" comes before the identity row "l"
+                        {"maratt", "marattu"},  // no oblique "att" row in the joining table
+                        {"maram", "maram"},     // "m" is itself before "nd"
+                        {"marand", "maram"},
+                        {"ndilav", "ndila"},  // only the oblique restorer tries "av" + "u"
+                        {"viiT", "viiTu"},
+                        {"kaattiy", "kaatti"},
+                        {"azhak", "azhaku"},
+                        {"kaN", "kaN"},
+                        {"kaTe", std::nullopt},
+                        {"", std::nullopt},
+                    });
     const lexicon_fixture with_kaaRRu{{"kaaRRu", "noun", ""}};
     EXPECT_EQ(noun_from_joined(with_kaaRRu.lex(), "kaaRR"), "kaaRRu");
     EXPECT_EQ(noun_from_joined(nouns.lex(), "kaaRR"), "kaaRRu");  // "Ru"/"R" row
