@@ -12,17 +12,21 @@
 
 namespace moravil::shell {
 
-namespace {
-
-void show_progress(session& s, std::int16_t sentences, const stopwatch_reading& t) {
-    s.scr.set_cursor(4, 0);
-    s.scr.write("Number of sentences processed --> " + std::to_string(sentences));
-    s.scr.set_cursor(5, 0);
-    // Written over the previous reading without clearing the row first.
-    s.scr.write("Time --> " + std::to_string(t.hours) + " hour(s) " + std::to_string(t.minutes) +
-                " minute(s) " + std::to_string(t.seconds) + " second(s)");
-    s.keys.show(s.scr);
+void show_progress(screen& scr, std::int16_t sentences, const stopwatch_reading& t) {
+    scr.set_cursor(4, 0);
+    scr.write("Number of sentences processed --> " + std::to_string(sentences));
+    scr.set_cursor(5, 0);
+    const std::string time = "Time --> " + std::to_string(t.hours) + " hour(s) " +
+                             std::to_string(t.minutes) + " minute(s) " + std::to_string(t.seconds) +
+                             " second(s)";
+    // Written over the previous reading; a shorter one (59 seconds, then 0) must not leave the
+    // end of the longer one behind.
+    scr.write(time);
+    if (int(time.size()) < scr.interior_cols())
+        scr.write(std::string(std::size_t(scr.interior_cols()) - time.size(), ' '));
 }
+
+namespace {
 
 // Each run counts its own sentences from zero.
 void reset_sentence_counter(record_store& store) {
@@ -46,7 +50,8 @@ std::optional<long> tag_lines(session& s, line_input& in, line_output& out) {
         record += ")";
         out.write(record);
         out.new_line();
-        show_progress(s, sentences, watch.read());
+        show_progress(s.scr, sentences, watch.read());
+        s.keys.show(s.scr);
     }
 }
 

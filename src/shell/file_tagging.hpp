@@ -2,7 +2,10 @@
 // mytag records, showing the number of sentences processed and the time taken.
 #pragma once
 
+#include <cstdint>
+
 #include "shell/session.hpp"
+#include "shell/stopwatch.hpp"
 
 namespace moravil::shell {
 
@@ -12,5 +15,9 @@ namespace moravil::shell {
 // are kept and the closing message names the line. Throws stop with the file error when a file
 // cannot be opened, created or written, and 1031 when the sentence counter passes 32767.
 after_command tag_file(session& s);
+
+// Writes the running display into rows 4 and 5 of the active window (window 3): the number of
+// sentences processed and the hours, minutes and seconds of the stopwatch.
+void show_progress(screen& scr, std::int16_t sentences, const stopwatch_reading& t);
 
 }  // namespace moravil::shell

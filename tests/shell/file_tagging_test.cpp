@@ -199,6 +199,18 @@ TEST_F(file_tagging_test, files_that_cannot_be_used_stop_the_program) {
     }
 }
 
+TEST(file_tagging_display, a_shorter_time_leaves_nothing_of_the_longer_one) {
+    screen s;
+    s.make_window(prompt_window.spec());
+    show_progress(s, 41, {0, 0, 59, 99});
+    EXPECT_EQ(prompt_row(s, 5), "Time --> 0 hour(s) 0 minute(s) 59 second(s)");
+    show_progress(s, 178, {0, 1, 0, 0});
+    EXPECT_EQ(prompt_row(s, 4), "Number of sentences processed --> 178");
+    EXPECT_EQ(prompt_row(s, 5), "Time --> 0 hour(s) 1 minute(s) 0 second(s)");
+    EXPECT_EQ(prompt_row(s, 6), "");  // no wrap into the row of the closing message
+    EXPECT_EQ(s.window_count(), 1u);
+}
+
 TEST(stopwatch, readings) {
     using namespace std::chrono;
     const struct {
