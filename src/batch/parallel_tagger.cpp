@@ -139,7 +139,7 @@ bool tag_lines(line_reader& reader, run_progress& done, const line_formatter& fo
         next += c->line_ends.size();
         auto finished = pool.submit(c);
         in_flight.push_back({std::move(c), std::move(finished)});
-        if (in_flight.size() >= 3 * static_cast<std::size_t>(o.jobs)) write_front();
+        if (in_flight.size() >= 2 * static_cast<std::size_t>(o.jobs)) write_front();
     }
     while (!in_flight.empty()) write_front();
     return !refused;

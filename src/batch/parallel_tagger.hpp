@@ -31,8 +31,8 @@ using output_sink = std::function<bool(const std::string& text, const run_progre
 
 struct parallel_options {
     unsigned jobs = 1;               // threads tagging; 1 tags on the calling thread
-    std::size_t chunk_lines = 4096;  // lines per chunk
-    std::size_t chunk_bytes = 1 << 20;
+    std::size_t chunk_lines = 2048;  // lines per chunk
+    std::size_t chunk_bytes = 1 << 18;
     std::size_t cache_entries = 1 << 16;  // per thread
 };
 
