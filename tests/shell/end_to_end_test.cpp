@@ -2,6 +2,7 @@
 // back, to prove the curses console, the Tamil display, the exit status and that the terminal
 // is restored on every way out.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
@@ -58,7 +59,7 @@ std::vector<std::string> lines_of(const std::string& text) {
 // One tmux server of our own, with one pane running moravil in a scratch directory.
 class tmux_pane {
   public:
-    tmux_pane(const std::string& name, int cols, int rows) {
+    tmux_pane(const std::string& name, int cols, int rows, const std::string& locale = "C.UTF-8") {
         socket_ = "moravil-e2e-" + std::to_string(getpid()) + "-" + name;
         dir_ = fs::temp_directory_path() / socket_;
         fs::remove_all(dir_);
@@ -69,7 +70,8 @@ class tmux_pane {
         // The shell keeps going after an interrupt (the trap), records the terminal settings
         // before and after the program and its exit status, and keeps the pane open.
         const std::string script =
-            "cd " + quoted(dir_.string()) + " && trap true INT; stty -g > before; LANG=C.UTF-8 " +
+            "cd " + quoted(dir_.string()) + " && trap true INT; stty -g > before; LC_ALL= LANG=" +
+            locale + " " +
             quoted(program) + " 2> err; echo $? > status; stty -g > after; sleep 600";
         tmux("new-session -d -x " + std::to_string(cols) + " -y " + std::to_string(rows) +
              " -s main " + quoted("sh -c " + shell_quoted(script)));
@@ -215,14 +217,46 @@ TEST(end_to_end, an_error_stop_restores_the_terminal_and_reports_the_code) {
 
 TEST(end_to_end, a_terminal_smaller_than_25_by_80_is_refused) {
     if (!have_tmux()) GTEST_SKIP() << "tmux is not installed";
-    tmux_pane pane("small", 79, 25);
+    for (const auto& [cols, rows] : {std::pair{79, 25}, std::pair{80, 24}}) {
+        tmux_pane pane("small" + std::to_string(cols) + "x" + std::to_string(rows), cols, rows);
+        const auto status = pane.wait_for_status();
+        ASSERT_TRUE(status.has_value()) << pane.capture();
+        EXPECT_EQ(*status, 1) << cols << "x" << rows;
+        EXPECT_NE(file_text(pane.dir() / "err").find("at least 25 rows and 80 columns"),
+                  std::string::npos)
+            << file_text(pane.dir() / "err");
+        EXPECT_EQ(pane.capture().find("Wait. Reading"), std::string::npos);
+    }
+}
+
+TEST(end_to_end, a_terminal_without_utf8_shows_question_marks_and_says_so) {
+    if (!have_tmux()) GTEST_SKIP() << "tmux is not installed";
+    tmux_pane pane("ascii", 80, 25, "C");
+    ASSERT_TRUE(pane.wait_for("Help Menu")) << pane.capture();
+    pane.keys("x");
+    ASSERT_TRUE(pane.wait_for("Enter a Tamil word or sentence")) << pane.capture();
+    pane.keys("vandta Enter");
+    ASSERT_TRUE(pane.wait_for("[[\"")) << pane.capture();
+    const auto rows = lines_of(pane.capture());
+    ASSERT_GE(rows.size(), 25u);
+    EXPECT_NE(rows[10].find("???"), std::string::npos) << rows[10];
+    pane.keys("q Enter");
     const auto status = pane.wait_for_status();
     ASSERT_TRUE(status.has_value()) << pane.capture();
-    EXPECT_EQ(*status, 1);
-    EXPECT_NE(file_text(pane.dir() / "err").find("at least 25 rows and 80 columns"),
-              std::string::npos)
+    EXPECT_EQ(*status, 0);
+    EXPECT_NE(file_text(pane.dir() / "err").find("does not use UTF-8"), std::string::npos)
         << file_text(pane.dir() / "err");
-    EXPECT_EQ(pane.capture().find("Wait. Reading"), std::string::npos);
+}
+
+TEST(end_to_end, standard_input_that_is_not_a_terminal_is_refused) {
+    const std::string program = std::string(MORAVIL_BINARY_DIR) + "/src/shell/moravil";
+    for (const char* input : {"< /dev/null", "<&-"}) {
+        const std::string cmd = "cd " + quoted(MORAVIL_SOURCE_DIR "/tests/fixtures/shell") + " && " +
+                                quoted(program) + " " + input + " > /dev/null 2>&1";
+        const int raw = std::system(cmd.c_str());
+        ASSERT_TRUE(WIFEXITED(raw)) << input;
+        EXPECT_EQ(WEXITSTATUS(raw), 1) << input;
+    }
 }
 
 }  // namespace
