@@ -35,8 +35,8 @@ struct auxiliary_rule {
 };
 
 // Tried in this order; a rule whose piece is absent or whose root check fails passes on.
-// Rules 3 to 5 rebuild an auxiliary viTu whose first letters merged with the participle's
-// final vowel; "koNTiru" is progressive before "koNT" can be reflexive.
+// The "yiT", "iT" and "uT" rows rebuild an auxiliary viTu whose first letters merged with the
+// participle's final vowel; "koNTiru" is progressive before "koNT" can be reflexive.
 constexpr std::array<auxiliary_rule, 11> auxiliary_rules{{
     {"viTTuviT", main_verb::viTu, "", aux_source::form, 5, "", "_compl"},
     {"ppaT", main_verb::infinitive, "", aux_source::from_piece, 1, "", "_pass"},

@@ -39,6 +39,8 @@ TEST(SplitAuxiliary, RulesInOrder) {
         {"paTittukkoLv", auxiliary_split{"paTi", "koLv", "_refl"}},
         {"ceytirundt", auxiliary_split{"cey", "irundt", "_perf"}},
         {"pooyirundt", auxiliary_split{"poo", "irundt", "_perf"}},
+        // "iy" before "iru" is tested before "y": paaTiy stands for the participle paaTi.
+        {"paaTiyirundt", auxiliary_split{"paaTu", "irundt", "_perf"}},
         // No participle before "koNT", and "T" before "iru" has no replacement.
         {"koNTirukkiR", std::nullopt},
         {"paTikkiR", std::nullopt},  // "paT" without "ppaT" matches no rule
@@ -85,6 +87,40 @@ TEST(AnalyseCompoundEnding, AuxiliaryEndingWithMainVerbRoot) {
     EXPECT_EQ(analyse_compound_ending(lex, "ceyyaveeNTum", "veeNTum"),
               (tag_stem{"nec", "cey"}));
     EXPECT_EQ(analyse_compound_ending(lex, "maram", "um"), std::nullopt);
+}
+
+// Assumes: kaattiru "intr" class "7" (kaattirukka, kaattirukkiR) stored before kaa "tr" class "6"
+// (kaatt, kaattu), so the stored verb kaattiru is the one verb_root finds at the start of
+// kaattirukkiR. In `without_iru` the auxiliary iru is not stored, so its parts (irukkiR, irukka)
+// are no verb forms; in `with_iru` it is stored as class "7".
+TEST(CompoundVerbs, UnrecognisedAuxiliaryPartFallsBackToTheWholeForm) {
+    const lexicon_fixture without_iru{{"kaattiru", "intr", "7"}, {"kaa", "tr", "6"}};
+    const lexicon_fixture with_iru{
+        {"kaattiru", "intr", "7"}, {"kaa", "tr", "6"}, {"iru", "intr", "7"}};
+    struct fallback_case {
+        const lexicon& lex;
+        std::string_view form;
+        std::string_view ending;  // empty: the form is a tensed stem
+        std::string_view auxiliary;
+        std::optional<tag_stem> expected;
+    };
+    const fallback_case cases[] = {
+        // The split kaattu + irukkiR is found, but irukkiR has no tense: the whole stem is read.
+        {without_iru.lex(), "kaattirukkiR", "", "irukkiR", tag_stem{"pr", "kaattiru"}},
+        {without_iru.lex(), "kaattirukka", "a", "irukka", tag_stem{"inf", "kaattiru"}},
+        // With iru stored the auxiliary part is recognised and the split stands.
+        {with_iru.lex(), "kaattirukkiR", "", "irukkiR", tag_stem{"pr_perf", "kaa"}},
+        {with_iru.lex(), "kaattirukka", "a", "irukka", tag_stem{"inf_perf", "kaa"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.form) + " / " + std::string(c.ending));
+        EXPECT_EQ(split_auxiliary(c.lex, c.form),
+                  (auxiliary_split{"kaa", std::string(c.auxiliary), "_perf"}));
+        if (c.ending.empty())
+            EXPECT_EQ(analyse_compound_tense(c.lex, c.form), c.expected);
+        else
+            EXPECT_EQ(analyse_compound_ending(c.lex, c.form, c.ending), c.expected);
+    }
 }
 
 }  // namespace
