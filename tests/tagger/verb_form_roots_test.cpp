@@ -76,5 +76,45 @@ TEST(NounOfAdjectival, CandidatesInOrder) {
     EXPECT_EQ(noun_of_adjectival(only_maran.lex(), "mara"), "maran");
 }
 
+TEST(NounOfAdjectival, EachCandidateOnlyWhenTheEarlierOnesAreNotNouns) {
+    // Each lexicon holds the candidates from one place in the order on, stored in reverse, so
+    // the order of the candidates decides and not the order of the records. For valiya:
+    // valiyam, valaa ("iya" less three + "aa"), valiyaa, valiyan, valu ("iya" less three + "u").
+    // For marattu: maram ("ttu" less three + "m"), then maratu (any category).
+    struct order_case {
+        lexicon_fixture lex;
+        std::string_view word;
+        std::optional<std::string> noun;
+    };
+    const order_case cases[] = {
+        {lexicon_fixture{{"valu", "noun", ""},
+                         {"valiyan", "noun", ""},
+                         {"valiyaa", "noun", ""},
+                         {"valaa", "noun", ""},
+                         {"valiyam", "noun", ""}},
+         "valiya", "valiyam"},
+        {lexicon_fixture{{"valu", "noun", ""},
+                         {"valiyan", "noun", ""},
+                         {"valiyaa", "noun", ""},
+                         {"valaa", "noun", ""}},
+         "valiya", "valaa"},
+        {lexicon_fixture{{"valu", "noun", ""}, {"valiyan", "noun", ""}, {"valiyaa", "noun", ""}},
+         "valiya", "valiyaa"},
+        {lexicon_fixture{{"valu", "noun", ""}, {"valiyan", "noun", ""}}, "valiya", "valiyan"},
+        {lexicon_fixture{{"valu", "noun", ""}}, "valiya", "valu"},
+        // Only the "ttu" + "u" candidate may have any category; the others must be nouns.
+        {lexicon_fixture{{"valu", "tr", "3"}, {"valiyam", "adj", ""}}, "valiya", std::nullopt},
+        // A noun record stored after a record of another category still confirms.
+        {lexicon_fixture{{"valiyam", "adj", ""}, {"valiyam", "noun", ""}}, "valiya", "valiyam"},
+        {lexicon_fixture{{"maratu", "noun", ""}, {"maram", "noun", ""}}, "marattu", "maram"},
+        {lexicon_fixture{{"maratu", "tr", "1"}}, "marattu", "maratu"},
+        {lexicon_fixture{{"maram", "adj", ""}}, "marattu", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.word) + " -> " + c.noun.value_or("nothing"));
+        EXPECT_EQ(noun_of_adjectival(c.lex.lex(), c.word), c.noun);
+    }
+}
+
 }  // namespace
 }  // namespace moravil
