@@ -22,8 +22,10 @@ void expect_all(const lexicon& lex, std::initializer_list<ending_case> cases) {
     }
 }
 
-// Assumes: cey "tr" class "1" (ceyya, ceyt, ceytu), poo "intr" class "3b", maram a noun.
-const lexicon_fixture fixture{{"cey", "tr", "1"}, {"poo", "intr", "3b"}, {"maram", "noun", ""}};
+// Assumes: cey "tr" class "1" (ceyya, ceyt, ceytu), poo "intr" class "3b", paTi "tr" class "6"
+// (paTikka, paTitt), maram a noun.
+const lexicon_fixture fixture{
+    {"cey", "tr", "1"}, {"poo", "intr", "3b"}, {"paTi", "tr", "6"}, {"maram", "noun", ""}};
 
 TEST(AnalyseVerbEnding, EveryReading) {
     expect_all(fixture.lex(),
@@ -32,10 +34,13 @@ TEST(AnalyseVerbEnding, EveryReading) {
                    {"pooy", "y", tag_stem{"avp", "poo"}},
                    {"ceyta", "ta", tag_stem{"pa_ajp", "cey"}},
                    {"ceyva", "va", tag_stem{"fut_ajp", "cey"}},
+                   {"paTippa", "ppa", tag_stem{"fut_ajp", "paTi"}},
                    {"ceyyum", "um", tag_stem{"fut_neut", "cey"}},
                    {"pooyiRRu", "RRu", tag_stem{"pa.neut.sg", "poo"}},
                    {"ceyvatillai", "tillai", tag_stem{"fut_habneg", "cey"}},
+                   {"paTippatillai", "tillai", tag_stem{"fut_habneg", "paTi"}},
                    {"ceykiRatillai", "tillai", tag_stem{"pr_habneg", "cey"}},
+                   {"ceykinRateeyillai", "teeyillai", tag_stem{"pr_habneg", "cey"}},
                    {"ceytatillai", "tillai", tag_stem{"pa_habneg", "cey"}},
                    {"ceytateeyillai", "teeyillai", tag_stem{"pa_habneg", "cey"}},
                    {"ceyyaatu", "aatu", tag_stem{"fut_nneg", "cey"}},
