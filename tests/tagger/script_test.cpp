@@ -66,6 +66,92 @@ TEST(render_script, gives_the_documented_bytes) {
     }
 }
 
+// The glyph bytes of each consonant as the font lays them out: alone with the pulli, with the
+// inherent "a", and the fused "u" and "uu" forms; an empty u means the syllable has no glyph.
+struct consonant_bytes {
+    std::string_view consonant;
+    std::string_view pulli;
+    std::string_view base;
+    std::string_view u;
+    std::string_view uu;
+};
+constexpr consonant_bytes font_consonants[] = {
+    {"k", "A8", "97", "93", "E7"},
+    {"c", "A9", "98", "94", "F3"},
+    {"T", "AA", "99", "A7", "F8"},
+    {"t", "AB", "9A", "96", "96 E8"},
+    {"p", "AC", "9B", "95", "BD"},
+    {"m", "AD", "A5", "F1", "F4"},
+    {"y", "AE", "9C", "EE", "DF"},
+    {"r", "AF", "9D", "E5", "E6"},
+    {"l", "B0", "9E", "BC", "BC E8"},
+    {"v", "B2", "9F", "A6", "F7"},
+    {"zh", "B5", "A0", "EB", "EC"},
+    {"L", "8C", "92", "F5", "F6"},
+    {"R", "B4", "A1", "ED", "A1 E8"},
+    {"n", "C5 C6", "C2 C3", "E9 EA", "E9 EA E8"},
+    {"N", "B8 B9", "B6 B7", "BA BB", "BA BB E8"},
+    {"nd", "BE", "E3", "F2", "F2 E8"},
+    {"ng", "E4", "A3", "D6", "D5"},
+    {"nj", "E2", "A4", "", "A4 E8"},
+    {"s", "D9", "FA", "FA C0", "FA C1"},
+    {"sh", "DA", "F9", "F9 C0", "F9 C1"},
+    {"h", "D7 D8", "FB FC", "FB FC C0", "FB FC C1"},
+    {"j", "BF", "8B", "8B C0", "8B C1"},
+};
+
+TEST(render_script, gives_the_font_bytes_of_every_consonant) {
+    const record_store store;
+    for (const auto& c : font_consonants) {
+        const std::string unit(c.consonant);
+        EXPECT_EQ(render_script(store.lex(), unit), hex_bytes(c.pulli)) << unit;
+        EXPECT_EQ(render_script(store.lex(), unit + "a"), hex_bytes(c.base)) << unit;
+        if (c.u.empty())
+            EXPECT_FALSE(render_script(store.lex(), unit + "u").has_value()) << unit;
+        else
+            EXPECT_EQ(render_script(store.lex(), unit + "u"), hex_bytes(c.u)) << unit;
+        EXPECT_EQ(render_script(store.lex(), unit + "uu"), hex_bytes(c.uu)) << unit;
+    }
+}
+
+// A vowel sign as the bytes written before and after the consonant body.
+struct sign_bytes {
+    std::string_view vowel;
+    std::string_view before;
+    std::string_view after;
+};
+constexpr sign_bytes font_signs[] = {
+    {"aa", "", "8D"},  {"i", "", "8E"},    {"ii", "", "8F"},
+    {"e", "90", ""},   {"ee", "91", ""},   {"ai", "C7 C8", ""},
+    {"o", "90", "8D"}, {"oo", "91", "8D"}, {"au", "90", "92"},
+};
+
+TEST(render_script, puts_every_vowel_sign_around_every_consonant) {
+    // T and sh have glyphs of their own with i and ii, and only there.
+    const rendering_case own_glyphs[] = {
+        {"Ti", "E0"}, {"Tii", "E1"}, {"shi", "DD"}, {"shii", "DC"}};
+    const record_store store;
+    for (const auto& c : font_consonants) {
+        for (const auto& s : font_signs) {
+            const auto syllable = std::string(c.consonant) + std::string(s.vowel);
+            std::string expected = hex_bytes(s.before) + hex_bytes(c.base) + hex_bytes(s.after);
+            for (const auto& own : own_glyphs)
+                if (own.text == syllable) expected = hex_bytes(own.bytes);
+            EXPECT_EQ(render_script(store.lex(), syllable), expected) << syllable;
+        }
+    }
+}
+
+TEST(render_script, gives_every_independent_vowel) {
+    const rendering_case cases[] = {
+        {"a", "80"}, {"aa", "81"}, {"i", "82"},  {"ii", "83"}, {"u", "84"},  {"uu", "85"},
+        {"e", "86"}, {"ee", "87"}, {"ai", "88"}, {"o", "89"},  {"oo", "8A"}, {"au", "8A 92"},
+    };
+    const record_store store;
+    for (const auto& c : cases)
+        EXPECT_EQ(render_script(store.lex(), c.text), hex_bytes(c.bytes)) << c.text;
+}
+
 TEST(render_script, copies_the_forty_pass_through_characters) {
     const std::string_view all = " ,;\"'`?fqd.!_ABCDEFGHIJKMOPQSUVWXYZ():<>";
     const record_store store;
@@ -134,6 +220,10 @@ TEST(render_script, takes_numerals_from_the_first_num_record) {
     EXPECT_EQ(render_script(lex, "ka"), hex_bytes("97"));
     EXPECT_FALSE(render_script(lex, "11").has_value());
     EXPECT_FALSE(render_script(lex, "10.5").has_value());
+    // The numeral is looked for at every piece boundary, also inside a word, and the token
+    // splitter skips the blanks before it (space is copied before it gets there, a tab is not).
+    EXPECT_EQ(render_script(lex, "kapattu"), hex_bytes("97 F0 F1"));
+    EXPECT_EQ(render_script(lex, "ka\t10"), hex_bytes("97 F0 F1"));
 }
 
 TEST(script_analyses, renders_every_stem_and_keeps_the_rest) {
