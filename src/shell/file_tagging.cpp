@@ -20,10 +20,14 @@ void show_progress(screen& scr, std::int16_t sentences, const stopwatch_reading&
                              std::to_string(t.minutes) + " minute(s) " + std::to_string(t.seconds) +
                              " second(s)";
     // Written over the previous reading; a shorter one (59 seconds, then 0) must not leave the
-    // end of the longer one behind.
+    // end of the longer one behind. The blanks after it are written without leaving the cursor
+    // there: it stays right after the reading.
     scr.write(time);
-    if (int(time.size()) < scr.interior_cols())
-        scr.write(std::string(std::size_t(scr.interior_cols()) - time.size(), ' '));
+    const int end = int(time.size());
+    if (end < scr.interior_cols()) {
+        scr.write(std::string(std::size_t(scr.interior_cols() - end), ' '));
+        scr.set_cursor(5, end);
+    }
 }
 
 namespace {

@@ -17,7 +17,8 @@ namespace moravil::shell {
 after_command tag_file(session& s);
 
 // Writes the running display into rows 4 and 5 of the active window (window 3): the number of
-// sentences processed and the hours, minutes and seconds of the stopwatch.
+// sentences processed and the hours, minutes and seconds of the stopwatch; the rest of the time
+// row is blanked and the cursor is left right after the time.
 void show_progress(screen& scr, std::int16_t sentences, const stopwatch_reading& t);
 
 }  // namespace moravil::shell

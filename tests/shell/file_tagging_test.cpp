@@ -206,9 +206,13 @@ TEST(file_tagging_display, a_shorter_time_leaves_nothing_of_the_longer_one) {
     EXPECT_EQ(prompt_row(s, 5), "Time --> 0 hour(s) 0 minute(s) 59 second(s)");
     show_progress(s, 178, {0, 1, 0, 0});
     EXPECT_EQ(prompt_row(s, 4), "Number of sentences processed --> 178");
-    EXPECT_EQ(prompt_row(s, 5), "Time --> 0 hour(s) 1 minute(s) 0 second(s)");
+    const std::string time = "Time --> 0 hour(s) 1 minute(s) 0 second(s)";
+    EXPECT_EQ(prompt_row(s, 5), time);
     EXPECT_EQ(prompt_row(s, 6), "");  // no wrap into the row of the closing message
     EXPECT_EQ(s.window_count(), 1u);
+    // The blanks after the reading do not move the cursor: it stays right after "second(s)",
+    // where the running display leaves it.
+    EXPECT_EQ(s.cursor(), (cursor_position{5, int(time.size())}));
 }
 
 TEST(stopwatch, readings) {
