@@ -80,9 +80,12 @@ class script_writer {
         }
         const auto result = render_script_reason(lex_, line);
         if (const auto* failure = std::get_if<render_failure>(&result)) {
+            // Under --unicode the offset is one within the transliteration that was rendered,
+            // not within the UTF-8 line as read, and the report says so.
             report_line(file, number,
                         render_failure_message(*failure) + " at byte " +
-                            std::to_string(failure->offset + 1));
+                            std::to_string(failure->offset + 1) +
+                            (options_.unicode ? " of its transliteration" : ""));
             return false;
         }
         const auto& bytes = std::get<std::string>(result);

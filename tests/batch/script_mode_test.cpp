@@ -63,6 +63,16 @@ TEST_F(script_mode_test, reads_unicode_input) {
     EXPECT_EQ(r.out, "\x9F\xBE\x9A\n\x90\x97\x92\n");
 }
 
+TEST_F(script_mode_test, places_a_failure_in_unicode_input_within_its_transliteration) {
+    // "b" is byte 14 of the UTF-8 line but byte 7 of "maram b", which is what was rendered.
+    const auto r = run({"--script", "--unicode"}, "மரம் b\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "\n");
+    EXPECT_EQ(r.err,
+              "moravil: (standard input):1: no Tamil-script form for 'b' at byte 7 of its "
+              "transliteration\n");
+}
+
 TEST_F(script_mode_test, tags_unicode_input_in_the_record_form) {
     const auto r = run({"--tag", "--unicode", "--jobs", "2"}, "மரம் படி\r\nmaram\n");
     EXPECT_EQ(r.status, 0) << r.err;
