@@ -253,6 +253,67 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.name);
     });
 
+struct information_case {
+    const char* letter;
+    const window_layout* layout;
+    const char* file_name;
+    bool leaves_window_1;  // the 17-row windows at row 8 leave window 1 visible
+};
+
+const information_case information_cases[] = {
+    {"a", &tags_window, "tag.dat", true},
+    {"r", &readme_window, "readme.doc", true},
+    {"t", &transliteration_window, "tagtable.tam", false},
+    {"e", &examples_window, "examples.dat", false},
+};
+
+class information_screen_test : public shell_test {};
+
+TEST_F(information_screen_test, each_file_in_its_own_window_with_the_key_help) {
+    for (const auto& c : information_cases) {
+        const window_layout& w = *c.layout;
+        const std::string first_line = std::string("first line of ") + c.file_name;
+        write_file(file(c.file_name), first_line + "\r\nsecond line\n");
+        keys_ = scripted_console{};
+        past_help().line(c.letter).then_check([&](const screen& s) {
+            EXPECT_EQ(s.active_number(), w.number) << c.letter;
+            EXPECT_NE(top_line(s, w).find(w.title), std::string::npos) << c.letter;
+            EXPECT_EQ(s.at(w.row, w.col).piece, frame_piece::top_left) << c.letter;
+            EXPECT_EQ(s.at(w.row, w.col).attr, 0x7C) << c.letter;
+            EXPECT_EQ(s.at(w.row + 1, w.col + 1).attr, 0x1B) << c.letter;
+            EXPECT_EQ(shown_row(s, w, 0), first_line) << c.letter;
+            EXPECT_EQ(shown_row(s, w, 1), "second line") << c.letter;
+            EXPECT_EQ(s.text_at(screen_rows - 1, 0, int(viewer_key_help.size())), viewer_key_help)
+                << c.letter;
+            EXPECT_EQ(top_line(s, roman_window).find("ROMAN OUTPUT") != std::string::npos,
+                      c.leaves_window_1)
+                << c.letter;
+        });
+        keys_.press(code_key(key_code::escape)).line("q");
+        run();
+    }
+}
+
+TEST_F(information_screen_test, a_missing_file_stops_with_its_window_on_the_screen) {
+    for (const auto& c : information_cases) {
+        keys_ = scripted_console{};
+        past_help().line(c.letter);
+        record_store store;
+        screen scr;
+        try {
+            start_up(store, scr, keys_);
+            command_loop(store, scr, keys_);
+            ADD_FAILURE() << "no stop for " << c.letter;
+        } catch (const stop& e) {
+            EXPECT_EQ(e.code, 7002) << c.letter;
+            EXPECT_EQ(e.file, c.file_name);
+            EXPECT_EQ(scr.active_number(), c.layout->number) << c.letter;
+            EXPECT_NE(top_line(scr, *c.layout).find(c.layout->title), std::string::npos)
+                << c.letter;
+        }
+    }
+}
+
 TEST_F(typed_line_test, quit_removes_the_windows_and_clears_the_screen) {
     past_help().line("maram").line("q");
     record_store store;
