@@ -71,6 +71,48 @@ TEST(StripClitic, OneClitic) {
                   });
 }
 
+TEST(StripClitic, JoinedParticles) {
+    expect_strips(fixture.lex(),
+                  {
+                      {"maramenna", {"maram", {"excl"}}},
+                      {"maramuLLa", {"maram", {"ajp_ulla"}}},
+                      {"ceytapiRaku", {"cey", {"conseq"}}},
+                      {"ceyyumpaTiyaaka", {"ceyyum", {"m.adv"}}},
+                      {"maramaanaal", {"maram", {"disj"}}},
+                      {"maramaippool", {"maram", {"equat"}}},
+                      {"maramaippoola", {"maram", {"equat"}}},
+                      {"maramkiizh", {"maram", {"loc.pp"}}},
+                      {"maramuL", {"maram", {"loc.pp"}}},
+                      {"maramuLLee", {"maram", {"loc.pp"}}},  // listed before "ee"
+                      {"maramkiizhee", {"maramkiizh", {"empe"}}},  // listed after "ee"
+                      {"maramaayiRRu", {"maram", {"compl.aaku"}}},
+                      {"maramtooRum", {"maram", {"distri"}}},  // listed before "um"
+                      {"maramaam", {"maram", {"repo"}}},
+                  });
+}
+
+TEST(StripClitic, VocativeTagsHaveFourLetters) {
+    expect_strips(fixture.lex(), {
+                                     {"appaa", {"a", {"voc.ppaa"}}},
+                                     {"ayyaa", {"a", {"voc.yyaa"}}},
+                                     {"paaTTuppaa", {"paaTT", {"voc.ppaa"}}},
+                                     {"paaTTuyyaa", {"paaTT", {"voc.yyaa"}}},
+                                 });
+}
+
+TEST(StripClitic, VerbEndingsThatLookLikeClitics) {
+    // Each word would otherwise lose its "um", "aam" or "ee" to a restorable host.
+    expect_strips(fixture.lex(), {
+                                     {"ceyyamuTiyum", {"ceyyamuTiyum", {}}},
+                                     {"ceyyaTTum", {"ceyyaTTum", {}}},
+                                     {"ceytukoNTirukkum", {"ceytukoNTirukkum", {}}},
+                                     {"ceyyaveeNTaam", {"ceyyaveeNTaam", {}}},
+                                     {"angkee", {"angkee", {}}},
+                                     {"ingkee", {"ingkee", {}}},
+                                     {"engkee", {"engkee", {}}},
+                                 });
+}
+
 TEST(StripClitic, Taan) {
     // vandt is the past stem of vaa: the word stays whole, with no tag.
     expect_strips(fixture.lex(), {
@@ -82,6 +124,13 @@ TEST(StripClitic, Taan) {
     // Without the verb, "ndtaan" is the emphatic clitic after a noun in "m".
     const lexicon_fixture no_verb{{"maram", "noun", ""}};
     expect_strips(no_verb.lex(), {{"vandtaan", {"vam", {"empt"}}}});
+}
+
+TEST(StripClitic, TaanAfterACompoundTense) {
+    // Assumes: paTi a class "6" verb and iru class "7". The part before "aan" is the tensed
+    // stem of a progressive compound, so the word stays whole instead of losing "ndtaan".
+    const lexicon_fixture verbs{{"paTi", "tr", "6"}, {"iru", "intr", "7"}};
+    expect_strips(verbs.lex(), {{"paTittukkoNTirundtaan", {"paTittukkoNTirundtaan", {}}}});
 }
 
 TEST(StripClitic, OrdinalNeedsANumeral) {
@@ -107,6 +156,11 @@ TEST(StripClitics, TagsInWordOrderAtMostThree) {
     EXPECT_EQ(strip_clitics(lex, 0, "maramtaanaa"), (clitic_strip{"maramtaanaa", {}}));
     EXPECT_EQ(strip_clitics(lex, 3, "ndiingkaLaavatu"), (clitic_strip{"ndiingkaL", {"conces"}}));
     EXPECT_EQ(strip_clitics(lex, 3, "appootu"), (clitic_strip{"appootu", {}}));
+}
+
+TEST(StripClitics, AWordThatKeepsItsTaanStopsTheRemoval) {
+    // vandtaan is a past verb: after the "aa" comes off, the later passes remove nothing.
+    EXPECT_EQ(strip_clitics(fixture.lex(), 3, "vandtaanaa"), (clitic_strip{"vandtaan", {"inte"}}));
 }
 
 TEST(StripClitics, NegativeCountRemovesNothing) {

@@ -61,9 +61,15 @@ TEST(AnalyseNounBase, RulesInOrder) {
         {"paTikkiRavaL", tag_stem{"pr_ajp_pn_fem.sg", "paTi"}},
         {"avan", tag_stem{"noun", "avan"}},  // never a participle + "van"
         {"nallavan", tag_stem{"adj_pn_mas.sg", "nalla"}},
+        {"nallatu", tag_stem{"adj_pn_neut.sg", "nalla"}},
+        {"nallavai", tag_stem{"adj_pn_neut.pl", "nalla"}},
+        // "varkaL" has no adjective reading; the word is left to the plural noun check.
+        {"nallavarkaL", tag_stem{"noun", "nallavarkaL"}},
         // periya ends in the participle ending "iya": the participial reading comes first.
         {"periyavan", tag_stem{"pa_ajp_pn_mas.sg", "peru"}},
         {"uuraaLvan", tag_stem{"nom_pn_mas.sg", "uur"}},  // three letters more than "van" go
+        {"uuraaLvaL", tag_stem{"nom_pn_fem.sg", "uur"}},
+        {"uuraaLvarkaL", tag_stem{"nom_pn_hum.pl", "uur"}},
         {"ceytoor", tag_stem{"pa_0pn_humpl", "cey"}},
         {"maram", tag_stem{"noun", "maram"}},
         {"marangkaL", tag_stem{"noun", "marangkaL"}},
@@ -81,7 +87,9 @@ TEST(AnalyseCore, RulesInOrder) {
     const std::pair<std::string_view, std::optional<tagged_stem>> cases[] = {
         {"cey", tagged_stem{"tr", "cey", {}}},
         {"kaal", tagged_stem{"intr", "kaal", {}}},  // the noun record is passed over
+        {"nalla", tagged_stem{"adj", "nalla", {}}},
         {"engkaL", tagged_stem{"gen", "ndaan", {"noun", "pl"}}},
+        {"ungkaL", tagged_stem{"gen", "ndii", {"noun", "pl"}}},
         {"tangkaL", tagged_stem{"gen", "taan", {"noun", "pl"}}},
         {"marattai", tagged_stem{"acc", "maram", {"noun"}}},
         {"marangkaLil", tagged_stem{"loc", "maram", {"noun", "pl"}}},
@@ -89,8 +97,13 @@ TEST(AnalyseCore, RulesInOrder) {
         {"illaata", tagged_stem{"neg_ajp", "il", {}}},
         {"illaamal", tagged_stem{"neg_avp", "il", {}}},
         {"paNamaRRa", tagged_stem{"neg_ajp", "paNam", {"noun"}}},
+        {"paNamillaata", tagged_stem{"neg_ajp", "paNam", {"noun"}}},
+        {"paNamallaata", tagged_stem{"neg_ajp", "paNam", {"noun"}}},
         {"paNaminRi", tagged_stem{"neg_avp", "paNam", {"noun"}}},
+        {"paNamillaamal", tagged_stem{"neg_avp", "paNam", {"noun"}}},
+        {"paNamanRi", tagged_stem{"neg_avp", "paNam", {"noun"}}},
         {"veekamaaka", tagged_stem{"adv", "veekam", {}}},
+        {"veekamaay", tagged_stem{"adv", "veekam", {}}},
         {"marangkaL", tagged_stem{"nom", "maram", {"noun", "pl"}}},
         {"maram", tagged_stem{"nom", "maram", {"noun"}}},
         {"ceytavan", tagged_stem{"nom", "cey", {"pa_ajp_pn_mas.sg"}}},
