@@ -21,6 +21,8 @@ TEST(font_to_unicode, reads_each_glyph_sequence_as_its_syllable) {
         {"\xFA\xC0 \xF9\xC1 \xFB\xFC\x8F \x8B", "ஸு ஷூ ஹீ ஜ"},
         // 90 + base + 92 is read as "e" + "La" when the au reading would strand the next byte.
         {"\x90\x9F\x92\x8E", "வெளி"},
+        // Likewise 8A 92 (independent au) as "oo" + "La" before a sign.
+        {"\x8A\x92\x8D", "ஓளா"},
         // ASCII passes; bytes that begin no glyph stay visible.
         {"OK (1): q", "OK (1): q"},
         {"\x8D\xFF\x97", "<8D><FF>க"},
