@@ -4,6 +4,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 
 namespace moravil {
 namespace {
@@ -57,11 +58,32 @@ const class_case class_cases[] = {
     {"anything", "8", {"veeNTum", "veeNTum", "veeNTum", "veeNTum"}},
 };
 
+// Classes that the rows above leave out, applied to sample roots letter by letter: azhu (1c) and
+// tin (5b) as the lexicon stores them, ndaTa for 2a, which no stored verb has.
+const class_case rare_class_cases[] = {
+    {"azhu", "1c", {"azhut", "azhuv", "azha", "azhndtu"}},
+    {"uzhu", "1c", {"uzhut", "uzhuv", "uzha", "uzhndtu"}},
+    {"ndaTa", "2a", {"ndaTundt", "ndaTauv", "ndaTa", "ndaTntu"}},
+    {"tin", "5b", {"tinR", "tinp", "tinnka", "tinRu"}},
+    {"en", "5b", {"enR", "enp", "ennka", "enRu"}},
+};
+
 TEST(ConjParts, BuildsThePrincipalPartsOfEveryClass) {
     for (const auto& c : class_cases) {
         SCOPED_TRACE(std::string(c.root) + " class " + std::string(c.cls));
         EXPECT_EQ(forms_of(c.root, c.cls), c.expected);
     }
+    for (const auto& c : rare_class_cases) {
+        SCOPED_TRACE(std::string(c.root) + " class " + std::string(c.cls));
+        EXPECT_EQ(forms_of(c.root, c.cls), c.expected);
+    }
+}
+
+TEST(ConjClasses, EveryCodeHasARowCase) {
+    std::set<std::string_view> covered;
+    for (const auto& c : class_cases) covered.insert(c.cls);
+    for (const auto& c : rare_class_cases) covered.insert(c.cls);
+    for (const auto& c : conj_classes) EXPECT_TRUE(covered.contains(c.code)) << c.code;
 }
 
 TEST(ConjParts, DividesRootIntoStemAndTail) {
@@ -91,6 +113,8 @@ TEST(ConjParts, FailsForUnknownCodesAndShortRoots) {
     EXPECT_FALSE(conj_parts("", "5c"));
     // A one-letter root of a drop-one class leaves an empty stem.
     EXPECT_EQ(conj_parts("u", "4"), (conj_row{"", "u", "T", "v", "a", "Tu"}));
+    EXPECT_EQ(conj_parts("l", "5f"), (conj_row{"", "l", "nR", "v", "lla", "nRu"}));
+    EXPECT_EQ(conj_parts("aN", "5a"), (conj_row{"", "aN", "NT", "p", "aNa", "NTu"}));
     // Codes are whole strings: "2" is not "2a".
     EXPECT_EQ(conj_parts("aRi", "2")->past, "ndt");
     EXPECT_EQ(conj_parts("aRi", "2a")->past, "undt");
@@ -121,6 +145,24 @@ TEST(SandhiFinalTable, FirstRowOfAFinalDecides) {
     EXPECT_EQ(sandhi_final_table[17].joined, "nd");
     EXPECT_EQ(sandhi_final_table[26].joined, "l");
     EXPECT_EQ(sandhi_final_table.back().final_form, "o");
+}
+
+TEST(SandhiFinalTable, RowsInReadingOrder) {
+    const std::pair<std::string_view, std::string_view> rows[] = {
+        {"aal", "aal"}, {"uul", "uul"}, {"ool", "ool"}, {"aaN", "aaN"}, {"uuN", "uuN"},
+        {"ooN", "ooN"}, {"l", "ll"},    {"N", "NN"},    {"Tu", "T"},    {"Ru", "R"},
+        {"i", "iy"},    {"e", "ey"},    {"uu", "uuv"},  {"a", "av"},    {"o", "ov"},
+        {"u", "uv"},    {"m", "m"},     {"m", "nd"},    {"r", "r"},     {"zh", "zh"},
+        {"pu", "p"},    {"cu", "c"},    {"ku", "k"},    {"vu", "v"},    {"tu", "t"},
+        {"y", "y"},     {"l", "l"},     {"N", "N"},     {"n", "n"},     {"s", "s"},
+        {"L", "L"},     {"a", "a"},     {"i", "i"},     {"u", "u"},     {"o", "o"},
+    };
+    ASSERT_EQ(std::size(rows), sandhi_final_table.size());
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        SCOPED_TRACE("row " + std::to_string(i + 1));
+        EXPECT_EQ(sandhi_final_table[i].final_form, rows[i].first);
+        EXPECT_EQ(sandhi_final_table[i].joined, rows[i].second);
+    }
 }
 
 }  // namespace

@@ -12,8 +12,8 @@ using testing::lexicon_fixture;
 // Assumes: aa stored before aaku (both verbs), paTi a verb, paTippu and maram nouns only,
 // paar a verb. No stored verb begins any of the irregular or spelling-rule stems below.
 const lexicon_fixture fixture{
-    {"aa", "intr", "3b"},  {"aaku", "intr", "3b"},   {"paTi", "tr", "6"},
-    {"paTippu", "noun", ""}, {"maram", "noun", ""}, {"paar", "tr", "6"},
+    {"aa", "intr", "3b"},    {"aaku", "intr", "3b"}, {"paTi", "tr", "6"},
+    {"paTippu", "noun", ""}, {"maram", "noun", ""},  {"paar", "tr", "6"},
 };
 
 struct root_case {
@@ -23,26 +23,37 @@ struct root_case {
 
 TEST(VerbRoot, RulesInOrder) {
     const root_case cases[] = {
-        {"aaku", "aaku"},         // a stored verb itself, though aa (stored earlier) begins it
-        {"aakiya", "aa"},         // first verb prefix in stored order
+        {"aaku", "aaku"},  // a stored verb itself, though aa (stored earlier) begins it
+        {"aakiya", "aa"},  // first verb prefix in stored order
         {"paarttaan", "paar"},
-        {"paTippu", "paTi"},      // a noun record is no verb: the prefix rule decides
-        {"viTTaan", "viTu"},      // three-letter stem; the rest is not examined
-        {"varin", "vaa"},         // three-letter "var" before the "in" rule
+        {"paTippu", "paTi"},  // a noun record is no verb: the prefix rule decides
+        {"viTTaan", "viTu"},  // three-letter stem; the rest is not examined
+        {"varin", "vaa"},     // three-letter "var" before the "in" rule
         {"var", "vaa"},
         {"koNTu", "koL"},
-        {"ndinRu", "ndiiL"},      // "ndi" is a three-letter key: the four-letter "ndin" is never reached
-        {"pooki", "pooku"},       // spelling rule "i"
+        {"ndinRu",
+         "ndiiL"},           // "ndi" is a three-letter key: the four-letter "ndin" is never reached
+        {"pooki", "pooku"},  // spelling rule "i"
         {"paNNin", "paNNu"},
         {"paNNina", "paNNu"},
         {"ooTiya", "ooTu"},
-        {"vandt", "vaa"},         // four-letter stem after the spelling rules
+        {"vandt", "vaa"},  // four-letter stem after the spelling rules
         {"conn", "col"},
         {"keeTT", "keeL"},
         {"uruNT", "uruL"},
-        {"kaTT", "kaTu"},         // "TT" rule
+        {"kaTT", "kaTu"},  // "TT" rule
         {"ooTa", "ooTu"},
-        {"maram", std::nullopt},  // a noun that no rule reads as a verb
+        {"paTTa", "paTu"},  // three-letter "paT" before the "Ta" rule
+        {"ndiRu", "ndiiL"},
+        {"conni", "connu"},  // the "i" rule before the four-letter "conn"
+        {"vandi", "vandu"},
+        {"curuNT", "curuL"},
+        {"i", "u"},  // the spelling rules need no letters in front
+        {"TT", "Tu"},
+        {"Ta", "Tu"},
+        {"vittaan", std::nullopt},  // small "t": not the key "viT"
+        {"kee", std::nullopt},      // shorter than the four-letter key "keeT"
+        {"maram", std::nullopt},    // a noun that no rule reads as a verb
         {"", std::nullopt},
         {"ka", std::nullopt},
         {"T", std::nullopt},
