@@ -35,6 +35,26 @@ TEST(FormBuilders, BuildFromTheFirstRecordWithAKnownClass) {
     EXPECT_EQ(past_stem_form(lex, "paNNu"), std::nullopt);
 }
 
+TEST(FormBuilders, PassOverRecordsWhoseClassDoesNotApply) {
+    // Assumes: ku stored as a "2c" verb (which needs three letters), then as class "1"; nii
+    // stored with the unknown class "9", then class "6"; kal stored as a noun of class "5d" before
+    // its verb record of class "1".
+    const lexicon_fixture records{
+        {"ku", "tr", "2c"}, {"ku", "tr", "1"},     {"nii", "tr", "9"},
+        {"nii", "tr", "6"}, {"kal", "noun", "5d"}, {"kal", "tr", "1"},
+    };
+    const lexicon& l = records.lex();
+    EXPECT_EQ(infinitive_form(l, "ku"), "kuya");
+    EXPECT_EQ(past_stem_form(l, "ku"), "kut");
+    EXPECT_EQ(future_stem_form(l, "ku"), "kuv");
+    EXPECT_EQ(avp_form(l, "nii"), "niittu");
+    EXPECT_EQ(future_stem_form(l, "nii"), "niipp");
+    // The noun record comes first for every builder but the future stem's.
+    EXPECT_EQ(past_stem_form(l, "kal"), "kaRR");
+    EXPECT_EQ(infinitive_form(l, "kal"), "kaRka");
+    EXPECT_EQ(future_stem_form(l, "kal"), "kalv");
+}
+
 struct root_case {
     std::string_view form;
     std::optional<std::string> root;
@@ -62,6 +82,9 @@ TEST(InfinitiveRoot, RebuildThenStoredURootThenSpelling) {
     const lexicon_fixture with_ceyyu{{"cey", "tr", "1"}, {"ceyyu", "intr", ""}};
     // The removed letter is not examined.
     expect_roots(infinitive_root, with_ceyyu.lex(), {{"ceyyi", "ceyyu"}, {"ceyyo", "ceyyu"}});
+    // Only a verb record makes the "u" root; a noun of that spelling does not.
+    const lexicon_fixture noun_ceyyu{{"cey", "tr", "1"}, {"ceyyu", "noun", ""}};
+    expect_roots(infinitive_root, noun_ceyyu.lex(), {{"ceyyi", std::nullopt}});
 }
 
 TEST(PastStemRoot, RebuildIrregularPairsAndStoredInRoots) {
@@ -76,6 +99,14 @@ TEST(PastStemRoot, RebuildIrregularPairsAndStoredInRoots) {
                      {"ceyv", std::nullopt},
                      {"paarttukkoNT", std::nullopt},
                  });
+    // Assumes: ooTu a verb without a class (nothing rebuilds it), maru a noun.
+    const lexicon_fixture classless{{"ooTu", "intr", ""}, {"maru", "noun", ""}};
+    expect_roots(past_stem_root, classless.lex(),
+                 {
+                     {"ooTin", "ooTu"},        // the stored-"in" rule, two letters off
+                     {"marin", std::nullopt},  // maru is no verb
+                     {"ooTi", std::nullopt},
+                 });
     // A verb whose past stem is aan is found before the irregular pair.
     const lexicon_fixture with_aa{{"aa", "intr", "3b"}};
     EXPECT_EQ(past_stem_root(with_aa.lex(), "aan"), "aa");
@@ -83,8 +114,8 @@ TEST(PastStemRoot, RebuildIrregularPairsAndStoredInRoots) {
 
 TEST(PastStemRoot, RefusesProgressivePieces) {
     // Both stems would otherwise be rebuilt exactly from stored verbs.
-    const lexicon_fixture progressive{{"ukoNTu", "tr", "4"}, {"kkoNTu", "tr", "3"},
-                                      {"vakkoNTu", "tr", "9"}};
+    const lexicon_fixture progressive{
+        {"ukoNTu", "tr", "4"}, {"kkoNTu", "tr", "3"}, {"vakkoNTu", "tr", "9"}};
     EXPECT_EQ(past_stem_form(progressive.lex(), "ukoNTu"), "ukoNTT");
     EXPECT_EQ(past_stem_form(progressive.lex(), "kkoNTu"), "kkoNTin");
     expect_roots(past_stem_root, progressive.lex(),
@@ -99,7 +130,7 @@ TEST(PresentStemRoot, GuessesWithoutRebuilding) {
     expect_roots(present_stem_root, lex,
                  {
                      {"ceykiR", "cey"},
-                     {"ceykkiR", "cey"},   // "kkiR" is removed whole
+                     {"ceykkiR", "cey"},  // "kkiR" is removed whole
                      {"ceykinR", "cey"},
                      {"paTikkiR", "paTi"},
                      {"kiR", std::nullopt},
@@ -125,17 +156,21 @@ TEST(FutureStemRoot, IrregularPairsBeforeRebuilding) {
 TEST(AvpRoot, RulesInOrder) {
     expect_roots(avp_root, lex,
                  {
-                     {"ceytu", "cey"},     // through the past stem ceyt
-                     {"paaTi", "paaTu"},   // paaTu is a stored verb
-                     {"paNNi", "paNNu"},   // spelling, no lexicon check
+                     {"ceytu", "cey"},    // through the past stem ceyt
+                     {"paaTi", "paaTu"},  // paaTu is a stored verb
+                     {"paNNi", "paNNu"},  // spelling, no lexicon check
                      {"aaki", "aaku"},
-                     {"pooy", "poo"},      // rebuilt from class "3b"
+                     {"pooy", "poo"},  // rebuilt from class "3b"
                      {"ooTi", std::nullopt},
                      {"ceyyu", std::nullopt},
                      {"", std::nullopt},
                  });
     const lexicon_fixture with_ootu{{"ooTu", "intr", ""}};
     EXPECT_EQ(avp_root(with_ootu.lex(), "ooTi"), "ooTu");
+    // Assumes: kan a verb of class "1c" (past stem kaut, participle kandtu). Its participle ends
+    // in "u" but kandt is not its past stem: the first rule fails and the rebuilding rule reads it.
+    const lexicon_fixture with_kan{{"kan", "tr", "1c"}};
+    EXPECT_EQ(avp_root(with_kan.lex(), "kandtu"), "kan");
 }
 
 TEST(PaAjpRoot, PastStemOrUParticipleThatIsNoGenitive) {
