@@ -66,6 +66,24 @@ TEST_F(problem_words_test, only_two_element_nul_analyses_are_problem_words) {
     EXPECT_EQ(store_.size(record_kind::mytag), 0u);
 }
 
+// The report is written from two rows below the running count, over what the window already
+// shows; with a long tagged file name that is the echo and the output prompt, so the final
+// blanks of two of its lines show as blanks written over that text.
+TEST_F(problem_words_test, the_final_blanks_of_the_report_are_written) {
+    const std::string tagged = std::string(246, 'd') + ".tag";
+    write_file(file(tagged), "mytag([[\"nul\",\"kai\"]])\n");
+    const std::string output_prompt =
+        "Enter the name of output file where problem words should be written.";
+    past_help().line("n").line(tagged).line("out.nul").then_check([&](const screen& s) {
+        const std::string number_line = "The number 1 includes all the redundant words. ";
+        EXPECT_EQ(problem_row(s, 7), number_line + std::string(78 - number_line.size(), 'd'));
+        const std::string press_line = "Press any key to continue. ";
+        EXPECT_EQ(problem_row(s, 11), press_line + output_prompt.substr(press_line.size()));
+    });
+    keys_.press(char_key(' '));
+    run_with_store();
+}
+
 TEST_F(problem_words_test, no_problem_words) {
     write_file(file("in.tag"), "mytag([[\"nom\",\"maram\"]])\r\n");
     past_help().line("n").line("in.tag").line("out.nul").then_check([](const screen& s) {
