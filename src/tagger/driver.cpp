@@ -97,7 +97,8 @@ std::string_view genitive_owner(std::string_view base) {
     return pair_lookup(base, genitive_owners).value_or(base);
 }
 
-// Rules 3 to 5: a future third person plural form of a lexicon word, with "pp" before the ending.
+// A future third person plural form of a lexicon word, with "pp" before the ending and an
+// optional interrogative or emphatic vowel after it.
 struct future_plural {
     std::string_view ending;
     std::string_view extra_tag;  // empty: none

@@ -63,6 +63,8 @@ TEST_F(morphology_sentence_test, CliticTagsComeLastInWordOrder) {
         {"onRaam", {{"num", "onRu", "ord"}}},
         {"maramtaanaa", {{"nom", "maram", "noun", "empt", "inte"}}},
         {"marattilum", {{"loc", "maram", "noun", "conj"}}},
+        // Three clitics: the host's further tags, then the clitics' tags from the inside out.
+        {"marattilumtaanaa", {{"loc", "maram", "noun", "conj", "empt", "inte"}}},
         // Prefix joined to the stem, person tag, then the clitic's tag.
         {"vijayamceytaanaa", {{"pa", "vijayamcey", "3mas.sg", "inte"}}},
         // The clitic "illai" comes off before the verb endings are looked at.
