@@ -72,6 +72,7 @@ void lexicon::on_add(const record& r, std::int64_t position) {
                               &r.fields[3], position, &r};
         by_position_.emplace(position, e);
         const std::string& word = *r.fields[0].symbol();
+        longest_word_ = std::max(longest_word_, word.size());
         auto& entries = by_word_[word];
         insert_in_order(entries, e);
         if (is_verb_category(e.category)) {

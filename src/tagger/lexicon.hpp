@@ -45,6 +45,8 @@ public:
     void scan(const std::function<bool(const lexicon_entry&)>& visit) const;
     // The number of words records.
     std::size_t size() const { return by_position_.size(); }
+    // No stored word is longer than this many bytes (an upper bound: it never shrinks).
+    std::size_t longest_word_size() const { return longest_word_; }
 
     // The analysis of the first markit record, in stored order, for the word.
     std::optional<word_analysis> user_tags(std::string_view word) const;
@@ -75,6 +77,7 @@ private:
     std::map<std::int64_t, lexicon_entry> by_position_;
     word_map<std::vector<user_tag>> user_tags_;
     std::size_t longest_verb_ = 0;
+    std::size_t longest_word_ = 0;
 };
 
 // The records of the word, in stored order.

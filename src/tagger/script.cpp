@@ -69,12 +69,19 @@ std::optional<piece_step> pass_through(std::string_view rest, std::string& out) 
 
 std::optional<piece_step> lexicon_numeral(const lexicon& lex, std::string_view rest,
                                           std::string& out) {
-    const auto t = next_token(rest);
-    if (!t) return std::nullopt;
+    // Only a token no longer than the longest stored word can be a numeral of the lexicon, so
+    // the token is read from a window of the text: that keeps a long word linear, since this
+    // step is tried at every piece of it. Two bytes more than that length settle where a number
+    // token ends (".5", "e-5").
+    const auto longest = lex.longest_word_size();
+    std::size_t blanks = 0;
+    while (blanks < rest.size() && is_blank(static_cast<unsigned char>(rest[blanks]))) ++blanks;
+    const auto t = next_token(rest.substr(0, blanks + longest + 3));
+    if (!t || t->token.size() > longest) return std::nullopt;
     const auto* numeral = lex.first_with_category(t->token, "num");
     if (numeral == nullptr) return std::nullopt;
     out.append(numeral->cls);
-    return piece_step{rest.size() - t->rest.size()};
+    return piece_step{static_cast<std::size_t>(t->token.data() + t->token.size() - rest.data())};
 }
 
 std::optional<piece_step> syllable(std::string_view rest, std::string& out) {

@@ -58,7 +58,9 @@ TEST(BadInput, EveryCaseEndsWithItsStatusAndMessage) {
         for (const auto& a : c.args) args.push_back(a.starts_with("@") ? dir.path(a.substr(1)) : a);
         const auto r = run_program(moravil_binary, args, c.input, dir);
         EXPECT_EQ(r.status, c.status) << c.name << ": " << r.err;
-        if (!c.err.empty()) EXPECT_NE(r.err.find(c.err), std::string::npos) << c.name << ": " << r.err;
+        if (!c.err.empty()) {
+            EXPECT_NE(r.err.find(c.err), std::string::npos) << c.name << ": " << r.err;
+        }
     }
 }
 
