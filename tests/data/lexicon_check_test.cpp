@@ -17,6 +17,7 @@
 #include "tagger/lexicon.hpp"
 #include "tagger/principal_parts.hpp"
 #include "tagger/records.hpp"
+#include "tagger/text.hpp"
 #include "tagger/text_form.hpp"
 #include "tagger/values.hpp"
 #include "tagger/verb_classes.hpp"
@@ -122,6 +123,18 @@ TEST(delivered_lexicon, no_record_is_stored_twice) {
         EXPECT_TRUE(texts.insert(text).second) << "stored twice: " << text;
         return true;
     });
+}
+
+// The tagger drops a final k, c, t, T or p from every token before it looks the word up (the
+// doubled consonant of a sandhi join), so a word stored with such an ending is never found.
+// Verbs are still reached through their forms and numerals by the script rendering, which looks
+// up whole tokens.
+TEST(delivered_lexicon, every_word_can_be_reached) {
+    for (const auto& e : entries_of(delivered_lexicon().lex())) {
+        if (is_verb_category(e.category) || e.category == "num") continue;
+        EXPECT_EQ(strip_final_mark(e.word), e.word)
+            << e.word << " ends in a letter the tagger drops, so no token finds it";
+    }
 }
 
 TEST(delivered_lexicon, no_verb_loses_its_forms_to_a_shorter_verb_stored_earlier) {
