@@ -28,37 +28,39 @@ void write_symbol(std::string& out, std::string_view s) {
     out.push_back('"');
 }
 
+namespace {
+
+// Writes "[", the items separated by ",", "]", each item by write_item.
+template <class Items, class Write>
+void write_list(std::string& out, const Items& items, Write write_item) {
+    out.push_back('[');
+    bool first = true;
+    for (const auto& item : items) {
+        if (!first) out.push_back(',');
+        first = false;
+        write_item(out, item);
+    }
+    out.push_back(']');
+}
+
+}  // namespace
+
 void write_value(std::string& out, const value& v) {
     if (const auto* s = v.symbol()) {
         write_symbol(out, *s);
     } else if (const auto* i = v.integer()) {
         out.append(std::to_string(*i));
     } else if (const auto* items = v.list()) {
-        out.push_back('[');
-        for (std::size_t k = 0; k < items->size(); ++k) {
-            if (k) out.push_back(',');
-            write_value(out, (*items)[k]);
-        }
-        out.push_back(']');
+        write_list(out, *items, [](std::string& o, const value& item) { write_value(o, item); });
     }
 }
 
 void write_analysis(std::string& out, const word_analysis& analysis) {
-    out.push_back('[');
-    for (std::size_t k = 0; k < analysis.size(); ++k) {
-        if (k) out.push_back(',');
-        write_symbol(out, analysis[k]);
-    }
-    out.push_back(']');
+    write_list(out, analysis, [](std::string& o, const std::string& s) { write_symbol(o, s); });
 }
 
 void write_analyses(std::string& out, const tagged_sentence& sentence) {
-    out.push_back('[');
-    for (std::size_t k = 0; k < sentence.size(); ++k) {
-        if (k) out.push_back(',');
-        write_analysis(out, sentence[k]);
-    }
-    out.push_back(']');
+    write_list(out, sentence, [](std::string& o, const word_analysis& a) { write_analysis(o, a); });
 }
 
 void write_record(std::string& out, const record& r) {
