@@ -83,7 +83,7 @@ constexpr tag_mapping tag_mappings[] = {
     {"intr", "VERB", ""},
 };
 
-// Person, number and gender tags ("3pl", "3mas.sg", "1sg", ...) as features.
+// Person, number and gender tags of finite verbs as features.
 struct person_mapping {
     std::string_view tag;
     std::string_view feats;
@@ -91,22 +91,36 @@ struct person_mapping {
 constexpr person_mapping person_mappings[] = {
     {"1sg", "Number=Sing|Person=1"},
     {"1pl", "Number=Plur|Person=1"},
+    {"1hon", "Person=1|Polite=Form"},
     {"2sg", "Number=Sing|Person=2"},
     {"2pl", "Number=Plur|Person=2"},
-    {"2pol", "Number=Sing|Person=2|Polite=Form"},
     {"3mas.sg", "Gender=Masc|Number=Sing|Person=3"},
     {"3fem.sg", "Gender=Fem|Number=Sing|Person=3"},
-    {"3hon", "Number=Sing|Person=3|Polite=Form"},
-    {"3neut.sg", "Gender=Neut|Number=Sing|Person=3"},
-    {"3neut.pl", "Gender=Neut|Number=Plur|Person=3"},
     {"3pl", "Number=Plur|Person=3"},
-    {"3hum.pl", "Number=Plur|Person=3"},
+    {"neut.sg", "Gender=Neut|Number=Sing|Person=3"},
+    {"neut.pl", "Gender=Neut|Number=Plur|Person=3"},
 };
+
+// The pronominal endings of participial nouns and adjectives ("nom_pn_mas.sg") as features.
+constexpr person_mapping pronominal_mappings[] = {
+    {"mas.sg", "Gender=Masc|Number=Sing"},
+    {"fem.sg", "Gender=Fem|Number=Sing"},
+    {"neut.sg", "Gender=Neut|Number=Sing"},
+    {"neut.pl", "Gender=Neut|Number=Plur"},
+    {"hum.pl", "Number=Plur"},
+    {"humpl", "Number=Plur"},
+};
+
+// Where the pronominal ending of a tag begins ("_pn_" or "_0pn_"), or npos.
+std::size_t pronominal_at(std::string_view tag) {
+    const auto pn = tag.find("_pn_");
+    return pn != std::string_view::npos ? pn : tag.find("_0pn_");
+}
 
 const tag_mapping* mapping_of(std::string_view tag) {
     for (const auto& m : tag_mappings)
         if (m.tag == tag) return &m;
-    if (const auto pn = tag.find("_pn_"); pn != std::string_view::npos)
+    if (const auto pn = pronominal_at(tag); pn != std::string_view::npos)
         return mapping_of(tag.substr(0, pn));
     const tag_mapping* best = nullptr;
     for (const auto& m : tag_mappings)
@@ -148,11 +162,11 @@ std::string join_features(std::vector<std::string_view> parts) {
 
 // The tail of a participial-noun tag ("mas.sg" of "nom_pn_mas.sg") as features.
 std::string_view pronominal_feats(std::string_view tag) {
-    const auto pn = tag.find("_pn_");
+    const auto pn = pronominal_at(tag);
     if (pn == std::string_view::npos) return {};
-    const auto tail = tag.substr(pn + 4);
-    for (const auto& p : person_mappings)
-        if (p.tag.substr(1) == tail) return p.feats.substr(0, p.feats.find("|Person"));
+    const auto tail = tag.substr(tag.find("pn_", pn) + 3);
+    for (const auto& p : pronominal_mappings)
+        if (p.tag == tail) return p.feats;
     return {};
 }
 
