@@ -67,6 +67,8 @@ constexpr tag_mapping tag_mappings[] = {
     {"pa_ajp", "VERB", "Tense=Past|VerbForm=Part"},
     {"fut_ajp", "VERB", "Tense=Fut|VerbForm=Part"},
     {"neg.ajp", "VERB", "Polarity=Neg|VerbForm=Part"},
+    {"neg_ajp", "ADJ", "Polarity=Neg"},
+    {"neg_avp", "ADV", "Polarity=Neg"},
     {"avp", "VERB", "VerbForm=Conv"},
     {"inf", "VERB", "VerbForm=Inf"},
     {"imp.imp", "VERB", "Mood=Imp|VerbForm=Fin"},

@@ -30,6 +30,7 @@ TEST(UniversalTags, MapMainTagsAndPersonTags) {
         {"vandtavan", {"nom_pn_mas.sg", "vaa"}, "NOUN", "Case=Nom|Gender=Masc|Number=Sing"},
         {"ceyyaata", {"neg.ajp", "cey"}, "VERB", "Polarity=Neg|VerbForm=Part"},
         {"nalla", {"adj", "nalla"}, "ADJ", "_"},
+        {"maramillaata", {"neg_ajp", "maram"}, "ADJ", "Polarity=Neg"},
         {"vandtatu", {"pa", "vaa", "neut.sg"}, "VERB", "Gender=Neut|Mood=Ind|Number=Sing|Person=3|Tense=Past|VerbForm=Fin"},
         {"ceyviir", {"fut", "cey", "1hon"}, "VERB", "Mood=Ind|Person=1|Polite=Form|Tense=Fut|VerbForm=Fin"},
         {"vandtavai", {"pa_ajp_pn_neut.pl", "vaa"}, "VERB", "Gender=Neut|Number=Plur|Tense=Past|VerbForm=Part"},
