@@ -2,6 +2,7 @@
 # Batch tagging benchmark. Builds two inputs from the development corpus in a scratch directory:
 #   (a) real text: its sentences repeated to about one million words;
 #   (b) cold: every distinct word form of the corpus once, one per line;
+#   (c) scaling: (a) ten times over (about ten million words), long enough for every thread;
 # then times `moravil --tag` on each against `wc -w` on the same file in the same run (the
 # ratio is the figure that holds across machines), reports words per second and peak memory,
 # and the scaling from 1 to N jobs.
@@ -25,6 +26,7 @@ words_per_copy=$(wc -w < "$work/sentences.txt")
 copies=$(( (1000000 + words_per_copy - 1) / words_per_copy ))
 for _ in $(seq "$copies"); do cat "$work/sentences.txt"; done > "$work/real.txt"
 tail -n +2 "$corpus" | grep -v '^#' | cut -f1 | sort -u > "$work/cold.txt"
+for _ in $(seq 10); do cat "$work/real.txt"; done > "$work/scaling.txt"
 
 seconds() { # command... -> elapsed seconds of the best of three runs
     local best=""
@@ -40,13 +42,16 @@ seconds() { # command... -> elapsed seconds of the best of three runs
 peak_kb() { /usr/bin/time -f '%M' "$@" 2>&1 >/dev/null | tail -1; }
 
 cores=$(nproc)
-report() { # name file
+report() { # name file [jobs...]
     local name=$1 file=$2
     local words; words=$(wc -w < "$file")
     local wc_s; wc_s=$(seconds wc -w "$file")
     echo "== $name: $(wc -l < "$file") lines, $words words, $(du -h "$file" | cut -f1)"
     printf '   wc -w                  %8.3f s\n' "$wc_s"
-    for jobs in 1 2 4 "$cores"; do
+    shift 2
+    local counts=("$@")
+    [ ${#counts[@]} -gt 0 ] || counts=(1 "$cores")
+    for jobs in "${counts[@]}"; do
         [ "$jobs" -le "$cores" ] || continue
         local s; s=$(seconds "$moravil" --tag --jobs "$jobs" --lexicon "$lexicon" "$file")
         local wps; wps=$(echo "$words / $s" | bc)
@@ -63,5 +68,6 @@ echo "moravil batch benchmark on $(uname -m), $cores cores, lexicon $(wc -l < "$
 : > "$work/empty.txt"
 startup=$(seconds "$moravil" --tag --jobs 1 --lexicon "$lexicon" "$work/empty.txt")
 printf 'start-up (lexicon loading, empty input): %.3f s\n' "$startup"
-report "real text (a)" "$work/real.txt"
-report "cold, distinct forms (b)" "$work/cold.txt"
+report "real text (a)" "$work/real.txt" 1 2 4 "$cores"
+report "cold, distinct forms (b)" "$work/cold.txt" 1
+report "scaling (c)" "$work/scaling.txt" 1 2 4 8 "$cores"
