@@ -22,7 +22,7 @@ void expect_restores(const lexicon& lex, decltype(&noun_from_oblique) restorer,
     }
 }
 
-// Assumes: maram and ndilavu nouns; viiTTu is not stored.
+// Assumes: maram and ndilavu nouns; no other word (viiTTu, kaaTTu, paTTu, aRRu, pavu) is stored.
 const lexicon_fixture nouns{{"maram", "noun", ""}, {"ndilavu", "noun", ""}};
 
 TEST(NounFromOblique, FirstFittingRowInTableOrder) {
@@ -40,6 +40,30 @@ TEST(NounFromOblique, FirstFittingRowInTableOrder) {
                         {"ndilav", "ndilavu"},  // "av" + "u" is a stored noun
                         {"pav", "pa"},          // otherwise "av" is the glide after "a"
                         {"avan", "avan"},       // identity rows accept the remainder as it is
+                        {"kaaL", "kaaL"},
+                    });
+}
+
+// One remainder per oblique row, in table order, each decided by that row: none of them fits
+// an earlier row, and most would be read differently by a later one.
+TEST(NounFromOblique, EachRowDecidesTheRemaindersItFitsFirst) {
+    expect_restores(nouns.lex(), noun_from_oblique,
+                    {
+                        {"enn", "ndaan"},         {"ungk", "ndii"},      {"unn", "ndii"},
+                        {"ndamm", "ndaam"},       {"em", "ndaam"},       {"en", "ndaan"},
+                        {"un", "ndii"},           {"ndam", "ndaam"},     {"ungkaL", "ndiingkaL"},
+                        {"elloor", "elloorum"},   {"kaaTT", "kaaTu"},    {"tamm", "taam"},
+                        {"tann", "taan"},         {"kaam", "kaam"},      {"kaal", "kaal"},
+                        {"nuul", "nuul"},         {"kool", "kool"},      {"aaN", "aaN"},
+                        {"uuN", "uuN"},           {"ooN", "ooN"},        {"paTT", "paTu"},
+                        {"kall", "kal"},          {"kaNN", "kaN"},       {"eNN", "eN"},
+                        {"kal", "kal"},           {"aRR", "aRu"},        {"maratt", "maram"},
+                        {"kaattiy", "kaatti"},    {"puuv", "puu"},       {"pav", "pa"},
+                        {"kov", "ko"},            {"avaram", "avaram"},  {"avar", "avar"},
+                        {"payil", "payil"},       {"paN", "paN"},        {"pazh", "pazh"},
+                        {"cep", "cepu"},          {"pec", "pecu"},       {"azhak", "azhaku"},
+                        {"kuv", "ku"},            {"iv", "ivu"},         {"at", "atu"},
+                        {"pey", "pey"},           {"bas", "bas"},        {"avan", "avan"},
                         {"kaaL", "kaaL"},
                     });
 }
