@@ -42,6 +42,27 @@ TEST(CliticHost, Conjunctive) {
     EXPECT_EQ(clitic_um_host(lex, "muTiyum"), "muTi");
 }
 
+TEST(CliticHost, ConjunctiveStoredWordRule) {
+    // Assumes: peeru an adverb and paarkkaveeNTu an intransitive verb (class "1"); nothing else.
+    const lexicon_fixture stored{{"peeru", "adv", ""}, {"paarkkaveeNTu", "intr", "1"}};
+    const struct {
+        std::string_view word;
+        std::optional<std::string> host;
+    } cases[] = {
+        // A stored word of any category is the host; the joined form would give peer.
+        {"peerum", "peeru"},
+        // Words in veeNTum are never read by the stored-word rule: the future neuter test
+        // (through the infinitive paarkkaveeNTa) then refuses the word.
+        {"paarkkaveeNTum", std::nullopt},
+        {"kaaTum", "kaaTu"},  // nothing stored: the joined form "T" restored
+        {"kaaTam", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.word));
+        EXPECT_EQ(clitic_um_host(stored.lex(), c.word), c.host);
+    }
+}
+
 TEST(CliticHost, EmphaticTaan) {
     EXPECT_EQ(clitic_taan_host("avanttaan"), "avan");
     EXPECT_EQ(clitic_taan_host("avantaan"), "avan");
