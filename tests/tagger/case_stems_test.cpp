@@ -46,6 +46,14 @@ TEST(CaseStems, EndingsInOrder) {
         {soc_stem, "marattooTu", "maram"},
         {soc_stem, "avaninooTu", "avan"},
         {soc_stem, "avanuTan", "avan"},
+        // The longer spellings are final: when their remainder cannot be restored, the shorter
+        // spelling (which would leave kaTein, restored as it is) is not tried.
+        {soc_stem, "kaTeinooTu", std::nullopt},
+        {soc_stem, "kaTeinuTan", std::nullopt},
+        {gen_stem, "kaTeinuTaiya", std::nullopt},
+        {loc_stem, "kaTeinil", std::nullopt},
+        {inst_stem, "kaTeinaal", std::nullopt},
+        {soc_stem, "kaTeooTu", std::nullopt},
         {gen_stem, "engkaL", "ndaan"},
         {gen_stem, "ungkaL", "ndii"},
         {gen_stem, "tangkaL", "taan"},
@@ -58,6 +66,8 @@ TEST(CaseStems, EndingsInOrder) {
         {abl_stem, "viiTTilirundtu", "viiTu"},
         {habl_stem, "avariTamirundtu", "avar"},
         {aana_stem, "azhakaana", "azhaku"},
+        {aana_stem, "kaTeaana", std::nullopt},
+        {hloc_stem, "kaTeiTam", std::nullopt},
         {aana_stem, "marattaana", "marattu"},  // the joining table, not the oblique one
         {inst_stem, "marattaal", "maram"},
         {inst_stem, "avaninaal", "avan"},

@@ -54,6 +54,16 @@ TEST(AnalyseCase, RulesInOrder) {
         {"marattaippool", "aippool", tag_stem{"equat", "maram"}},
         {"marattaiviTa", "aiviTa", tag_stem{"compar", "maram"}},
         {"marattu", "atu", std::nullopt},  // "atu" has no case rule
+        // Every suffix of each rule, not only the first.
+        {"maratte", "e", tag_stem{"acc", "maram"}},
+        {"kaaTaRku", "aRku", tag_stem{"dat", "kaaTu"}},
+        {"ceyvataRkaaka", "Rkaaka", tag_stem{"purp", "ceyvatu"}},
+        {"avaruTan", "uTan", tag_stem{"soc", "avar"}},
+        {"marattan", "an", tag_stem{"gen", "maram"}},
+        {"viiTTee", "ee", tag_stem{"loc", "viiTu"}},
+        // A suffix chooses its rule: the same word with another rule's suffix is not read so.
+        {"viiTTukku", "il", std::nullopt},
+        {"marattil", "iTam", std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.word) + " + " + std::string(c.suffix));
