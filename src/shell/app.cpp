@@ -60,7 +60,7 @@ void start_up(record_store& store, screen& scr, console& keys) {
     read_records(store, std::string(lexicon_file));
     store.add_first(make_counter(record_kind::count, 0));
     store.add_first(make_counter(record_kind::counting, 0));
-    for (const auto& w : {roman_window, script_window, prompt_window}) scr.make_window(w.spec());
+    for (const auto& w : {roman_window, script_window, prompt_window}) scr.make_window(w.shape());
     session s{store, scr, keys};
     show_help(s);
 }

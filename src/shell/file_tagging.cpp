@@ -87,7 +87,7 @@ after_command tag_and_report(session& s, line_input& in, line_output& out) {
 }  // namespace
 
 after_command tag_file(session& s) {
-    s.scr.make_window(file_tagging_window.spec());
+    s.scr.make_window(file_tagging_window.shape());
     write_lines(
         s.scr, {
                    "This option allows you to process words from any ascii file. Make sure",

@@ -32,7 +32,7 @@ void write_line(screen& scr, std::string_view text) {
 }  // namespace
 
 void show_help(session& s) {
-    s.scr.make_window(help_window.spec());
+    s.scr.make_window(help_window.shape());
     for (auto line : help_heading) write_line(s.scr, line);
     for (const auto& c : commands()) write_line(s.scr, c.help_line);
     for (auto line : help_closing) write_line(s.scr, line);
@@ -42,7 +42,7 @@ void show_help(session& s) {
 }
 
 void show_file(session& s, const window_layout& layout, std::string_view file_name) {
-    s.scr.make_window(layout.spec());
+    s.scr.make_window(layout.shape());
     const std::string text = file_to_text(std::string(file_name));
     view_text(s.scr, s.keys, text);
     s.scr.remove_window();

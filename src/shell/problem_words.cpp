@@ -68,7 +68,7 @@ void report(session& s, const std::string& output_name) {
 }  // namespace
 
 after_command extract_problem_words(session& s) {
-    s.scr.make_window(problem_words_window.spec());
+    s.scr.make_window(problem_words_window.shape());
     write_lines(s.scr, {
                            "Enter the name of tagged file with the entry structure mytag([])",
                            "If you are not sure about the nature of your tagged file,",

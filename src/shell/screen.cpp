@@ -24,7 +24,7 @@ std::uint8_t piece_byte(frame_piece p) {
 
 cell frame_cell(frame_piece p, std::uint8_t attr) { return cell{piece_byte(p), attr, p}; }
 
-bool fits_on_screen(const window_spec& s) {
+bool fits_on_screen(const window_shape& s) {
     return s.row >= 0 && s.col >= 0 && s.height >= 3 && s.width >= 3 &&
            s.row + s.height <= screen_rows && s.col + s.width <= screen_cols;
 }
@@ -36,15 +36,15 @@ screen::screen() : bare_(std::size_t(screen_rows) * screen_cols), shown_(bare_) 
 screen::window* screen::active() { return active_ < 0 ? nullptr : &windows_[active_]; }
 const screen::window* screen::active() const { return active_ < 0 ? nullptr : &windows_[active_]; }
 
-int screen::active_number() const { return active_ < 0 ? 0 : windows_[active_].spec.number; }
-int screen::interior_rows() const { return active_ < 0 ? screen_rows : active()->spec.height - 2; }
-int screen::interior_cols() const { return active_ < 0 ? screen_cols : active()->spec.width - 2; }
+int screen::active_number() const { return active_ < 0 ? 0 : windows_[active_].shape.number; }
+int screen::interior_rows() const { return active_ < 0 ? screen_rows : active()->shape.height - 2; }
+int screen::interior_cols() const { return active_ < 0 ? screen_cols : active()->shape.width - 2; }
 std::uint8_t screen::active_attr() const {
-    return active_ < 0 ? bare_attribute : active()->spec.screen_attr;
+    return active_ < 0 ? bare_attribute : active()->shape.screen_attr;
 }
 
 std::uint8_t screen::frame_attribute() const {
-    return active_ < 0 ? bare_attribute : active()->spec.frame_attr;
+    return active_ < 0 ? bare_attribute : active()->shape.frame_attr;
 }
 
 cursor_position screen::cursor() const { return active_ < 0 ? bare_cursor_ : active()->cursor; }
@@ -52,12 +52,12 @@ cursor_position screen::cursor() const { return active_ < 0 ? bare_cursor_ : act
 cursor_position screen::screen_cursor() const {
     auto c = cursor();
     c.col = std::min(c.col, interior_cols() - 1);
-    if (const auto* w = active()) return {w->spec.row + 1 + c.row, w->spec.col + 1 + c.col};
+    if (const auto* w = active()) return {w->shape.row + 1 + c.row, w->shape.col + 1 + c.col};
     return c;
 }
 
 cell& screen::own_cell(int row, int col) {
-    if (auto* w = active()) return w->cells[std::size_t(row + 1) * w->spec.width + col + 1];
+    if (auto* w = active()) return w->cells[std::size_t(row + 1) * w->shape.width + col + 1];
     return bare_[index(row, col)];
 }
 
@@ -68,7 +68,7 @@ void screen::show_cell(int row, int col) {
         c = cell{col < int(t.size()) ? std::uint8_t(t[col]) : std::uint8_t(' '), bottom_attr_};
     } else {
         for (auto w = windows_.rbegin(); w != windows_.rend(); ++w) {
-            const auto& s = w->spec;
+            const auto& s = w->shape;
             if (row < s.row || row >= s.row + s.height || col < s.col || col >= s.col + s.width)
                 continue;
             c = w->cells[std::size_t(row - s.row) * s.width + (col - s.col)];
@@ -84,15 +84,15 @@ void screen::show_cell(int row, int col) {
 
 void screen::show_interior_row(int row) {
     if (const auto* w = active()) {
-        for (int c = 0; c < w->spec.width - 2; ++c)
-            show_cell(w->spec.row + 1 + row, w->spec.col + 1 + c);
+        for (int c = 0; c < w->shape.width - 2; ++c)
+            show_cell(w->shape.row + 1 + row, w->shape.col + 1 + c);
     } else {
         for (int c = 0; c < screen_cols; ++c) show_cell(row, c);
     }
 }
 
 void screen::draw_frame(window& w) {
-    const auto& s = w.spec;
+    const auto& s = w.shape;
     auto at = [&](int r, int c) -> cell& { return w.cells[std::size_t(r) * s.width + c]; };
     for (int c = 1; c < s.width - 1; ++c) {
         at(0, c) = frame_cell(frame_piece::horizontal, s.frame_attr);
@@ -114,24 +114,24 @@ void screen::draw_frame(window& w) {
         at(0, start + i) = cell{std::uint8_t(s.title[i]), s.frame_attr};
 }
 
-void screen::make_window(const window_spec& spec) {
-    if (!fits_on_screen(spec))
+void screen::make_window(const window_shape& shape) {
+    if (!fits_on_screen(shape))
         throw stop{error_code::window_too_large,
-                   "window " + std::to_string(spec.number) + " does not fit on the screen", "", 0};
-    window w{spec,
-             std::vector<cell>(std::size_t(spec.height) * spec.width, cell{' ', spec.screen_attr}),
+                   "window " + std::to_string(shape.number) + " does not fit on the screen", "", 0};
+    window w{shape,
+             std::vector<cell>(std::size_t(shape.height) * shape.width, cell{' ', shape.screen_attr}),
              {},
              active_number()};
     draw_frame(w);
     windows_.push_back(std::move(w));
     active_ = int(windows_.size()) - 1;
-    for (int r = spec.row; r < spec.row + spec.height; ++r)
-        for (int c = spec.col; c < spec.col + spec.width; ++c) show_cell(r, c);
+    for (int r = shape.row; r < shape.row + shape.height; ++r)
+        for (int c = shape.col; c < shape.col + shape.width; ++c) show_cell(r, c);
 }
 
 void screen::select_window(int number) {
     for (int i = int(windows_.size()) - 1; i >= 0; --i) {
-        if (windows_[i].spec.number != number) continue;
+        if (windows_[i].shape.number != number) continue;
         active_ = i;
         return;
     }
@@ -140,12 +140,12 @@ void screen::select_window(int number) {
 
 void screen::remove_window() {
     if (active_ < 0) throw stop{error_code::no_such_window, "no window to remove", "", 0};
-    const window_spec gone = windows_[active_].spec;
+    const window_shape gone = windows_[active_].shape;
     const int back_to = windows_[active_].made_from;
     windows_.erase(windows_.begin() + active_);
     active_ = -1;
     for (int i = int(windows_.size()) - 1; i >= 0; --i)
-        if (windows_[i].spec.number == back_to) {
+        if (windows_[i].shape.number == back_to) {
             active_ = i;
             break;
         }
@@ -203,7 +203,7 @@ void screen::put_byte(std::uint8_t byte) {
     own_cell(cur.row, cur.col) = cell{byte, active_attr()};
     const auto* w = active();
     if (w)
-        show_cell(w->spec.row + 1 + cur.row, w->spec.col + 1 + cur.col);
+        show_cell(w->shape.row + 1 + cur.row, w->shape.col + 1 + cur.col);
     else
         show_cell(cur.row, cur.col);
     ++cur.col;

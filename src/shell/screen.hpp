@@ -40,7 +40,7 @@ struct cell {
 };
 
 // Everything make_window needs: number, attributes, title and outer rectangle (frame included).
-struct window_spec {
+struct window_shape {
     int number = 0;
     std::uint8_t screen_attr = 0;
     std::uint8_t frame_attr = 0;
@@ -66,7 +66,7 @@ class screen {
     // Draws a framed window with its title, clears its interior, puts the cursor at interior
     // (0, 0), pushes it on the stack and makes it active. Throws stop 1201 when it does not fit
     // on the screen or has fewer than 3 rows or columns.
-    void make_window(const window_spec& spec);
+    void make_window(const window_shape& shape);
     // Makes the topmost window with this number active, unchanged. Throws stop 1209 when there
     // is none.
     void select_window(int number);
@@ -119,7 +119,7 @@ class screen {
 
   private:
     struct window {
-        window_spec spec;
+        window_shape shape;
         std::vector<cell> cells;  // height x width, frame included
         cursor_position cursor;
         int made_from = 0;  // number of the window active when this one was made; 0 bare

@@ -6,7 +6,7 @@
 namespace moravil::shell {
 
 after_command load_user_tag_file(session& s) {
-    s.scr.make_window(tag_file_window.spec());
+    s.scr.make_window(tag_file_window.shape());
     write_lines(s.scr, {
                            "This option allows you to use a tagfile that you want the program",
                            "to use for the problem words. The entries in your input file should",

@@ -18,7 +18,7 @@ struct window_layout {
     int row, col, height, width;
 
     // The layout as make_window takes it.
-    window_spec spec() const {
+    window_shape shape() const {
         return {number, screen_attr, frame_attr, std::string(title), row, col, height, width};
     }
 };

@@ -201,7 +201,7 @@ TEST_F(file_tagging_test, files_that_cannot_be_used_stop_the_program) {
 
 TEST(file_tagging_display, a_shorter_time_leaves_nothing_of_the_longer_one) {
     screen s;
-    s.make_window(prompt_window.spec());
+    s.make_window(prompt_window.shape());
     show_progress(s, 41, {0, 0, 59, 99});
     EXPECT_EQ(prompt_row(s, 5), "Time --> 0 hour(s) 0 minute(s) 59 second(s)");
     show_progress(s, 178, {0, 1, 0, 0});

@@ -31,7 +31,7 @@ TEST(line_editor, keys_give_the_line) {
     };
     for (const auto& c : cases) {
         screen s;
-        s.make_window(prompt_window.spec());
+        s.make_window(prompt_window.shape());
         scripted_console keys;
         for (const auto& k : c.keys) keys.press(k);
         EXPECT_EQ(read_line(s, keys), c.line) << c.name;
@@ -41,7 +41,7 @@ TEST(line_editor, keys_give_the_line) {
 
 TEST(line_editor, echoes_and_moves_to_the_next_row) {
     screen s;
-    s.make_window(prompt_window.spec());
+    s.make_window(prompt_window.shape());
     s.set_cursor(4, 0);
     scripted_console keys;
     keys.type("vandtaX").press(bs()).then_check([](const screen& now) {
@@ -55,7 +55,7 @@ TEST(line_editor, echoes_and_moves_to_the_next_row) {
 
 TEST(line_editor, takes_255_characters_and_refuses_the_256th) {
     screen s;
-    s.make_window(prompt_window.spec());
+    s.make_window(prompt_window.shape());
     s.set_cursor(4, 0);
     scripted_console keys;
     const std::string full(255, 'k');
@@ -70,7 +70,7 @@ TEST(line_editor, takes_255_characters_and_refuses_the_256th) {
 
 TEST(line_editor, backspace_over_a_wrapped_row) {
     screen s;
-    s.make_window(prompt_window.spec());  // 78 columns
+    s.make_window(prompt_window.shape());  // 78 columns
     scripted_console keys;
     keys.type(std::string(79, 'a')).press(bs()).press(bs()).then_check([](const screen& now) {
         EXPECT_EQ(now.text_at(18, 1, 1), " ");

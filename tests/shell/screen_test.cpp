@@ -21,7 +21,7 @@ std::string row(const screen& s, int r, int c, int n) { return s.text_at(r, c, n
 
 TEST(screen_windows, frame_title_and_attributes) {
     screen s;
-    s.make_window(prompt_window.spec());
+    s.make_window(prompt_window.shape());
     // The 75-byte legend sits centred between the corners of the 80-column frame.
     EXPECT_EQ(row(s, 16, 2, 75), prompt_legend);
     EXPECT_EQ(s.at(16, 2).attr, 0x6A);
@@ -38,16 +38,16 @@ TEST(screen_windows, frame_title_and_attributes) {
 TEST(screen_windows, removal_shows_again_what_was_covered) {
     screen s;
     s.write("bare");
-    s.make_window(roman_window.spec());
-    s.make_window(script_window.spec());
-    s.make_window(prompt_window.spec());
+    s.make_window(roman_window.shape());
+    s.make_window(script_window.shape());
+    s.make_window(prompt_window.shape());
     s.select_window(2);
     const std::string long_text =
         "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ!@#$%^&*()_+-=[]";
     s.write(long_text);  // the 78 columns of window 2's first row (screen row 9)
     s.select_window(3);
     screen before = s;
-    s.make_window(help_window.spec());
+    s.make_window(help_window.shape());
     s.write("help");
     // The help window leaves columns 0 to 9 and 70 to 79 of the permanent windows visible.
     EXPECT_EQ(row(s, 9, 1, 9), long_text.substr(0, 9));
@@ -72,8 +72,8 @@ TEST(screen_windows, removal_shows_again_what_was_covered) {
 
 TEST(screen_windows, removing_a_covered_window_keeps_the_one_above) {
     screen s;
-    s.make_window(roman_window.spec());
-    s.make_window(help_window.spec());
+    s.make_window(roman_window.shape());
+    s.make_window(help_window.shape());
     s.write("above");
     s.select_window(1);
     s.remove_window();
@@ -83,15 +83,15 @@ TEST(screen_windows, removing_a_covered_window_keeps_the_one_above) {
 
 TEST(screen_windows, error_codes) {
     screen s;
-    const window_spec too_low{4, 0x1B, 0x7C, "x", 20, 0, 6, 80};
-    const window_spec too_wide{4, 0x1B, 0x7C, "x", 0, 10, 5, 71};
-    const window_spec too_thin{4, 0x1B, 0x7C, "x", 0, 0, 2, 80};
+    const window_shape too_low{4, 0x1B, 0x7C, "x", 20, 0, 6, 80};
+    const window_shape too_wide{4, 0x1B, 0x7C, "x", 0, 10, 5, 71};
+    const window_shape too_thin{4, 0x1B, 0x7C, "x", 0, 0, 2, 80};
     EXPECT_EQ(stop_code([&] { s.make_window(too_low); }), 1201);
     EXPECT_EQ(stop_code([&] { s.make_window(too_wide); }), 1201);
     EXPECT_EQ(stop_code([&] { s.make_window(too_thin); }), 1201);
     EXPECT_EQ(stop_code([&] { s.remove_window(); }), 1209);
     EXPECT_EQ(stop_code([&] { s.select_window(2); }), 1209);
-    s.make_window(help_window.spec());  // interior 19 x 58
+    s.make_window(help_window.shape());  // interior 19 x 58
     EXPECT_EQ(stop_code([&] { s.set_cursor(19, 0); }), 1202);
     EXPECT_EQ(stop_code([&] { s.set_cursor(0, 58); }), 1202);
     EXPECT_EQ(stop_code([&] { s.set_cursor(-1, 0); }), 1202);
@@ -137,14 +137,14 @@ TEST(screen_output, clear_and_erase_previous) {
 
 TEST(screen_output, script_bytes_are_stored_unchanged) {
     screen s;
-    s.make_window(script_window.spec());
+    s.make_window(script_window.shape());
     s.write("\x9F\xBE\x9A");
     EXPECT_EQ(row(s, 9, 1, 3), "\x9F\xBE\x9A");
 }
 
 TEST(screen_output, bottom_line_overlays_and_goes_away) {
     screen s;
-    s.make_window(tags_window.spec());
+    s.make_window(tags_window.shape());
     s.set_bottom_line("keys", 0x7C);
     EXPECT_EQ(row(s, 24, 0, 5), "keys ");
     EXPECT_EQ(s.at(24, 0).piece, frame_piece::none);

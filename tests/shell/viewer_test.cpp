@@ -69,7 +69,7 @@ TEST(text_view, search_finds_later_matches_and_goes_round) {
 
 TEST(view_text, keys_scroll_search_and_leave) {
     screen s;
-    s.make_window(tags_window.spec());  // interior 15 rows
+    s.make_window(tags_window.shape());  // interior 15 rows
     const std::string text = numbered_lines(40);
     scripted_console keys;
     keys.then_check([](const screen& now) {
@@ -100,7 +100,7 @@ TEST(view_text, keys_scroll_search_and_leave) {
 
 TEST(view_text, empty_text_and_escape) {
     screen s;
-    s.make_window(examples_window.spec());
+    s.make_window(examples_window.shape());
     scripted_console keys;
     keys.then_check(
         [](const screen& now) { EXPECT_EQ(now.text_at(1, 1, 78), std::string(78, ' ')); });
