@@ -1,4 +1,5 @@
 #include "tagger/driver.hpp"
+#include "lexicon_fixture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -23,13 +24,7 @@ protected:
     }
 
     // The tagged sentence in its text form, or "fails".
-    std::string tag(std::string_view sentence) {
-        const auto t = tag_sentence(store.lex(), sentence);
-        if (!t) return "fails";
-        std::string out;
-        write_analyses(out, *t);
-        return out;
-    }
+    std::string tag(std::string_view sentence) { return testing::tagged_text(store.lex(), sentence); }
 
     record_store store;
 };

@@ -2,10 +2,13 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
+#include "tagger/driver.hpp"
 #include "tagger/lexicon.hpp"
 #include "tagger/records.hpp"
+#include "tagger/text_form.hpp"
 
 namespace moravil::testing {
 
@@ -25,5 +28,14 @@ public:
 private:
     record_store store_;
 };
+
+// The tagged sentence in its text form, or "fails" when the sentence cannot be tagged.
+inline std::string tagged_text(const lexicon& lex, std::string_view sentence) {
+    const auto t = tag_sentence(lex, sentence);
+    if (!t) return "fails";
+    std::string out;
+    write_analyses(out, *t);
+    return out;
+}
 
 }  // namespace moravil::testing

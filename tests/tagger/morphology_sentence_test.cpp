@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tagger/driver.hpp"
+#include "lexicon_fixture.hpp"
 #include "tagger/records.hpp"
 #include "tagger/text_form.hpp"
 
@@ -24,13 +25,7 @@ class morphology_sentence_test : public ::testing::Test {
         store.add_last(make_words("iru", "intr", "7"));
     }
 
-    std::string tag(std::string_view sentence) {
-        const auto t = tag_sentence(store.lex(), sentence);
-        if (!t) return "fails";
-        std::string out;
-        write_analyses(out, *t);
-        return out;
-    }
+    std::string tag(std::string_view sentence) { return testing::tagged_text(store.lex(), sentence); }
 
     std::string expected(const tagged_sentence& analyses) {
         std::string out;
