@@ -3,6 +3,8 @@
 #   (a) real text: its sentences repeated to about one million words;
 #   (b) cold: every distinct word form of the corpus once, one per line;
 #   (c) scaling: (a) ten times over (about ten million words), long enough for every thread;
+#   (d) large: (c) repeated to one gigabyte, for the peak memory of a streamed corpus
+#       (set BENCH_LARGE=0 to leave it out; it needs 1 GB of scratch space);
 # then times `moravil --tag` on each against `wc -w` on the same file in the same run (the
 # ratio is the figure that holds across machines), reports words per second and peak memory,
 # and the scaling from 1 to N jobs.
@@ -71,3 +73,18 @@ printf 'start-up (lexicon loading, empty input): %.3f s\n' "$startup"
 report "real text (a)" "$work/real.txt" 1 2 4 "$cores"
 report "cold, distinct forms (b)" "$work/cold.txt" 1
 report "scaling (c)" "$work/scaling.txt" 1 2 4 8 "$cores"
+
+large() { # one run on all cores over a gigabyte of text: time and peak memory
+    local file=$work/large.txt
+    while [ "$(stat -c %s "$file" 2>/dev/null || echo 0)" -lt 1073741824 ]; do
+        cat "$work/scaling.txt" >> "$file"
+    done
+    echo "== large (d): $(wc -l < "$file") lines, $(du -h "$file" | cut -f1)"
+    local t0 t1
+    t0=$(date +%s.%N)
+    local kb; kb=$(peak_kb "$moravil" --tag --jobs "$cores" --lexicon "$lexicon" "$file")
+    t1=$(date +%s.%N)
+    printf '   moravil --jobs %-3s     %8.3f s   peak memory %d kB\n' "$cores" "$(echo "$t1 - $t0" | bc -l)" "$kb"
+    rm -f "$file"
+}
+[ "${BENCH_LARGE:-1}" = 0 ] || large
