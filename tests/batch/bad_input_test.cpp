@@ -13,8 +13,7 @@ namespace {
 
 using testing::run_program;
 using testing::scratch_dir;
-
-const std::string moravil_binary = MORAVIL_BINARY_DIR "/src/shell/moravil";
+using testing::moravil_binary;
 
 struct bad_case {
     std::string name;

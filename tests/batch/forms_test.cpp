@@ -11,8 +11,8 @@ namespace {
 using testing::program_result;
 using testing::run_program;
 using testing::scratch_dir;
+using testing::moravil_binary;
 
-const std::string moravil_binary = MORAVIL_BINARY_DIR "/src/shell/moravil";
 // Verbs of classes 1, 2d, 5c, 3b and 2c; paTi stored as a noun and then as verbs of classes 6
 // and 7; ndil with a class that is not a code; u too short for class 5a; maram only a noun.
 const std::string fixture = MORAVIL_SOURCE_DIR "/tests/fixtures/forms/verbs.dat";

@@ -13,8 +13,7 @@ namespace {
 
 using moravil::testing::run_program;
 using moravil::testing::scratch_dir;
-
-const std::string moravil_binary = MORAVIL_BINARY_DIR "/src/shell/moravil";
+using moravil::testing::moravil_binary;
 
 TEST(UniversalTags, MapMainTagsAndPersonTags) {
     struct row {

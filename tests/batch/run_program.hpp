@@ -13,6 +13,9 @@
 
 namespace moravil::testing {
 
+// The built tagger, run by every test of the command-line modes.
+inline const std::string moravil_binary = MORAVIL_BINARY_DIR "/src/shell/moravil";
+
 struct program_result {
     int status = -1;
     std::string out;

@@ -11,8 +11,7 @@ namespace {
 using testing::program_result;
 using testing::run_program;
 using testing::scratch_dir;
-
-const std::string moravil_binary = MORAVIL_BINARY_DIR "/src/shell/moravil";
+using testing::moravil_binary;
 
 class script_mode_test : public ::testing::Test {
   protected:

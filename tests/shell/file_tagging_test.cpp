@@ -35,16 +35,7 @@ std::vector<std::string> lines_of(const std::string& text) {
 
 class file_tagging_test : public shell_test {
   protected:
-    // Runs the keys after the main prompt and "q", keeping the store for a look afterwards.
-    void run_with_store() {
-        keys_.line("q");
-        screen scr;
-        start_up(store_, scr, keys_);
-        command_loop(store_, scr, keys_);
-        EXPECT_EQ(keys_.pending(), 0u);
-    }
     std::int16_t count() const { return *store_.first(record_kind::count)->fields[0].integer(); }
-    record_store store_;
 };
 
 TEST_F(file_tagging_test, prompts_and_messages) {

@@ -14,17 +14,7 @@ std::string problem_row(const screen& s, int row) {
     return shown_row(s, problem_words_window, row);
 }
 
-class problem_words_test : public shell_test {
-  public:
-    void run_with_store() {
-        keys_.line("q");
-        screen scr;
-        start_up(store_, scr, keys_);
-        command_loop(store_, scr, keys_);
-        EXPECT_EQ(keys_.pending(), 0u);
-    }
-    record_store store_;
-};
+class problem_words_test : public shell_test {};
 
 TEST_F(problem_words_test, only_two_element_nul_analyses_are_problem_words) {
     write_file(file("in.tag"),

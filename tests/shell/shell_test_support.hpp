@@ -14,6 +14,7 @@
 #include "shell/app.hpp"
 #include "shell/scripted_console.hpp"
 #include "shell/windows.hpp"
+#include "tagger/records.hpp"
 
 namespace moravil::shell::testing {
 
@@ -68,9 +69,18 @@ class shell_test : public ::testing::Test {
         run_program(keys_);
         EXPECT_EQ(keys_.pending(), 0u) << "the program ended before the script did";
     }
+    // Ends the script with "q" and runs it on store_, which stays for a look afterwards.
+    void run_with_store() {
+        keys_.line("q");
+        screen scr;
+        start_up(store_, scr, keys_);
+        command_loop(store_, scr, keys_);
+        EXPECT_EQ(keys_.pending(), 0u) << "the program ended before the script did";
+    }
     std::filesystem::path file(std::string_view name) const { return dir_ / name; }
 
     scripted_console keys_;
+    record_store store_;
     std::filesystem::path dir_, old_dir_;
 };
 

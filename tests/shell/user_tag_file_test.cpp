@@ -11,17 +11,7 @@
 namespace moravil::shell::testing {
 namespace {
 
-class user_tag_file_test : public shell_test {
-  public:
-    void run_with_store() {
-        keys_.line("q");
-        screen scr;
-        start_up(store_, scr, keys_);
-        command_loop(store_, scr, keys_);
-        EXPECT_EQ(keys_.pending(), 0u);
-    }
-    record_store store_;
-};
+class user_tag_file_test : public shell_test {};
 
 TEST_F(user_tag_file_test, the_first_loaded_markit_record_of_a_word_wins) {
     // markit("x",["noun","x1"]), markit("x",["adj","x2"]), then the same pair for a word that
