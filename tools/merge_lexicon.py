@@ -44,7 +44,7 @@ def verb_key(record):
 
 
 def group_of(record):
-    word, category, _, info = record
+    _, category, _, info = record
     if category in VERB_CATEGORIES:
         return "verbs"
     if category == "noun" and info == '"propn"':
@@ -109,7 +109,7 @@ def read_candidates(paths, stored, verbs_beside):
                 if reason:
                     refused.append("%s:%d: %s: %s" % (path, number, reason, line))
                 else:
-                    accepted[record[0]] = record
+                    accepted[record[0]] = (record, "%s:%d" % (path, number))
     return list(accepted.values()), refused
 
 
@@ -141,7 +141,7 @@ def main(argv):
 
     head, nouns, proper, verbs = split_groups(records)
     added = {}
-    for record in candidates:
+    for record, where in candidates:
         group = group_of(record)
         if group == "nouns":
             nouns.append(record)
@@ -150,7 +150,7 @@ def main(argv):
         elif group == "verbs":
             verbs.append(record)
         elif not insert_into_head(head, record):
-            refused.append("no block for category %s: %s" % (record[1], text_form(record)))
+            refused.append("%s: no block for category %s: %s" % (where, record[1], text_form(record)))
             continue
         added[group] = added.get(group, 0) + 1
     # Python's sort is stable: records of the same word keep their stored order.
