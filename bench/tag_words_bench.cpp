@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "tagger/driver.hpp"
-#include "tagger/principal_parts.hpp"
-#include "tagger/records.hpp"
-#include "tagger/text.hpp"
+#include "tagger/words/driver.hpp"
+#include "tagger/verbs/principal_parts.hpp"
+#include "tagger/store/records.hpp"
+#include "tagger/text/text.hpp"
 
 namespace {
 

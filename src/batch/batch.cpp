@@ -16,10 +16,10 @@
 #include "batch/progress.hpp"
 #include "batch/script_mode.hpp"
 #include "batch/unicode_input.hpp"
-#include "tagger/driver.hpp"
-#include "tagger/records.hpp"
-#include "tagger/stop.hpp"
-#include "tagger/text_form.hpp"
+#include "tagger/words/driver.hpp"
+#include "tagger/store/records.hpp"
+#include "tagger/store/stop.hpp"
+#include "tagger/store/text_form.hpp"
 
 namespace moravil::batch {
 

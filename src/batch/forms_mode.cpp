@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "tagger/lexicon.hpp"
-#include "tagger/records.hpp"
-#include "tagger/stop.hpp"
-#include "tagger/verb_classes.hpp"
+#include "tagger/store/lexicon.hpp"
+#include "tagger/store/records.hpp"
+#include "tagger/store/stop.hpp"
+#include "tagger/verbs/verb_classes.hpp"
 
 namespace moravil::batch {
 

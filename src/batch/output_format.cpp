@@ -4,8 +4,8 @@
 #include <array>
 #include <cctype>
 
-#include "tagger/script.hpp"
-#include "tagger/text_form.hpp"
+#include "tagger/script/script.hpp"
+#include "tagger/store/text_form.hpp"
 
 namespace moravil::batch {
 

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "tagger/driver.hpp"
-#include "tagger/lexicon.hpp"
+#include "tagger/words/driver.hpp"
+#include "tagger/store/lexicon.hpp"
 
 namespace moravil::batch {
 

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "batch/line_reader.hpp"
-#include "tagger/driver.hpp"
+#include "tagger/words/driver.hpp"
 
 namespace moravil::batch {
 

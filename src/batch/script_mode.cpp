@@ -8,10 +8,10 @@
 #include <variant>
 
 #include "batch/line_reader.hpp"
-#include "tagger/driver.hpp"
-#include "tagger/records.hpp"
-#include "tagger/script.hpp"
-#include "tagger/stop.hpp"
+#include "tagger/text/tokenizer.hpp"
+#include "tagger/store/records.hpp"
+#include "tagger/script/script.hpp"
+#include "tagger/store/stop.hpp"
 
 namespace moravil::batch {
 

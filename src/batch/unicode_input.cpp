@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "tagger/script.hpp"
+#include "tagger/script/script.hpp"
 
 namespace moravil::batch {
 

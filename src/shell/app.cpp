@@ -10,7 +10,7 @@
 #include "shell/line_editor.hpp"
 #include "shell/typed_line.hpp"
 #include "shell/windows.hpp"
-#include "tagger/stop.hpp"
+#include "tagger/store/stop.hpp"
 
 namespace moravil::shell {
 

@@ -13,7 +13,7 @@
 #include <cstring>
 #include <map>
 
-#include "tagger/script.hpp"
+#include "tagger/script/script.hpp"
 
 namespace moravil::shell {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "tagger/stop.hpp"
+#include "tagger/store/stop.hpp"
 
 namespace moravil::shell {
 

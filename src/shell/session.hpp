@@ -4,7 +4,7 @@
 
 #include "shell/console.hpp"
 #include "shell/screen.hpp"
-#include "tagger/records.hpp"
+#include "tagger/store/records.hpp"
 
 namespace moravil::shell {
 

@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <filesystem>
 
-#include "tagger/stop.hpp"
+#include "tagger/store/stop.hpp"
 
 namespace moravil::shell {
 

@@ -7,8 +7,8 @@
 #include <variant>
 
 #include "shell/screen.hpp"
-#include "tagger/lexicon.hpp"
-#include "tagger/values.hpp"
+#include "tagger/store/lexicon.hpp"
+#include "tagger/store/values.hpp"
 
 namespace moravil::shell {
 

@@ -14,13 +14,13 @@
 #include <string_view>
 #include <vector>
 
-#include "tagger/lexicon.hpp"
-#include "tagger/principal_parts.hpp"
-#include "tagger/records.hpp"
-#include "tagger/text.hpp"
-#include "tagger/text_form.hpp"
-#include "tagger/values.hpp"
-#include "tagger/verb_classes.hpp"
+#include "tagger/store/lexicon.hpp"
+#include "tagger/verbs/principal_parts.hpp"
+#include "tagger/store/records.hpp"
+#include "tagger/text/text.hpp"
+#include "tagger/store/text_form.hpp"
+#include "tagger/store/values.hpp"
+#include "tagger/verbs/verb_classes.hpp"
 
 namespace moravil {
 namespace {

@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "tagger/records.hpp"
-#include "tagger/stop.hpp"
-#include "tagger/text_form.hpp"
+#include "tagger/store/records.hpp"
+#include "tagger/store/stop.hpp"
+#include "tagger/store/text_form.hpp"
 
 namespace {
 

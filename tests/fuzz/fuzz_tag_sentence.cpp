@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "tagger/driver.hpp"
-#include "tagger/records.hpp"
+#include "tagger/words/driver.hpp"
+#include "tagger/store/records.hpp"
 
 namespace {
 

@@ -16,10 +16,10 @@
 #include <thread>
 #include <vector>
 
-#include "tagger/driver.hpp"
-#include "tagger/records.hpp"
-#include "tagger/script.hpp"
-#include "tagger/text_form.hpp"
+#include "tagger/words/driver.hpp"
+#include "tagger/store/records.hpp"
+#include "tagger/script/script.hpp"
+#include "tagger/store/text_form.hpp"
 
 namespace {
 

@@ -8,10 +8,10 @@
 
 #include "shell/stopwatch.hpp"
 #include "shell_test_support.hpp"
-#include "tagger/driver.hpp"
-#include "tagger/records.hpp"
-#include "tagger/stop.hpp"
-#include "tagger/text_form.hpp"
+#include "tagger/words/driver.hpp"
+#include "tagger/store/records.hpp"
+#include "tagger/store/stop.hpp"
+#include "tagger/store/text_form.hpp"
 
 namespace moravil::shell::testing {
 namespace {

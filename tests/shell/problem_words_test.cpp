@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "shell_test_support.hpp"
-#include "tagger/records.hpp"
-#include "tagger/stop.hpp"
+#include "tagger/store/records.hpp"
+#include "tagger/store/stop.hpp"
 
 namespace moravil::shell::testing {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/windows.hpp"
-#include "tagger/stop.hpp"
+#include "tagger/store/stop.hpp"
 
 namespace moravil::shell {
 namespace {

@@ -14,7 +14,7 @@
 #include "shell/app.hpp"
 #include "shell/scripted_console.hpp"
 #include "shell/windows.hpp"
-#include "tagger/records.hpp"
+#include "tagger/store/records.hpp"
 
 namespace moravil::shell::testing {
 

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "shell_test_support.hpp"
-#include "tagger/driver.hpp"
-#include "tagger/records.hpp"
-#include "tagger/stop.hpp"
+#include "tagger/words/driver.hpp"
+#include "tagger/store/records.hpp"
+#include "tagger/store/stop.hpp"
 
 namespace moravil::shell::testing {
 namespace {

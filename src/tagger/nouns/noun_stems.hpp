@@ -1,0 +1,82 @@
+// Restoring the dictionary form of a noun from what is left when a case suffix or a clitic has
+// been taken off: the oblique forms (maratt- back to maram, enn- back to ndaan) and the joining
+// changes before a clitic (kall- back to kal).
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "tagger/store/lexicon.hpp"
+
+namespace moravil {
+
+// One oblique row: a noun ending on its own and the form it takes before a case suffix.
+struct oblique_row {
+    std::string_view stem_ending;
+    std::string_view oblique_ending;
+};
+
+// The oblique forms, read from the first row; the first row whose oblique ending ends the
+// remainder decides. Rows with equal columns accept a remainder unchanged.
+inline constexpr std::array<oblique_row, 46> oblique_table = {{
+    {"ndaan", "enn"},
+    {"ndii", "ungk"},
+    {"ndii", "unn"},
+    {"ndaam", "ndamm"},
+    {"ndaam", "em"},
+    {"ndaan", "en"},
+    {"ndii", "un"},
+    {"ndaam", "ndam"},
+    {"ndiingkaL", "ungkaL"},
+    {"elloorum", "elloor"},
+    {"kaaTu", "kaaTT"},
+    {"taam", "tamm"},
+    {"taan", "tann"},
+    {"aam", "aam"},
+    {"aal", "aal"},
+    {"uul", "uul"},
+    {"ool", "ool"},
+    {"aaN", "aaN"},
+    {"uuN", "uuN"},
+    {"ooN", "ooN"},
+    {"Tu", "TT"},
+    {"kal", "kall"},
+    {"kaN", "kaNN"},
+    {"eN", "eNN"},
+    {"al", "al"},
+    {"Ru", "RR"},
+    {"am", "att"},
+    {"i", "iy"},
+    {"uu", "uuv"},
+    {"a", "av"},
+    {"o", "ov"},
+    {"m", "m"},
+    {"r", "r"},
+    {"l", "l"},
+    {"N", "N"},
+    {"zh", "zh"},
+    {"pu", "p"},
+    {"cu", "c"},
+    {"ku", "k"},
+    {"u", "uv"},
+    {"vu", "v"},
+    {"tu", "t"},
+    {"y", "y"},
+    {"s", "s"},
+    {"n", "n"},
+    {"L", "L"},
+}};
+
+// The noun whose oblique form is the remainder: remainder + "u" when it ends in "TT", "RR" or
+// "av" and that is a lexicon noun, else the first oblique row whose oblique ending the
+// remainder ends with, undone. Nothing when no row fits.
+std::optional<std::string> noun_from_oblique(const lexicon& lex, std::string_view remainder);
+
+// The noun whose joined form (before a clitic or suffix) is the remainder: remainder + "u" when
+// it ends in "TT" or "RR" and that is a lexicon noun, else the first row of the word-final
+// sandhi table whose joined form the remainder ends with, undone. Nothing when no row fits.
+std::optional<std::string> noun_from_joined(const lexicon& lex, std::string_view remainder);
+
+}  // namespace moravil

@@ -1,0 +1,127 @@
+#include "tagger/store/lexicon.hpp"
+
+#include <algorithm>
+
+namespace moravil {
+
+bool is_verb_category(std::string_view category) {
+    return category == "tr" || category == "intr";
+}
+
+std::span<const lexicon_entry> lexicon::lookup(std::string_view word) const {
+    const auto it = by_word_.find(word);
+    if (it == by_word_.end()) return {};
+    return it->second;
+}
+
+const lexicon_entry* lexicon::first_with_category(std::string_view word,
+                                                  std::string_view category) const {
+    for (const auto& e : lookup(word))
+        if (e.category == category) return &e;
+    return nullptr;
+}
+
+const lexicon_entry* lexicon::first_verb_prefix(std::string_view stem) const {
+    const lexicon_entry* best = nullptr;
+    const auto longest = std::min(stem.size(), longest_verb_);
+    for (std::size_t n = 0; n <= longest; ++n) {
+        const auto it = first_verb_.find(stem.substr(0, n));
+        if (it == first_verb_.end()) continue;
+        if (best && best->position <= it->second) continue;
+        for (const auto& e : lookup(stem.substr(0, n)))
+            if (e.position == it->second) best = &e;
+    }
+    return best;
+}
+
+void lexicon::scan(const std::function<bool(const lexicon_entry&)>& visit) const {
+    for (const auto& [pos, e] : by_position_)
+        if (!visit(e)) return;
+}
+
+std::optional<word_analysis> lexicon::user_tags(std::string_view word) const {
+    const auto it = user_tags_.find(word);
+    if (it == user_tags_.end() || it->second.empty()) return std::nullopt;
+    return symbols_of(it->second.front().source->fields[1]);
+}
+
+namespace {
+
+template <class V>
+void insert_in_order(std::vector<V>& items, V item) {
+    const auto at = std::upper_bound(items.begin(), items.end(), item.position,
+                                     [](std::int64_t p, const V& v) { return p < v.position; });
+    items.insert(at, item);
+}
+
+bool well_formed_words(const record& r) {
+    return r.kind == record_kind::words && r.fields.size() == 4 && r.fields[0].symbol() &&
+           r.fields[1].symbol() && r.fields[2].symbol();
+}
+
+bool well_formed_markit(const record& r) {
+    return r.kind == record_kind::markit && r.fields.size() == 2 && r.fields[0].symbol() &&
+           r.fields[1].list();
+}
+
+}  // namespace
+
+void lexicon::on_add(const record& r, std::int64_t position) {
+    if (well_formed_words(r)) {
+        const lexicon_entry e{*r.fields[0].symbol(), *r.fields[1].symbol(), *r.fields[2].symbol(),
+                              &r.fields[3], position, &r};
+        by_position_.emplace(position, e);
+        const std::string& word = *r.fields[0].symbol();
+        longest_word_ = std::max(longest_word_, word.size());
+        auto& entries = by_word_[word];
+        insert_in_order(entries, e);
+        if (is_verb_category(e.category)) {
+            refresh_first_verb(word);
+            longest_verb_ = std::max(longest_verb_, word.size());
+        }
+    } else if (well_formed_markit(r)) {
+        insert_in_order(user_tags_[*r.fields[0].symbol()], user_tag{&r, position});
+    }
+}
+
+void lexicon::on_remove(const record& r) {
+    if (well_formed_words(r)) {
+        const std::string& word = *r.fields[0].symbol();
+        auto it = by_word_.find(word);
+        if (it == by_word_.end()) return;
+        auto& entries = it->second;
+        std::erase_if(entries, [&](const lexicon_entry& e) {
+            if (e.source != &r) return false;
+            by_position_.erase(e.position);
+            return true;
+        });
+        refresh_first_verb(word);
+        if (entries.empty()) by_word_.erase(it);
+    } else if (well_formed_markit(r)) {
+        auto it = user_tags_.find(*r.fields[0].symbol());
+        if (it == user_tags_.end()) return;
+        std::erase_if(it->second, [&](const user_tag& u) { return u.source == &r; });
+        if (it->second.empty()) user_tags_.erase(it);
+    }
+}
+
+void lexicon::refresh_first_verb(const std::string& word) {
+    first_verb_.erase(word);
+    for (const auto& e : lookup(word)) {
+        if (is_verb_category(e.category)) {
+            first_verb_.emplace(word, e.position);
+            return;
+        }
+    }
+}
+
+std::vector<const lexicon_entry*> lexicon_lookup_category(const lexicon& lex,
+                                                          std::string_view word,
+                                                          std::string_view category) {
+    std::vector<const lexicon_entry*> out;
+    for (const auto& e : lex.lookup(word))
+        if (e.category == category) out.push_back(&e);
+    return out;
+}
+
+}  // namespace moravil

@@ -1,0 +1,99 @@
+// The lexicon: the stored words records (word, category, class, info) in stored order, and the
+// user tags (markit records), with indexes that keep first-match order.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "tagger/store/values.hpp"
+
+namespace moravil {
+
+// One words record as the queries see it; the views point into the stored record.
+struct lexicon_entry {
+    std::string_view word;
+    std::string_view category;
+    std::string_view cls;  // conjugation class of a verb; script bytes of a numeral
+    const value* info;     // the symbol list, which no analysis reads
+    std::int64_t position; // stored order: smaller comes first
+    const record* source;
+};
+
+// True for the verb categories "tr" and "intr".
+bool is_verb_category(std::string_view category);
+
+class lexicon {
+public:
+    // The records whose word equals the word, in stored order (empty when there is none).
+    std::span<const lexicon_entry> lookup(std::string_view word) const;
+    // True when the word has at least one record of any category.
+    bool has_word(std::string_view word) const { return !lookup(word).empty(); }
+    // The first record, in stored order, with this word and category; nullptr when none.
+    const lexicon_entry* first_with_category(std::string_view word,
+                                             std::string_view category) const;
+    // The first verb record ("tr" or "intr"), in stored order, whose word is a prefix of the
+    // stem (an equal word counts); nullptr when none. Probes every prefix through the index.
+    const lexicon_entry* first_verb_prefix(std::string_view stem) const;
+    // Every words record in stored order; the visitor returns false to stop.
+    void scan(const std::function<bool(const lexicon_entry&)>& visit) const;
+    // The number of words records.
+    std::size_t size() const { return by_position_.size(); }
+    // No stored word is longer than this many bytes (an upper bound: it never shrinks).
+    std::size_t longest_word_size() const { return longest_word_; }
+
+    // The analysis of the first markit record, in stored order, for the word.
+    std::optional<word_analysis> user_tags(std::string_view word) const;
+
+    // Index maintenance, called by the record store as records come and go.
+    void on_add(const record& r, std::int64_t position);
+    void on_remove(const record& r);
+
+private:
+    struct string_hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const noexcept {
+            return std::hash<std::string_view>{}(s);
+        }
+    };
+    template <class V>
+    using word_map = std::unordered_map<std::string, V, string_hash, std::equal_to<>>;
+
+    struct user_tag {
+        const record* source;
+        std::int64_t position;
+    };
+
+    void refresh_first_verb(const std::string& word);
+
+    word_map<std::vector<lexicon_entry>> by_word_;
+    word_map<std::int64_t> first_verb_;  // word -> position of its first verb record
+    std::map<std::int64_t, lexicon_entry> by_position_;
+    word_map<std::vector<user_tag>> user_tags_;
+    std::size_t longest_verb_ = 0;
+    std::size_t longest_word_ = 0;
+};
+
+// The records of the word, in stored order.
+inline std::span<const lexicon_entry> lexicon_lookup(const lexicon& lex, std::string_view word) {
+    return lex.lookup(word);
+}
+
+// The records of the word with the category, in stored order; a caller that needs only to know
+// whether one exists takes the first.
+std::vector<const lexicon_entry*> lexicon_lookup_category(const lexicon& lex,
+                                                          std::string_view word,
+                                                          std::string_view category);
+
+// The analysis of the first user tag record for the word; nothing when there is none.
+inline std::optional<word_analysis> user_tag_lookup(const lexicon& lex, std::string_view word) {
+    return lex.user_tags(word);
+}
+
+}  // namespace moravil

@@ -1,0 +1,69 @@
+#include "tagger/text/tokenizer.hpp"
+
+#include "tagger/text/text.hpp"
+
+namespace moravil {
+
+bool is_blank(unsigned char c) { return (c >= 9 && c <= 13) || c == 32; }
+
+bool is_letter(unsigned char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+           (c >= 129 && c <= 170 && c != 156 && c != 168);
+}
+
+namespace {
+
+bool is_digit(unsigned char c) { return c >= '0' && c <= '9'; }
+
+std::size_t digits_from(std::string_view text, std::size_t i) {
+    while (i < text.size() && is_digit(static_cast<unsigned char>(text[i]))) ++i;
+    return i;
+}
+
+// The end of a number token starting at i: digits, then an optional fraction, then an optional
+// exponent, each taken only when a digit follows it.
+std::size_t number_end(std::string_view text, std::size_t i) {
+    auto digit_at = [&](std::size_t k) {
+        return k < text.size() && is_digit(static_cast<unsigned char>(text[k]));
+    };
+    std::size_t end = digits_from(text, i);
+    if (end < text.size() && text[end] == '.' && digit_at(end + 1)) end = digits_from(text, end + 1);
+    if (end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
+        if (digit_at(end + 1))
+            end = digits_from(text, end + 1);
+        else if (end + 1 < text.size() && text[end + 1] == '-' && digit_at(end + 2))
+            end = digits_from(text, end + 2);
+    }
+    return end;
+}
+
+}  // namespace
+
+std::optional<token_split> next_token(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && is_blank(static_cast<unsigned char>(text[i]))) ++i;
+    if (i == text.size()) return std::nullopt;
+    const auto first = static_cast<unsigned char>(text[i]);
+    std::size_t end = i + 1;
+    if (is_letter(first)) {
+        while (end < text.size()) {
+            const auto c = static_cast<unsigned char>(text[end]);
+            if (!is_letter(c) && !is_digit(c) && c != '_') break;
+            ++end;
+        }
+    } else if (is_digit(first)) {
+        end = number_end(text, i);
+    }
+    return token_split{text.substr(i, end - i), text.substr(end)};
+}
+
+std::pair<std::string, std::string_view> take_quoted(std::string_view word,
+                                                     std::string_view rest) {
+    if (word == "`") {
+        if (const auto quote = rest.find('\''); quote != std::string_view::npos)
+            return {concat({"!", rest.substr(0, quote)}), rest.substr(quote + 1)};
+    }
+    return {std::string(word), rest};
+}
+
+}  // namespace moravil

@@ -1,0 +1,147 @@
+#include "tagger/verbs/principal_parts.hpp"
+
+#include <algorithm>
+#include <array>
+
+#include "tagger/nouns/case_stems.hpp"
+#include "tagger/text/text.hpp"
+#include "tagger/verbs/verb_classes.hpp"
+#include "tagger/verbs/verb_root.hpp"
+
+namespace moravil {
+
+namespace {
+
+// The pieces of the progressive auxiliary koNTiru; forms holding them are read by the
+// auxiliary splitter, not as simple stems.
+constexpr std::array<std::string_view, 2> progressive_pieces{"kkoNT", "ukoNT"};
+constexpr std::array<std::string_view, 3> present_markers{"kkiR", "kiR", "kinR"};
+constexpr std::array<std::string_view, 2> u_infinitives{"paNNa", "aaka"};
+constexpr std::array<std::string_view, 2> u_participles{"paNNi", "aaki"};
+
+enum class part { infinitive, past_stem, future_stem, avp };
+
+// The part built from the first record of the root (verb records only for the future stem)
+// whose class applies to the root.
+std::optional<std::string> build_form(const lexicon& lex, std::string_view root, part p) {
+    for (const auto& e : lex.lookup(root)) {
+        if (p == part::future_stem && !is_verb_category(e.category)) continue;
+        const auto row = conj_parts(root, e.cls);
+        if (!row) continue;
+        switch (p) {
+            case part::infinitive:
+                return concat({row->stem, row->inf});
+            case part::past_stem:
+                return concat({row->stem, row->past});
+            case part::future_stem:
+                return concat({row->stem, row->tail, row->future});
+            case part::avp:
+                return concat({row->stem, row->avp});
+        }
+    }
+    return std::nullopt;
+}
+
+bool has_verb_record(const lexicon& lex, std::string_view word) {
+    const auto records = lex.lookup(word);
+    return std::any_of(records.begin(), records.end(),
+                       [](const lexicon_entry& e) { return is_verb_category(e.category); });
+}
+
+bool is_progressive(std::string_view form) { return contains_any(form, progressive_pieces); }
+
+// The word less its last `n` letters followed by `ending`; nothing when it is too short.
+std::optional<std::string> replace_last(std::string_view word, int n, std::string_view ending) {
+    if (const auto front = drop_last(n, word)) return concat({*front, ending});
+    return std::nullopt;
+}
+
+// The root verb_root guesses for the form, when `build` rebuilds the form from it.
+template <class Builder>
+std::optional<std::string> rebuilt_root(const lexicon& lex, std::string_view form, Builder build) {
+    auto root = verb_root(lex, form);
+    if (!root) return std::nullopt;
+    const auto rebuilt = build(lex, *root);
+    if (rebuilt && *rebuilt == form) return root;
+    return std::nullopt;
+}
+
+// The word less its last letter followed by "u", when that is a stored verb.
+std::optional<std::string> stored_u_root(const lexicon& lex, std::string_view word) {
+    auto s = replace_last(word, 1, "u");
+    if (s && has_verb_record(lex, *s)) return s;
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> infinitive_form(const lexicon& lex, std::string_view root) {
+    return build_form(lex, root, part::infinitive);
+}
+
+std::optional<std::string> past_stem_form(const lexicon& lex, std::string_view root) {
+    return build_form(lex, root, part::past_stem);
+}
+
+std::optional<std::string> avp_form(const lexicon& lex, std::string_view root) {
+    return build_form(lex, root, part::avp);
+}
+
+std::optional<std::string> future_stem_form(const lexicon& lex, std::string_view root) {
+    return build_form(lex, root, part::future_stem);
+}
+
+std::optional<std::string> infinitive_root(const lexicon& lex, std::string_view word) {
+    if (auto r = rebuilt_root(lex, word, infinitive_form)) return r;
+    if (auto r = stored_u_root(lex, word)) return r;
+    if (ends_with_any(word, u_infinitives)) return replace_last(word, 1, "u");
+    return std::nullopt;
+}
+
+std::optional<std::string> past_stem_root(const lexicon& lex, std::string_view form) {
+    if (!is_progressive(form))
+        if (auto r = rebuilt_root(lex, form, past_stem_form)) return r;
+    if (form == "aan") return "aaku";
+    if (form == "paTT") return "paTu";
+    if (!is_progressive(form) && ends_with(form, "in")) {
+        auto s = replace_last(form, 2, "u");
+        if (s && has_verb_record(lex, *s)) return s;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> present_stem_root(const lexicon& lex, std::string_view form) {
+    const auto marker = ends_with_any(form, present_markers);
+    if (!marker || is_progressive(form)) return std::nullopt;
+    return verb_root(lex, form.substr(0, form.size() - marker->size()));
+}
+
+std::optional<std::string> future_stem_root(const lexicon& lex, std::string_view form) {
+    if (form == "aakum") return "aaku";
+    if (form == "paTuv") return "paTu";
+    return rebuilt_root(lex, form, future_stem_form);
+}
+
+std::optional<std::string> avp_root(const lexicon& lex, std::string_view word) {
+    if (ends_with(word, "u"))
+        if (auto r = past_stem_root(lex, word.substr(0, word.size() - 1))) return r;
+    if (ends_with(word, "i"))
+        if (auto r = stored_u_root(lex, word)) return r;
+    if (ends_with_any(word, u_participles)) return replace_last(word, 1, "u");
+    return rebuilt_root(lex, word, avp_form);
+}
+
+std::optional<std::string> pa_ajp_root(const lexicon& lex, std::string_view word) {
+    if (ends_with(word, "a"))
+        if (auto r = past_stem_root(lex, word.substr(0, word.size() - 1))) return r;
+    // A genitive noun in "iya" is not a participle.
+    if (ends_with(word, "iya") && !gen_stem(lex, word)) return replace_last(word, 3, "u");
+    return std::nullopt;
+}
+
+std::optional<std::string> fut_neut_root(const lexicon& lex, std::string_view word) {
+    if (!ends_with(word, "um") || is_progressive(word)) return std::nullopt;
+    return infinitive_root(lex, concat({word.substr(0, word.size() - 2), "a"}));
+}
+
+}  // namespace moravil

@@ -1,0 +1,242 @@
+#include "tagger/words/clitics.hpp"
+
+#include <array>
+
+#include "tagger/nouns/clitic_hosts.hpp"
+#include "tagger/verbs/compound_verbs.hpp"
+#include "tagger/nouns/noun_stems.hpp"
+#include "tagger/verbs/principal_parts.hpp"
+#include "tagger/text/text.hpp"
+
+namespace moravil {
+
+namespace {
+
+using host_finder = std::optional<std::string> (*)(const lexicon&, std::string_view word,
+                                                   std::string_view clitic);
+
+// How a clitic rule tags its host.
+enum class tag_kind {
+    none,      // the word stays whole: no clitic is removed and no tag given
+    fixed,     // the rule's tag
+    vocative,  // the rule's tag followed by the last four letters of the clitic
+};
+
+// One clitic rule: the clitics it applies to, how the host is found, and its tag.
+struct clitic_rule_row {
+    std::array<std::string_view, 6> clitics;  // padded with empty strings
+    host_finder host;
+    tag_kind kind;
+    std::string_view tag;
+};
+
+std::string_view less(std::string_view word, std::size_t n) {
+    return word.substr(0, word.size() - n);
+}
+
+// The word less its last n letters, as it stands.
+template <std::size_t n>
+std::optional<std::string> plain_less(const lexicon&, std::string_view word, std::string_view) {
+    return std::string(less(word, n));
+}
+
+std::optional<std::string> plain_less_clitic(const lexicon&, std::string_view word,
+                                             std::string_view clitic) {
+    return std::string(less(word, clitic.size()));
+}
+
+// The word less its last n letters, restored through its joined form.
+template <std::size_t n>
+std::optional<std::string> joined_less(const lexicon& lex, std::string_view word,
+                                       std::string_view) {
+    return noun_from_joined(lex, less(word, n));
+}
+
+std::optional<std::string> joined_less_clitic(const lexicon& lex, std::string_view word,
+                                              std::string_view clitic) {
+    return noun_from_joined(lex, less(word, clitic.size()));
+}
+
+template <auto host>
+std::optional<std::string> whole_word(const lexicon& lex, std::string_view word, std::string_view) {
+    return host(lex, word);
+}
+
+// "vuTan" (as soon as) and "piRaku" (after) follow a past adjectival participle.
+std::optional<std::string> participle_host(const lexicon& lex, std::string_view word,
+                                           std::string_view clitic) {
+    return pa_ajp_root(lex, less(word, clitic.size()));
+}
+
+// The distributive "oru" joins a word in "u".
+std::optional<std::string> distributive_host(const lexicon&, std::string_view word,
+                                             std::string_view) {
+    return concat({less(word, 3), "u"});
+}
+
+// appootu (then) is a word of its own, not a + pootu.
+std::optional<std::string> temporal_host(const lexicon& lex, std::string_view word,
+                                         std::string_view) {
+    if (word == "appootu") return std::nullopt;
+    return noun_from_joined(lex, less(word, 5));
+}
+
+// An infinitive before "illai" is a negative verb (ceyyavillai), not an existential negative.
+std::optional<std::string> existential_host(const lexicon& lex, std::string_view word,
+                                            std::string_view) {
+    auto host = noun_from_joined(lex, less(word, 5));
+    if (!host || infinitive_root(lex, *host)) return std::nullopt;
+    return host;
+}
+
+// The concessive "aavatu" is an interrogative "aa" followed by "vatu": drop "vatu" and take the
+// host of the "aa".
+std::optional<std::string> concessive_host(const lexicon& lex, std::string_view word,
+                                           std::string_view) {
+    if (word == "aavatu") return std::nullopt;
+    return clitic_aa_host(lex, less(word, 4));
+}
+
+// An ordinal is a numeral in "u" with "aam" (onRaam from onRu).
+std::optional<std::string> ordinal_host(const lexicon& lex, std::string_view word,
+                                        std::string_view) {
+    std::string numeral = concat({less(word, 3), "u"});
+    if (!lex.first_with_category(numeral, "num")) return std::nullopt;
+    return numeral;
+}
+
+// The reportative "aam"; "laam" and "veeNTaam" are verb endings.
+std::optional<std::string> reportative_host(const lexicon& lex, std::string_view word,
+                                            std::string_view) {
+    constexpr std::array<std::string_view, 2> verb_aam = {"laam", "veeNTaam"};
+    if (ends_with_any(word, verb_aam)) return std::nullopt;
+    return noun_from_joined(lex, less(word, 3));
+}
+
+// The conjunctive "um", unless the word is a modal, hortative or progressive verb, or a future
+// neuter verb form.
+std::optional<std::string> conjunctive_host(const lexicon& lex, std::string_view word,
+                                            std::string_view) {
+    constexpr std::array<std::string_view, 4> verb_um = {"muTiyum", "veeNTum", "aTTum",
+                                                         "koNTirukkum"};
+    if (ends_with_any(word, verb_um) || fut_neut_root(lex, word)) return std::nullopt;
+    return clitic_um_host(lex, word);
+}
+
+// A past verb in -t-aan (ceytaan) keeps its "taan": the word is its own host.
+std::optional<std::string> past_verb_taan(const lexicon& lex, std::string_view word,
+                                          std::string_view) {
+    if (!past_stem_root(lex, less(word, 3))) return std::nullopt;
+    return std::string(word);
+}
+
+// Likewise a compound verb whose stem before "aan" is tensed.
+std::optional<std::string> tensed_verb_taan(const lexicon& lex, std::string_view word,
+                                            std::string_view) {
+    if (!analyse_compound_tense(lex, less(word, 3))) return std::nullopt;
+    return std::string(word);
+}
+
+std::optional<std::string> emphatic_taan_host(const lexicon&, std::string_view word,
+                                              std::string_view) {
+    return clitic_taan_host(word);
+}
+
+// "aatee" is a negative imperative, "angkee", "ingkee", "engkee" are place words.
+std::optional<std::string> emphatic_ee_host(const lexicon& lex, std::string_view word,
+                                            std::string_view) {
+    constexpr std::array<std::string_view, 4> not_emphatic = {"aatee", "angkee", "ingkee",
+                                                              "engkee"};
+    if (ends_with_any(word, not_emphatic)) return std::nullopt;
+    return clitic_ee_host(lex, word);
+}
+
+// The rules in the order they are tried; the first rule of the word's clitic that finds a
+// host gives the result.
+constexpr std::array<clitic_rule_row, 27> clitic_rules = {{
+    {{"Taa"}, plain_less<3>, tag_kind::fixed, "imp.imp.m"},
+    {{"Tii"}, plain_less<3>, tag_kind::fixed, "imp.imp.f"},
+    {{"mmaa", "ppaa", "yyaa"}, plain_less<4>, tag_kind::vocative, "voc."},
+    {{"ummaa", "uppaa", "uyyaa"}, plain_less<5>, tag_kind::vocative, "voc."},
+    {{"aa"}, whole_word<clitic_aa_host>, tag_kind::fixed, "inte"},
+    {{"enna"}, joined_less<4>, tag_kind::fixed, "excl"},
+    {{"uLLa"}, joined_less<4>, tag_kind::fixed, "ajp_ulla"},
+    {{"vuTan", "piRaku"}, participle_host, tag_kind::fixed, "conseq"},
+    {{"oru"}, distributive_host, tag_kind::fixed, "dist"},
+    {{"paTiyaaka", "paTi"}, plain_less_clitic, tag_kind::fixed, "m.adv"},
+    {{"aanaal"}, joined_less<6>, tag_kind::fixed, "disj"},
+    {{"aippool", "aippoola"}, joined_less_clitic, tag_kind::fixed, "equat"},
+    {{"meel", "kiizh", "uL", "uLLee", "meelee", "kiizhee"},
+     joined_less_clitic,
+     tag_kind::fixed,
+     "loc.pp"},
+    {{"ellaam"}, joined_less<6>, tag_kind::fixed, "total"},
+    {{"pootu"}, temporal_host, tag_kind::fixed, "temp"},
+    {{"illai"}, existential_host, tag_kind::fixed, "exist.neg"},
+    {{"aayiRRu"}, joined_less<7>, tag_kind::fixed, "compl.aaku"},
+    {{"aavatu"}, concessive_host, tag_kind::fixed, "conces"},
+    {{"aam"}, ordinal_host, tag_kind::fixed, "ord"},
+    {{"aam"}, reportative_host, tag_kind::fixed, "repo"},
+    {{"tooRum"}, joined_less<6>, tag_kind::fixed, "distri"},
+    {{"um"}, conjunctive_host, tag_kind::fixed, "conj"},
+    {{"oo"}, whole_word<clitic_oo_host>, tag_kind::fixed, "doubt"},
+    {{"taan"}, past_verb_taan, tag_kind::none, ""},
+    {{"taan"}, tensed_verb_taan, tag_kind::none, ""},
+    {{"taan"}, emphatic_taan_host, tag_kind::fixed, "empt"},
+    {{"ee"}, emphatic_ee_host, tag_kind::fixed, "empe"},
+}};
+
+bool applies_to(const clitic_rule_row& rule, std::string_view clitic) {
+    for (const auto c : rule.clitics)
+        if (!c.empty() && c == clitic) return true;
+    return false;
+}
+
+std::vector<std::string> rule_tags(const clitic_rule_row& rule, std::string_view clitic) {
+    switch (rule.kind) {
+        case tag_kind::none:
+            return {};
+        case tag_kind::fixed:
+            return {std::string(rule.tag)};
+        case tag_kind::vocative:
+            return {concat({rule.tag, clitic.substr(clitic.size() - 4)})};
+    }
+    return {};
+}
+
+}  // namespace
+
+std::optional<clitic_strip> clitic_rule(const lexicon& lex, std::string_view word,
+                                        std::string_view clitic) {
+    // Every rule takes the clitic's letters off the end of the word.
+    if (!word.ends_with(clitic)) return std::nullopt;
+    for (const auto& rule : clitic_rules) {
+        if (!applies_to(rule, clitic)) continue;
+        if (auto host = rule.host(lex, word, clitic))
+            return clitic_strip{std::move(*host), rule_tags(rule, clitic)};
+    }
+    return std::nullopt;
+}
+
+clitic_strip strip_clitic(const lexicon& lex, std::string_view word) {
+    if (const auto clitic = ends_with_any(word, clitic_list))
+        if (auto stripped = clitic_rule(lex, word, *clitic)) return std::move(*stripped);
+    return clitic_strip{std::string(word), {}};
+}
+
+clitic_strip strip_clitics(const lexicon& lex, int n, std::string_view word) {
+    // Outermost clitic first; its tags go last, so the tags come out in word order.
+    std::string host(word);
+    std::vector<std::vector<std::string>> pass_tags;
+    for (int pass = 0; pass < n; ++pass) {
+        auto stripped = strip_clitic(lex, host);
+        host = std::move(stripped.host);
+        pass_tags.push_back(std::move(stripped.tags));
+    }
+    std::vector<std::string> tags;
+    for (auto it = pass_tags.rbegin(); it != pass_tags.rend(); ++it)
+        tags.insert(tags.end(), it->begin(), it->end());
+    return clitic_strip{std::move(host), std::move(tags)};
+}
+
+}  // namespace moravil

@@ -1,0 +1,85 @@
+#include "tagger/store/lexicon.hpp"
+
+#include <gtest/gtest.h>
+
+#include "tagger/store/records.hpp"
+
+namespace moravil {
+namespace {
+
+std::vector<std::string> categories(std::span<const lexicon_entry> entries) {
+    std::vector<std::string> out;
+    for (const auto& e : entries) out.emplace_back(e.category);
+    return out;
+}
+
+TEST(Lexicon, KeepsStoredOrderForEveryQuery) {
+    record_store s;
+    s.add_last(make_words("paTi", "noun", ""));
+    s.add_last(make_words("maram", "noun", ""));
+    s.add_last(make_words("paTi", "tr", "6"));
+    s.add_last(make_words("paTi", "noun", "second"));
+    const auto& lex = s.lex();
+    EXPECT_EQ(categories(lexicon_lookup(lex, "paTi")),
+              (std::vector<std::string>{"noun", "tr", "noun"}));
+    const auto nouns = lexicon_lookup_category(lex, "paTi", "noun");
+    ASSERT_EQ(nouns.size(), 2u);
+    EXPECT_EQ(nouns[0]->cls, "");
+    EXPECT_EQ(nouns[1]->cls, "second");
+    EXPECT_EQ(lex.first_with_category("paTi", "tr")->cls, "6");
+    EXPECT_EQ(lex.first_with_category("maram", "tr"), nullptr);
+    EXPECT_TRUE(lexicon_lookup(lex, "Maram").empty());
+
+    std::vector<std::string> scanned;
+    lex.scan([&](const lexicon_entry& e) {
+        scanned.emplace_back(e.word);
+        return true;
+    });
+    EXPECT_EQ(scanned, (std::vector<std::string>{"paTi", "maram", "paTi", "paTi"}));
+}
+
+TEST(Lexicon, FirstVerbPrefixIsTheEarliestStoredVerbThatFits) {
+    record_store s;
+    s.add_last(make_words("paar", "noun", ""));    // not a verb: never a prefix match
+    s.add_last(make_words("paartt", "intr", "1"));
+    s.add_last(make_words("paa", "tr", "6"));
+    s.add_last(make_words("paar", "tr", "6"));
+    s.add_last(make_words("p", "tr", "1"));
+    const auto& lex = s.lex();
+    EXPECT_EQ(lex.first_verb_prefix("paarttaan")->word, "paartt");  // stored first
+    EXPECT_EQ(lex.first_verb_prefix("paarkka")->word, "paa");       // paa before paar
+    EXPECT_EQ(lex.first_verb_prefix("pooka")->word, "p");
+    EXPECT_EQ(lex.first_verb_prefix("kaN"), nullptr);
+    EXPECT_EQ(lex.first_verb_prefix(""), nullptr);
+    s.add_first(make_words("pa", "intr", "3"));                      // now stored before all
+    EXPECT_EQ(lex.first_verb_prefix("paarttaan")->word, "pa");
+}
+
+TEST(Lexicon, UserTagsTakeTheFirstRecordAndFollowRemoval) {
+    record_store s;
+    s.add_last(make_markit("x", {"noun", "x1"}));
+    s.add_last(make_markit("x", {"adj", "x2"}));
+    EXPECT_EQ(user_tag_lookup(s.lex(), "x"), (word_analysis{"noun", "x1"}));
+    EXPECT_EQ(user_tag_lookup(s.lex(), "y"), std::nullopt);
+    s.iterate(record_kind::markit, [&](record_store::position p) {
+        s.remove(p);
+        return false;
+    });
+    EXPECT_EQ(user_tag_lookup(s.lex(), "x"), (word_analysis{"adj", "x2"}));
+}
+
+TEST(Lexicon, RemovedWordsRecordsLeaveTheIndexes) {
+    record_store s;
+    s.add_last(make_words("vaa", "intr", "2d"));
+    s.add_last(make_words("vaa", "noun", ""));
+    s.iterate(record_kind::words, [&](record_store::position p) {
+        s.remove(p);
+        return false;
+    });
+    EXPECT_EQ(categories(s.lex().lookup("vaa")), (std::vector<std::string>{"noun"}));
+    EXPECT_EQ(s.lex().first_verb_prefix("vandtaan"), nullptr);
+    EXPECT_EQ(s.lex().size(), 1u);
+}
+
+}  // namespace
+}  // namespace moravil
