@@ -7,11 +7,13 @@
 #include "shell_test_support.hpp"
 #include "tagger/words/driver.hpp"
 #include "tagger/store/records.hpp"
-#include "tagger/store/stop.hpp"
+#include "support/caught_stop.hpp"
 #include "tagger/store/text_form.hpp"
 
 namespace moravil::shell::testing {
 namespace {
+
+using moravil::testing::caught_stop;
 
 constexpr std::string_view prompt_1 =
     "Enter a Tamil word or sentence: Ex. vandta, colliviTTeen, paTittup paarungkaL";
@@ -101,14 +103,9 @@ TEST_F(start_up_test, a_bad_or_missing_lexicon_stops_before_any_window) {
         record_store store;
         screen scr;
         scripted_console keys;
-        try {
-            start_up(store, scr, keys);
-            ADD_FAILURE() << "no stop for " << c.code;
-        } catch (const stop& e) {
-            EXPECT_EQ(e.code, c.code);
-            EXPECT_EQ(scr.window_count(), 0u);
-            EXPECT_EQ(scr.text_at(0, 0, 38), "Wait. Reading dictionary: mywords.dat.");
-        }
+        EXPECT_EQ(caught_stop([&] { start_up(store, scr, keys); }).code, c.code);
+        EXPECT_EQ(scr.window_count(), 0u);
+        EXPECT_EQ(scr.text_at(0, 0, 38), "Wait. Reading dictionary: mywords.dat.");
     }
 }
 
@@ -300,17 +297,15 @@ TEST_F(information_screen_test, a_missing_file_stops_with_its_window_on_the_scre
         past_help().line(c.letter);
         record_store store;
         screen scr;
-        try {
+        const stop e = caught_stop([&] {
             start_up(store, scr, keys_);
             command_loop(store, scr, keys_);
-            ADD_FAILURE() << "no stop for " << c.letter;
-        } catch (const stop& e) {
-            EXPECT_EQ(e.code, 7002) << c.letter;
-            EXPECT_EQ(e.file, c.file_name);
-            EXPECT_EQ(scr.active_number(), c.layout->number) << c.letter;
-            EXPECT_NE(top_line(scr, *c.layout).find(c.layout->title), std::string::npos)
-                << c.letter;
-        }
+        });
+        EXPECT_EQ(e.code, 7002) << c.letter;
+        EXPECT_EQ(e.file, c.file_name);
+        EXPECT_EQ(scr.active_number(), c.layout->number) << c.letter;
+        EXPECT_NE(top_line(scr, *c.layout).find(c.layout->title), std::string::npos)
+            << c.letter;
     }
 }
 

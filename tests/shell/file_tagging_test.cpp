@@ -10,11 +10,13 @@
 #include "shell_test_support.hpp"
 #include "tagger/words/driver.hpp"
 #include "tagger/store/records.hpp"
-#include "tagger/store/stop.hpp"
+#include "support/caught_stop.hpp"
 #include "tagger/store/text_form.hpp"
 
 namespace moravil::shell::testing {
 namespace {
+
+using moravil::testing::caught_stop;
 
 // Window 3's interior rows as screen rows.
 std::string prompt_row(const screen& s, int row) { return shown_row(s, prompt_window, row); }
@@ -180,13 +182,9 @@ TEST_F(file_tagging_test, files_that_cannot_be_used_stop_the_program) {
         keys_ = scripted_console{};
         past_help().line("f");
         for (const auto& r : c.replies) keys_.line(r);
-        try {
-            run_program(keys_);
-            ADD_FAILURE() << "no stop for " << c.file;
-        } catch (const stop& e) {
-            EXPECT_EQ(e.code, c.code) << c.file;
-            EXPECT_EQ(e.file, c.file);
-        }
+        const stop e = caught_stop([&] { run_program(keys_); });
+        EXPECT_EQ(e.code, c.code) << c.file;
+        EXPECT_EQ(e.file, c.file);
     }
 }
 

@@ -5,10 +5,12 @@
 
 #include "shell_test_support.hpp"
 #include "tagger/store/records.hpp"
-#include "tagger/store/stop.hpp"
+#include "support/caught_stop.hpp"
 
 namespace moravil::shell::testing {
 namespace {
+
+using moravil::testing::caught_stop;
 
 std::string problem_row(const screen& s, int row) {
     return shown_row(s, problem_words_window, row);
@@ -143,13 +145,9 @@ TEST_F(problem_words_test, a_bad_or_missing_tagged_file_stops_the_program) {
         if (c.content) write_file(file("in.tag"), c.content);
         keys_ = scripted_console{};
         past_help().line("n").line("in.tag");
-        try {
-            run_program(keys_);
-            ADD_FAILURE() << "no stop for " << c.code;
-        } catch (const stop& e) {
-            EXPECT_EQ(e.code, c.code);
-            EXPECT_EQ(e.line, c.line);
-        }
+        const stop e = caught_stop([&] { run_program(keys_); });
+        EXPECT_EQ(e.code, c.code);
+        EXPECT_EQ(e.line, c.line);
     }
 }
 

@@ -3,19 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "shell/windows.hpp"
-#include "tagger/store/stop.hpp"
+#include "support/caught_stop.hpp"
 
 namespace moravil::shell {
 namespace {
 
-int stop_code(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const stop& e) {
-        return e.code;
-    }
-    return 0;
-}
+using moravil::testing::caught_stop;
 
 std::string row(const screen& s, int r, int c, int n) { return s.text_at(r, c, n); }
 
@@ -86,16 +79,16 @@ TEST(screen_windows, error_codes) {
     const window_shape too_low{4, 0x1B, 0x7C, "x", 20, 0, 6, 80};
     const window_shape too_wide{4, 0x1B, 0x7C, "x", 0, 10, 5, 71};
     const window_shape too_thin{4, 0x1B, 0x7C, "x", 0, 0, 2, 80};
-    EXPECT_EQ(stop_code([&] { s.make_window(too_low); }), 1201);
-    EXPECT_EQ(stop_code([&] { s.make_window(too_wide); }), 1201);
-    EXPECT_EQ(stop_code([&] { s.make_window(too_thin); }), 1201);
-    EXPECT_EQ(stop_code([&] { s.remove_window(); }), 1209);
-    EXPECT_EQ(stop_code([&] { s.select_window(2); }), 1209);
+    EXPECT_EQ(caught_stop([&] { s.make_window(too_low); }).code, 1201);
+    EXPECT_EQ(caught_stop([&] { s.make_window(too_wide); }).code, 1201);
+    EXPECT_EQ(caught_stop([&] { s.make_window(too_thin); }).code, 1201);
+    EXPECT_EQ(caught_stop([&] { s.remove_window(); }).code, 1209);
+    EXPECT_EQ(caught_stop([&] { s.select_window(2); }).code, 1209);
     s.make_window(help_window.shape());  // interior 19 x 58
-    EXPECT_EQ(stop_code([&] { s.set_cursor(19, 0); }), 1202);
-    EXPECT_EQ(stop_code([&] { s.set_cursor(0, 58); }), 1202);
-    EXPECT_EQ(stop_code([&] { s.set_cursor(-1, 0); }), 1202);
-    EXPECT_EQ(stop_code([&] { s.set_cursor(18, 57); }), 0);
+    EXPECT_EQ(caught_stop([&] { s.set_cursor(19, 0); }).code, 1202);
+    EXPECT_EQ(caught_stop([&] { s.set_cursor(0, 58); }).code, 1202);
+    EXPECT_EQ(caught_stop([&] { s.set_cursor(-1, 0); }).code, 1202);
+    EXPECT_NO_THROW(s.set_cursor(18, 57));
 }
 
 TEST(screen_output, wraps_at_the_right_edge_and_scrolls_at_the_bottom) {

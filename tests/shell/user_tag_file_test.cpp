@@ -6,10 +6,12 @@
 #include "shell_test_support.hpp"
 #include "tagger/words/driver.hpp"
 #include "tagger/store/records.hpp"
-#include "tagger/store/stop.hpp"
+#include "support/caught_stop.hpp"
 
 namespace moravil::shell::testing {
 namespace {
+
+using moravil::testing::caught_stop;
 
 class user_tag_file_test : public shell_test {};
 
@@ -52,12 +54,7 @@ TEST_F(user_tag_file_test, q_esc_and_errors) {
         if (content) write_file(file("bad.dat"), content);
         keys_ = scripted_console{};
         past_help().line("y").line("bad.dat");
-        try {
-            run_program(keys_);
-            ADD_FAILURE() << "no stop";
-        } catch (const stop& e) {
-            EXPECT_EQ(e.code, content ? 1405 : 7002);
-        }
+        EXPECT_EQ(caught_stop([&] { run_program(keys_); }).code, content ? 1405 : 7002);
     }
 }
 
