@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
 #include "run_program.hpp"
@@ -42,6 +43,51 @@ TEST(UniversalTags, MapMainTagsAndPersonTags) {
         const auto u = universal_tags(r.token, r.analysis);
         EXPECT_EQ(u.upos, r.upos) << r.token;
         EXPECT_EQ(u.feats, r.feats) << r.token;
+    }
+}
+
+// One analysis of the universal-tags table and what the output gives for it.
+struct universal_tags_row {
+    int line;
+    word_analysis analysis;  // with a stand-in stem
+    std::string upos;
+    std::string feats;
+};
+
+// The rows of a table whose lines read "TAGS => UPOS FEATS"; "#" starts a comment line.
+std::vector<universal_tags_row> read_universal_tags(const std::string& path) {
+    std::ifstream in(path);
+    EXPECT_TRUE(in) << path;
+    std::vector<universal_tags_row> rows;
+    std::string text;
+    for (int line = 1; std::getline(in, text); ++line) {
+        if (text.empty() || text.starts_with('#')) continue;
+        const auto arrow = text.find("=>");
+        std::istringstream tags(text.substr(0, arrow));
+        std::istringstream result(arrow == std::string::npos ? "" : text.substr(arrow + 2));
+        universal_tags_row row{line, {}, {}, {}};
+        for (std::string tag; tags >> tag;) {
+            row.analysis.push_back(tag);
+            if (row.analysis.size() == 1) row.analysis.push_back("x");
+        }
+        if (!(result >> row.upos >> row.feats) || row.analysis.empty()) {
+            ADD_FAILURE() << path << ":" << line << ": not a row: " << text;
+            continue;
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+TEST(UniversalTags, EveryTagTheAnalysersGive) {
+    const auto rows =
+        read_universal_tags(MORAVIL_SOURCE_DIR "/tests/fixtures/batch/universal_tags.txt");
+    EXPECT_GT(rows.size(), 300u);
+    for (const auto& r : rows) {
+        SCOPED_TRACE("universal_tags.txt:" + std::to_string(r.line));
+        const auto u = universal_tags("x", r.analysis);
+        EXPECT_EQ(u.upos, r.upos);
+        EXPECT_EQ(u.feats, r.feats);
     }
 }
 
