@@ -91,9 +91,9 @@ TEST(UniversalTags, EveryTagTheAnalysersGive) {
     }
 }
 
-class formats_test : public ::testing::Test {
+class FormatsTest : public ::testing::Test {
 protected:
-    formats_test() {
+    FormatsTest() {
         lexicon = dir.file("lex.dat",
                            "words(\"maram\",\"noun\",\"\",[])\nwords(\"paTi\",\"tr\",\"6\",[])\n");
     }
@@ -108,7 +108,7 @@ protected:
     std::string lexicon;
 };
 
-TEST_F(formats_test, TsvHasAHeaderAndOneRowPerWord) {
+TEST_F(FormatsTest, TsvHasAHeaderAndOneRowPerWord) {
     EXPECT_EQ(tag("maram ?\n\nqzq\tpaTi\n", {"--format", "tsv"}),
               "sentence\tword\ttoken\ttag\tstem\ttags\tscript\n"
               "1\t1\tmaram\tnom\tmaram\t\t\xe0\xae\xae\xe0\xae\xb0\xe0\xae\xae\xe0\xaf\x8d\n"
@@ -117,7 +117,7 @@ TEST_F(formats_test, TsvHasAHeaderAndOneRowPerWord) {
               "3\t2\tpaTi\timp.imp\tpaTi\t\t\xe0\xae\xaa\xe0\xae\x9f\xe0\xae\xbf\n");
 }
 
-TEST_F(formats_test, ConlluHasSentenceCommentsAndTenColumns) {
+TEST_F(FormatsTest, ConlluHasSentenceCommentsAndTenColumns) {
     const auto out = tag("maram `New York'\n\n", {"--format", "conllu"});
     EXPECT_EQ(out,
               "# sent_id = 1\n# text = maram `New York'\n"
@@ -125,7 +125,7 @@ TEST_F(formats_test, ConlluHasSentenceCommentsAndTenColumns) {
               "2\t`New York'\t`New York'\tX\tspl\tForeign=Yes\t_\t_\t_\t_\n\n");
 }
 
-TEST_F(formats_test, OutputIsTheSameForEveryNumberOfJobs) {
+TEST_F(FormatsTest, OutputIsTheSameForEveryNumberOfJobs) {
     std::ostringstream input;
     for (int i = 0; i < 30000; ++i)
         input << "maram paTi" << (i % 97) << " `q" << i << "' x" << (i % 13) << ",\n";
@@ -134,7 +134,7 @@ TEST_F(formats_test, OutputIsTheSameForEveryNumberOfJobs) {
     for (const char* jobs : {"2", "3", "8"}) EXPECT_EQ(tag(input.str(), {"--jobs", jobs}), one) << jobs;
 }
 
-TEST_F(formats_test, BadFormatOrJobsIsAUsageError) {
+TEST_F(FormatsTest, BadFormatOrJobsIsAUsageError) {
     for (std::vector<std::string> bad : {std::vector<std::string>{"--format", "xml"},
                                          {"--jobs", "0"}, {"--jobs", "x"}, {"--jobs"}}) {
         std::vector<std::string> args = {"--tag", "--lexicon", lexicon};

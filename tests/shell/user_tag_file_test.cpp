@@ -13,9 +13,9 @@ namespace {
 
 using moravil::testing::caught_stop;
 
-class user_tag_file_test : public shell_test {};
+class UserTagFileTest : public shell_test {};
 
-TEST_F(user_tag_file_test, the_first_loaded_markit_record_of_a_word_wins) {
+TEST_F(UserTagFileTest, TheFirstLoadedMarkitRecordOfAWordWins) {
     // markit("x",["noun","x1"]), markit("x",["adj","x2"]), then the same pair for a word that
     // has a Tamil-script form, so that the screen can show it, and a words record.
     std::filesystem::copy_file(fixture_path("two_markit.dat"), file("mine.dat"));
@@ -45,7 +45,7 @@ TEST_F(user_tag_file_test, the_first_loaded_markit_record_of_a_word_wins) {
     EXPECT_TRUE(store_.lex().has_word("xyz"));
 }
 
-TEST_F(user_tag_file_test, q_esc_and_errors) {
+TEST_F(UserTagFileTest, QEscAndErrors) {
     past_help().line("y").line("q").line("y").press(code_key(key_code::escape));
     run_with_store();
     EXPECT_EQ(store_.size(record_kind::markit), 1u);
