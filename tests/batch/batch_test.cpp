@@ -13,9 +13,9 @@ using testing::run_program;
 using testing::scratch_dir;
 using testing::moravil_binary;
 
-class batch_test : public ::testing::Test {
+class BatchTest : public ::testing::Test {
 protected:
-    batch_test() {
+    BatchTest() {
         lexicon = dir.file("lex.dat",
                            "words(\"maram\",\"noun\",\"\",[])\n"
                            "words(\"paTi\",\"tr\",\"6\",[])\n"
@@ -30,7 +30,7 @@ protected:
     std::string lexicon;
 };
 
-TEST_F(batch_test, WritesOneRecordPerLineInInputOrder) {
+TEST_F(BatchTest, WritesOneRecordPerLineInInputOrder) {
     const auto r = tag("maram paTi\r\nnalla   \n\n   \nqzq ?");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out,
@@ -41,7 +41,7 @@ TEST_F(batch_test, WritesOneRecordPerLineInInputOrder) {
               "mytag([[\"nul\",\"qzq\"],[]])\n");
 }
 
-TEST_F(batch_test, ReadsFilesInOrderAndDashAsStandardInput) {
+TEST_F(BatchTest, ReadsFilesInOrderAndDashAsStandardInput) {
     const auto a = dir.file("a.txt", "maram\n");
     const auto b = dir.file("b.txt", "nalla");
     const auto r = tag("paTi\n", {a, "-", b});
@@ -51,7 +51,7 @@ TEST_F(batch_test, ReadsFilesInOrderAndDashAsStandardInput) {
               "mytag([[\"adj\",\"nalla\"]])\n");
 }
 
-TEST_F(batch_test, UserTagFilesAreReadAfterTheLexicon) {
+TEST_F(BatchTest, UserTagFilesAreReadAfterTheLexicon) {
     const auto u = dir.file("u.dat",
                             "markit(\"qzq\",[\"noun\",\"x1\"])\nmarkit(\"qzq\",[\"adj\",\"x2\"])\n"
                             "words(\"xyz\",\"noun\",\"\",[])\n");
@@ -59,7 +59,7 @@ TEST_F(batch_test, UserTagFilesAreReadAfterTheLexicon) {
     EXPECT_EQ(r.out, "mytag([[\"noun\",\"x1\"],[\"nom\",\"xyz\"],[\"nom\",\"maram\"]])\n") << r.err;
 }
 
-TEST_F(batch_test, ABadLexiconLineNamesTheFileTheLineAndTheCode) {
+TEST_F(BatchTest, ABadLexiconLineNamesTheFileTheLineAndTheCode) {
     const auto bad = dir.file("bad.dat", "words(\"a\",\"noun\",\"\",[])\nwords(\"b\", \"noun\",\"\",[])\n");
     const auto r = run_program(moravil_binary, {"--tag", "--lexicon", bad}, "a\n", dir);
     EXPECT_EQ(r.status, 1);
@@ -67,7 +67,7 @@ TEST_F(batch_test, ABadLexiconLineNamesTheFileTheLineAndTheCode) {
     EXPECT_NE(r.err.find("moravil: " + bad + ":2: error 1403"), std::string::npos) << r.err;
 }
 
-TEST_F(batch_test, MissingFilesAndWrongOptions) {
+TEST_F(BatchTest, MissingFilesAndWrongOptions) {
     auto r = run_program(moravil_binary, {"--tag", "--lexicon", dir.path("none.dat")}, "", dir);
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("error 7002"), std::string::npos) << r.err;
@@ -86,13 +86,13 @@ TEST_F(batch_test, MissingFilesAndWrongOptions) {
     EXPECT_NE(r.out.find("usage: moravil --tag"), std::string::npos);
 }
 
-TEST_F(batch_test, DefaultLexiconIsMywordsDatInTheCurrentDirectory) {
+TEST_F(BatchTest, DefaultLexiconIsMywordsDatInTheCurrentDirectory) {
     dir.file("mywords.dat", "words(\"kal\",\"noun\",\"\",[])\n");
     const auto r = run_program(moravil_binary, {"--tag"}, "kal\n", dir);
     EXPECT_EQ(r.out, "mytag([[\"nom\",\"kal\"]])\n") << r.err;
 }
 
-TEST_F(batch_test, SurvivesGarbageLongLinesAndNulBytes) {
+TEST_F(BatchTest, SurvivesGarbageLongLinesAndNulBytes) {
     std::string garbage;
     for (int i = 0; i < 20000; ++i) garbage.push_back(static_cast<char>((i * 7919) % 256));
     auto r = tag(garbage);
@@ -110,7 +110,7 @@ TEST_F(batch_test, SurvivesGarbageLongLinesAndNulBytes) {
     EXPECT_EQ(r.out, "mytag([[\"nom\",\"maram\"],[\"nul\",\"\0\"],[\"nom\",\"maram\"]])\n"s);
 }
 
-TEST_F(batch_test, AFullDiskIsAnErrorNotSuccess) {
+TEST_F(BatchTest, AFullDiskIsAnErrorNotSuccess) {
     const auto in = dir.file("in.txt", "maram\n");
     const std::string cmd = testing::shell_quote(moravil_binary) + " --tag --lexicon " +
                             testing::shell_quote(lexicon) + " " + testing::shell_quote(in) +

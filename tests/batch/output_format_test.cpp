@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
 #include "run_program.hpp"
@@ -45,9 +46,54 @@ TEST(UniversalTags, MapMainTagsAndPersonTags) {
     }
 }
 
-class formats_test : public ::testing::Test {
+// One analysis of the universal-tags table and what the output gives for it.
+struct universal_tags_row {
+    int line;
+    word_analysis analysis;  // with a stand-in stem
+    std::string upos;
+    std::string feats;
+};
+
+// The rows of a table whose lines read "TAGS => UPOS FEATS"; "#" starts a comment line.
+std::vector<universal_tags_row> read_universal_tags(const std::string& path) {
+    std::ifstream in(path);
+    EXPECT_TRUE(in) << path;
+    std::vector<universal_tags_row> rows;
+    std::string text;
+    for (int line = 1; std::getline(in, text); ++line) {
+        if (text.empty() || text.starts_with('#')) continue;
+        const auto arrow = text.find("=>");
+        std::istringstream tags(text.substr(0, arrow));
+        std::istringstream result(arrow == std::string::npos ? "" : text.substr(arrow + 2));
+        universal_tags_row row{line, {}, {}, {}};
+        for (std::string tag; tags >> tag;) {
+            row.analysis.push_back(tag);
+            if (row.analysis.size() == 1) row.analysis.push_back("x");
+        }
+        if (!(result >> row.upos >> row.feats) || row.analysis.empty()) {
+            ADD_FAILURE() << path << ":" << line << ": not a row: " << text;
+            continue;
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+TEST(UniversalTags, EveryTagTheAnalysersGive) {
+    const auto rows =
+        read_universal_tags(MORAVIL_SOURCE_DIR "/tests/fixtures/batch/universal_tags.txt");
+    EXPECT_GT(rows.size(), 300u);
+    for (const auto& r : rows) {
+        SCOPED_TRACE("universal_tags.txt:" + std::to_string(r.line));
+        const auto u = universal_tags("x", r.analysis);
+        EXPECT_EQ(u.upos, r.upos);
+        EXPECT_EQ(u.feats, r.feats);
+    }
+}
+
+class FormatsTest : public ::testing::Test {
 protected:
-    formats_test() {
+    FormatsTest() {
         lexicon = dir.file("lex.dat",
                            "words(\"maram\",\"noun\",\"\",[])\nwords(\"paTi\",\"tr\",\"6\",[])\n");
     }
@@ -62,7 +108,7 @@ protected:
     std::string lexicon;
 };
 
-TEST_F(formats_test, TsvHasAHeaderAndOneRowPerWord) {
+TEST_F(FormatsTest, TsvHasAHeaderAndOneRowPerWord) {
     EXPECT_EQ(tag("maram ?\n\nqzq\tpaTi\n", {"--format", "tsv"}),
               "sentence\tword\ttoken\ttag\tstem\ttags\tscript\n"
               "1\t1\tmaram\tnom\tmaram\t\t\xe0\xae\xae\xe0\xae\xb0\xe0\xae\xae\xe0\xaf\x8d\n"
@@ -71,7 +117,7 @@ TEST_F(formats_test, TsvHasAHeaderAndOneRowPerWord) {
               "3\t2\tpaTi\timp.imp\tpaTi\t\t\xe0\xae\xaa\xe0\xae\x9f\xe0\xae\xbf\n");
 }
 
-TEST_F(formats_test, ConlluHasSentenceCommentsAndTenColumns) {
+TEST_F(FormatsTest, ConlluHasSentenceCommentsAndTenColumns) {
     const auto out = tag("maram `New York'\n\n", {"--format", "conllu"});
     EXPECT_EQ(out,
               "# sent_id = 1\n# text = maram `New York'\n"
@@ -79,7 +125,7 @@ TEST_F(formats_test, ConlluHasSentenceCommentsAndTenColumns) {
               "2\t`New York'\t`New York'\tX\tspl\tForeign=Yes\t_\t_\t_\t_\n\n");
 }
 
-TEST_F(formats_test, OutputIsTheSameForEveryNumberOfJobs) {
+TEST_F(FormatsTest, OutputIsTheSameForEveryNumberOfJobs) {
     std::ostringstream input;
     for (int i = 0; i < 30000; ++i)
         input << "maram paTi" << (i % 97) << " `q" << i << "' x" << (i % 13) << ",\n";
@@ -88,7 +134,7 @@ TEST_F(formats_test, OutputIsTheSameForEveryNumberOfJobs) {
     for (const char* jobs : {"2", "3", "8"}) EXPECT_EQ(tag(input.str(), {"--jobs", jobs}), one) << jobs;
 }
 
-TEST_F(formats_test, BadFormatOrJobsIsAUsageError) {
+TEST_F(FormatsTest, BadFormatOrJobsIsAUsageError) {
     for (std::vector<std::string> bad : {std::vector<std::string>{"--format", "xml"},
                                          {"--jobs", "0"}, {"--jobs", "x"}, {"--jobs"}}) {
         std::vector<std::string> args = {"--tag", "--lexicon", lexicon};

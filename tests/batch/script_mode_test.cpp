@@ -13,9 +13,9 @@ using testing::run_program;
 using testing::scratch_dir;
 using testing::moravil_binary;
 
-class script_mode_test : public ::testing::Test {
+class ScriptModeTest : public ::testing::Test {
   protected:
-    script_mode_test() {
+    ScriptModeTest() {
         lexicon = dir.file("lex.dat",
                            "words(\"maram\",\"noun\",\"\",[])\n"
                            "words(\"10\",\"num\",\"\x97\x8E\",[])\n"
@@ -29,20 +29,20 @@ class script_mode_test : public ::testing::Test {
     std::string lexicon;
 };
 
-TEST_F(script_mode_test, writes_each_line_in_tamil_script) {
+TEST_F(ScriptModeTest, WritesEachLineInTamilScript) {
     const auto r = run({"--script"}, "vandta\r\ncolliviTTeen 10  \n\n`OK' poo\n");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "வந்த\nசொல்லிவிட்டேன் கி\n\nOK போ\n");
     EXPECT_EQ(r.err, "");
 }
 
-TEST_F(script_mode_test, writes_the_font_bytes_with_bytes) {
+TEST_F(ScriptModeTest, WritesTheFontBytesWithBytes) {
     const auto r = run({"--script", "--bytes"}, "vandta\nkau 10\n");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "\x9F\xBE\x9A\n\x90\x97\x92 \x97\x8E\n");
 }
 
-TEST_F(script_mode_test, reports_lines_without_rendering_and_fails) {
+TEST_F(ScriptModeTest, ReportsLinesWithoutRenderingAndFails) {
     const auto a = dir.file("a.txt", "maram\nbus\nnju\n");
     const auto r = run({"--script", a, "-"}, "ka-ma\npaTi\n");
     EXPECT_EQ(r.status, 1);
@@ -56,13 +56,13 @@ TEST_F(script_mode_test, reports_lines_without_rendering_and_fails) {
                          "moravil: (standard input):1: no Tamil-script form for '-' at byte 3\n");
 }
 
-TEST_F(script_mode_test, reads_unicode_input) {
+TEST_F(ScriptModeTest, ReadsUnicodeInput) {
     const auto r = run({"--script", "--unicode", "--bytes"}, "வந்த\nகௌ\n");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "\x9F\xBE\x9A\n\x90\x97\x92\n");
 }
 
-TEST_F(script_mode_test, places_a_failure_in_unicode_input_within_its_transliteration) {
+TEST_F(ScriptModeTest, PlacesAFailureInUnicodeInputWithinItsTransliteration) {
     // "b" is byte 14 of the UTF-8 line but byte 7 of "maram b", which is what was rendered.
     const auto r = run({"--script", "--unicode"}, "மரம் b\n");
     EXPECT_EQ(r.status, 1);
@@ -72,7 +72,7 @@ TEST_F(script_mode_test, places_a_failure_in_unicode_input_within_its_transliter
               "transliteration\n");
 }
 
-TEST_F(script_mode_test, tags_unicode_input_in_the_record_form) {
+TEST_F(ScriptModeTest, TagsUnicodeInputInTheRecordForm) {
     const auto r = run({"--tag", "--unicode", "--jobs", "2"}, "மரம் படி\r\nmaram\n");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out,
@@ -80,7 +80,7 @@ TEST_F(script_mode_test, tags_unicode_input_in_the_record_form) {
               "mytag([[\"nom\",\"maram\"]])\n");
 }
 
-TEST_F(script_mode_test, invalid_utf8_is_reported_with_its_line_in_both_modes) {
+TEST_F(ScriptModeTest, InvalidUtf8IsReportedWithItsLineInBothModes) {
     const auto first = dir.file("first.txt", "மரம்\n");
     const auto bad = dir.file("bad.txt", "மரம்\nம\xE0\xAE\nபடி\n");
     const auto tagged = run({"--tag", "--unicode", first, bad}, "");
@@ -96,7 +96,7 @@ TEST_F(script_mode_test, invalid_utf8_is_reported_with_its_line_in_both_modes) {
     EXPECT_EQ(script.err, "moravil: " + bad + ":2: byte 4: invalid UTF-8 byte E0\n");
 }
 
-TEST_F(script_mode_test, rejects_options_that_do_not_fit_the_mode) {
+TEST_F(ScriptModeTest, RejectsOptionsThatDoNotFitTheMode) {
     for (const auto& args : std::vector<std::vector<std::string>>{
              {"--script", "--tag"}, {"--tag", "--bytes"}, {"--script", "--jobs", "2"}}) {
         const auto r = run(args, "");

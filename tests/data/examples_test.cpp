@@ -46,7 +46,7 @@ std::string regenerated_examples() {
     return text;
 }
 
-TEST(examples_file, is_what_the_tagger_answers_today) {
+TEST(ExamplesFile, IsWhatTheTaggerAnswersToday) {
     const auto delivered = read_file(source_dir + "/data/examples.dat");
     const auto fresh = regenerated_examples();
     ASSERT_FALSE(fresh.empty());
@@ -60,7 +60,7 @@ TEST(examples_file, is_what_the_tagger_answers_today) {
                   << "\nregenerate it with tools/make_examples.sh";
 }
 
-TEST(examples_file, shows_every_input_of_the_list_with_an_answer) {
+TEST(ExamplesFile, ShowsEveryInputOfTheListWithAnAnswer) {
     const auto examples = lines_of(read_file(source_dir + "/data/examples.dat"));
     for (const auto& input : lines_of(read_file(source_dir + "/data/examples.in"))) {
         if (input.empty() || input.starts_with("# ")) continue;

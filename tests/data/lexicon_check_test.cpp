@@ -93,7 +93,7 @@ std::vector<std::string> verbs_captured_by_earlier_verbs(const lexicon& lex) {
     return faults;
 }
 
-TEST(delivered_lexicon, every_line_is_a_words_record) {
+TEST(DeliveredLexicon, EveryLineIsAWordsRecord) {
     ASSERT_NO_THROW(delivered_lexicon());
     const auto& store = delivered_lexicon();
     EXPECT_GT(store.size(record_kind::words), 1000u);
@@ -101,7 +101,7 @@ TEST(delivered_lexicon, every_line_is_a_words_record) {
         << "the lexicon holds lines that are not words records";
 }
 
-TEST(delivered_lexicon, categories_and_classes_are_known) {
+TEST(DeliveredLexicon, CategoriesAndClassesAreKnown) {
     const std::set<std::string_view> categories{"noun", "adj", "adv",  "num", "pron", "postp",
                                                 "conj", "part", "intj", "tr",  "intr"};
     for (const auto& e : entries_of(delivered_lexicon().lex())) {
@@ -116,7 +116,7 @@ TEST(delivered_lexicon, categories_and_classes_are_known) {
     }
 }
 
-TEST(delivered_lexicon, no_record_is_stored_twice) {
+TEST(DeliveredLexicon, NoRecordIsStoredTwice) {
     std::set<std::string> texts;
     delivered_lexicon().lex().scan([&](const lexicon_entry& e) {
         const std::string text = record_text(*e.source);
@@ -129,7 +129,7 @@ TEST(delivered_lexicon, no_record_is_stored_twice) {
 // doubled consonant of a sandhi join), so a word stored with such an ending is never found.
 // Verbs are still reached through their forms and numerals by the script rendering, which looks
 // up whole tokens.
-TEST(delivered_lexicon, every_word_can_be_reached) {
+TEST(DeliveredLexicon, EveryWordCanBeReached) {
     for (const auto& e : entries_of(delivered_lexicon().lex())) {
         if (is_verb_category(e.category) || e.category == "num") continue;
         EXPECT_EQ(strip_final_mark(e.word), e.word)
@@ -137,14 +137,14 @@ TEST(delivered_lexicon, every_word_can_be_reached) {
     }
 }
 
-TEST(delivered_lexicon, no_verb_loses_its_forms_to_a_shorter_verb_stored_earlier) {
+TEST(DeliveredLexicon, NoVerbLosesItsFormsToAShorterVerbStoredEarlier) {
     for (const auto& fault : verbs_captured_by_earlier_verbs(delivered_lexicon().lex()))
         ADD_FAILURE() << fault;
 }
 
 // The order check itself, on a lexicon where kaaN (class 5a) stands before kaaNpi (class 6) and
 // takes its past stem kaaNpitt, and on the same two verbs in the order that mends it.
-TEST(verb_order_check, finds_a_verb_stored_before_a_longer_one_it_captures) {
+TEST(VerbOrderCheck, FindsAVerbStoredBeforeALongerOneItCaptures) {
     record_store wrong;
     wrong.add_last(make_words("kaaN", "tr", "5a"));
     wrong.add_last(make_words("kaaNpi", "tr", "6"));

@@ -76,7 +76,7 @@ std::string summary(int total, int different) {
 }
 
 // Each test works in a directory of its own, removed afterwards.
-class plinden_test : public ::testing::Test {
+class PlindenTest : public ::testing::Test {
  protected:
   void SetUp() override {
     static std::atomic<int> serial{0};
@@ -139,14 +139,14 @@ class plinden_test : public ::testing::Test {
 
 // ---- command line, usage and messages ----
 
-TEST_F(plinden_test, no_arguments_print_the_usage_text_and_end_with_status_1) {
+TEST_F(PlindenTest, NoArgumentsPrintTheUsageTextAndEndWithStatus1) {
   const outcome r = run({});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, usage_text);  // no clearing sequence when the output is not a terminal
   EXPECT_EQ(r.err, "");
 }
 
-TEST_F(plinden_test, usage_text_on_a_terminal_comes_after_clearing_the_screen) {
+TEST_F(PlindenTest, UsageTextOnATerminalComesAfterClearingTheScreen) {
   const int master = posix_openpt(O_RDWR | O_NOCTTY);
   ASSERT_GE(master, 0);
   ASSERT_EQ(grantpt(master), 0);
@@ -172,7 +172,7 @@ TEST_F(plinden_test, usage_text_on_a_terminal_comes_after_clearing_the_screen) {
   EXPECT_TRUE(shown.starts_with("\x1b[H\x1b[2J\r\n\r\n\r\nUsage: plinden")) << shown.substr(0, 40);
 }
 
-TEST_F(plinden_test, errors_end_the_run_with_their_message_and_status_1) {
+TEST_F(PlindenTest, ErrorsEndTheRunWithTheirMessageAndStatus1) {
   file("f", "vandta\n");
   fs::create_directory(dir_ / "folder");
   struct row {
@@ -202,7 +202,7 @@ TEST_F(plinden_test, errors_end_the_run_with_their_message_and_status_1) {
   }
 }
 
-TEST_F(plinden_test, a_listing_that_cannot_be_written_ends_with_status_1) {
+TEST_F(PlindenTest, AListingThatCannotBeWrittenEndsWithStatus1) {
   if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
   file("f", "naan\n");
   EXPECT_EQ(shell("'" + plinden_path + "' f > /dev/full 2> err; echo $?"), "1\n");
@@ -211,7 +211,7 @@ TEST_F(plinden_test, a_listing_that_cannot_be_written_ends_with_status_1) {
 
 // ---- reading words and the options in force ----
 
-TEST_F(plinden_test, listings_follow_the_options_in_force_where_each_input_stands) {
+TEST_F(PlindenTest, ListingsFollowTheOptionsInForceWhereEachInputStands) {
   file("sandhi", "paTittup paTittu\n");
   file("cases", "Tamil tamil TAMIL\n");
   struct row {
@@ -253,13 +253,13 @@ TEST_F(plinden_test, listings_follow_the_options_in_force_where_each_input_stand
   }
 }
 
-TEST_F(plinden_test, cr_lf_lines_give_the_same_words_as_lf_lines) {
+TEST_F(PlindenTest, CrLfLinesGiveTheSameWordsAsLfLines) {
   const outcome o = run({"-l", (fixtures / "crlf_lines.txt").string()});
   EXPECT_EQ(o.status, 0);
   EXPECT_EQ(o.out, "    1  paTittu\n    1  paarungkaL\n    2  vandta\n" + summary(4, 3));
 }
 
-TEST_F(plinden_test, a_separator_file_sets_the_separators_from_its_last_line) {
+TEST_F(PlindenTest, ASeparatorFileSetsTheSeparatorsFromItsLastLine) {
   const std::string ab = (fixtures / "separators_ab.txt").string();  // last line "ab" CR LF
   file("text", "one,two xaby-z\n");
   file("capitals", "xAby\n");
@@ -287,7 +287,7 @@ TEST_F(plinden_test, a_separator_file_sets_the_separators_from_its_last_line) {
 
 // ---- by-count ordering, checked against the sort command line it stands for ----
 
-TEST_F(plinden_test, by_count_listings_are_ordered_as_the_numeric_sort_orders_them) {
+TEST_F(PlindenTest, ByCountListingsAreOrderedAsTheNumericSortOrdersThem) {
   const std::string brief_counted =
       run({"-n", "-l", "-"}, "vandta naan naan Naan vandta naan aval\n").out;
   EXPECT_EQ(brief_counted, "    3  naan\n    2  vandta\n    1  Naan\n    1  aval\n" + summary(7, 4));
@@ -297,7 +297,7 @@ TEST_F(plinden_test, by_count_listings_are_ordered_as_the_numeric_sort_orders_th
   EXPECT_EQ(numbers.out, "010\n10\n9\n2x\n1.2.3\n.5\n0.50\n-0\nabc\nx9\n-.5\n-3\n");
 }
 
-TEST_F(plinden_test, random_listings_match_the_sort_command_line) {
+TEST_F(PlindenTest, RandomListingsMatchTheSortCommandLine) {
   if (shell("printf '2 a\\n10 b\\n' | LC_ALL=C sort +0rn -1 +1 2>/dev/null") != "10 b\n2 a\n") {
     GTEST_SKIP() << "no sort that takes +0rn -1 +1";
   }
@@ -335,14 +335,14 @@ TEST_F(plinden_test, random_listings_match_the_sort_command_line) {
 
 // ---- counts, long words, large and sorted inputs, memory ----
 
-TEST_F(plinden_test, counts_go_past_16_bits) {
+TEST_F(PlindenTest, CountsGoPast16Bits) {
   std::string text;
   for (int i = 0; i < 70000; ++i) text += "naan ";
   const outcome o = run({"-l", "-"}, text);
   EXPECT_EQ(o.out, "70000  naan\n" + summary(70000, 1));
 }
 
-TEST_F(plinden_test, words_of_any_length_are_kept_whole_across_read_blocks) {
+TEST_F(PlindenTest, WordsOfAnyLengthAreKeptWholeAcrossReadBlocks) {
   const std::string long_word(3'000'000, 'a');  // longer than a read block
   std::string text = "x " + long_word + "B y\n";
   for (int i = 0; i < 250'000; ++i) text += "ABCDEFGH ";  // 9 bytes: block ends fall inside words
@@ -354,7 +354,7 @@ TEST_F(plinden_test, words_of_any_length_are_kept_whole_across_read_blocks) {
                                  << o.out.substr(o.out.size() > 200 ? o.out.size() - 200 : 0);
 }
 
-TEST_F(plinden_test, sorted_input_is_counted_without_quadratic_cost) {
+TEST_F(PlindenTest, SortedInputIsCountedWithoutQuadraticCost) {
   std::string text;
   char word[16];
   for (int i = 0; i < 300'000; ++i) {
@@ -371,7 +371,7 @@ TEST_F(plinden_test, sorted_input_is_counted_without_quadratic_cost) {
   EXPECT_LT(seconds, 10.0);  // a plain search tree needs some 4.5e10 comparisons here
 }
 
-TEST_F(plinden_test, running_out_of_memory_gives_the_no_more_core_message) {
+TEST_F(PlindenTest, RunningOutOfMemoryGivesTheNoMoreCoreMessage) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "the address sanitizer needs more address space than the limit allows";
 #endif

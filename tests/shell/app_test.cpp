@@ -7,11 +7,13 @@
 #include "shell_test_support.hpp"
 #include "tagger/words/driver.hpp"
 #include "tagger/store/records.hpp"
-#include "tagger/store/stop.hpp"
+#include "support/caught_stop.hpp"
 #include "tagger/store/text_form.hpp"
 
 namespace moravil::shell::testing {
 namespace {
+
+using moravil::testing::caught_stop;
 
 constexpr std::string_view prompt_1 =
     "Enter a Tamil word or sentence: Ex. vandta, colliviTTeen, paTittup paarungkaL";
@@ -30,9 +32,9 @@ std::string tagged_text(std::string_view line) {
     return out;
 }
 
-class start_up_test : public shell_test {};
+class StartUpTest : public shell_test {};
 
-TEST_F(start_up_test, help_window_then_the_three_windows_and_the_prompt) {
+TEST_F(StartUpTest, HelpWindowThenTheThreeWindowsAndThePrompt) {
     keys_.then_check([](const screen& s) {
         EXPECT_EQ(s.active_number(), 4);
         EXPECT_NE(top_line(s, help_window).find("Help Menu"), std::string::npos);
@@ -70,7 +72,7 @@ TEST_F(start_up_test, help_window_then_the_three_windows_and_the_prompt) {
     run();
 }
 
-TEST_F(start_up_test, stores_the_records_and_writes_the_waiting_message_first) {
+TEST_F(StartUpTest, StoresTheRecordsAndWritesTheWaitingMessageFirst) {
     past_help();
     record_store store;
     screen scr;
@@ -88,7 +90,7 @@ TEST_F(start_up_test, stores_the_records_and_writes_the_waiting_message_first) {
     EXPECT_EQ(scr.cursor(), (cursor_position{1, 0}));
 }
 
-TEST_F(start_up_test, a_bad_or_missing_lexicon_stops_before_any_window) {
+TEST_F(StartUpTest, ABadOrMissingLexiconStopsBeforeAnyWindow) {
     const struct {
         const char* content;  // nullptr: no file
         int code;
@@ -101,20 +103,15 @@ TEST_F(start_up_test, a_bad_or_missing_lexicon_stops_before_any_window) {
         record_store store;
         screen scr;
         scripted_console keys;
-        try {
-            start_up(store, scr, keys);
-            ADD_FAILURE() << "no stop for " << c.code;
-        } catch (const stop& e) {
-            EXPECT_EQ(e.code, c.code);
-            EXPECT_EQ(scr.window_count(), 0u);
-            EXPECT_EQ(scr.text_at(0, 0, 38), "Wait. Reading dictionary: mywords.dat.");
-        }
+        EXPECT_EQ(caught_stop([&] { start_up(store, scr, keys); }).code, c.code);
+        EXPECT_EQ(scr.window_count(), 0u);
+        EXPECT_EQ(scr.text_at(0, 0, 38), "Wait. Reading dictionary: mywords.dat.");
     }
 }
 
-class typed_line_test : public shell_test {};
+class TypedLineTest : public shell_test {};
 
-TEST_F(typed_line_test, line_and_analyses_in_windows_1_and_2) {
+TEST_F(TypedLineTest, LineAndAnalysesInWindows1And2) {
     past_help().line("vandta").then_check([](const screen& s) {
         EXPECT_EQ(shown_row(s, roman_window, 0), "");
         EXPECT_EQ(shown_row(s, roman_window, 1), "vandta");
@@ -134,7 +131,7 @@ TEST_F(typed_line_test, line_and_analyses_in_windows_1_and_2) {
     run();
 }
 
-TEST_F(typed_line_test, empty_line_and_the_comma) {
+TEST_F(TypedLineTest, EmptyLineAndTheComma) {
     past_help().line("").then_check([](const screen& s) {
         for (const auto* w : {&roman_window, &script_window}) {
             EXPECT_EQ(shown_row(s, *w, 1), "");
@@ -152,7 +149,7 @@ TEST_F(typed_line_test, empty_line_and_the_comma) {
     run();
 }
 
-TEST_F(typed_line_test, only_the_exact_lowercase_letter_is_a_command) {
+TEST_F(TypedLineTest, OnlyTheExactLowercaseLetterIsACommand) {
     past_help().line("Q").then_check([](const screen& s) {
         EXPECT_EQ(s.window_count(), 3u);
         EXPECT_EQ(shown_row(s, roman_window, 1), "Q");
@@ -173,7 +170,7 @@ TEST_F(typed_line_test, only_the_exact_lowercase_letter_is_a_command) {
     run();
 }
 
-TEST_F(typed_line_test, a_line_that_cannot_be_shown_gives_a_reason) {
+TEST_F(TypedLineTest, ALineThatCannotBeShownGivesAReason) {
     past_help().line("vandta").line("vandta ").then_check([](const screen& s) {
         EXPECT_EQ(shown_row(s, roman_window, 1), "vandta");
         EXPECT_EQ(shown_row(s, roman_window, 3), "Cannot be shown: ends in a blank.");
@@ -188,7 +185,7 @@ TEST_F(typed_line_test, a_line_that_cannot_be_shown_gives_a_reason) {
     run();
 }
 
-TEST_F(typed_line_test, esc_discards_the_typed_line) {
+TEST_F(TypedLineTest, EscDiscardsTheTypedLine) {
     past_help().type("maram").press(code_key(key_code::escape)).then_check([](const screen& s) {
         EXPECT_EQ(shown_row(s, roman_window, 1), "");
         EXPECT_EQ(shown_row(s, prompt_window, 4), "");
@@ -204,12 +201,12 @@ struct command_case {
     std::vector<key> extra;          // keys after the lines
 };
 
-class command_screen_test : public shell_test,
+class CommandScreenTest : public shell_test,
                             public ::testing::WithParamInterface<command_case> {};
 
 // After every command the screen is exactly as it was at the main prompt before it: the
 // permanent windows unchanged and the prompt written again into a cleared window 3.
-TEST_P(command_screen_test, leaves_the_screen_as_it_was) {
+TEST_P(CommandScreenTest, LeavesTheScreenAsItWas) {
     const auto& c = GetParam();
     write_file(file("tag.dat"), "nom\tnominative\n");
     write_file(file("readme.doc"), "read me\n");
@@ -235,20 +232,20 @@ TEST_P(command_screen_test, leaves_the_screen_as_it_was) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    every_command, command_screen_test,
-    ::testing::Values(command_case{"h", {"h"}, {char_key(' ')}},
-                      command_case{"a", {"a"}, {code_key(key_code::escape)}},
-                      command_case{"r", {"r"}, {code_key(key_code::f10)}},
-                      command_case{"t", {"t"}, {code_key(key_code::escape)}},
-                      command_case{"e", {"e"}, {code_key(key_code::escape)}},
-                      command_case{"f_then_q", {"f", "q"}, {}},
-                      command_case{"f_then_esc", {"f"}, {code_key(key_code::escape)}},
-                      command_case{"f_missing_file", {"f", "absent.txt"}, {char_key(' ')}},
-                      command_case{"f_with_a_file", {"f", "in.txt", "out.tag"}, {char_key(' ')}},
-                      command_case{"n_then_q", {"n", "q"}, {}},
-                      command_case{"n_with_a_file", {"n", "in.tag", "out.nul"}, {char_key(' ')}},
-                      command_case{"y_then_q", {"y", "q"}, {}},
-                      command_case{"y_with_a_file", {"y", "user.dat"}, {}}),
+    EveryCommand, CommandScreenTest,
+    ::testing::Values(command_case{"H", {"h"}, {char_key(' ')}},
+                      command_case{"A", {"a"}, {code_key(key_code::escape)}},
+                      command_case{"R", {"r"}, {code_key(key_code::f10)}},
+                      command_case{"T", {"t"}, {code_key(key_code::escape)}},
+                      command_case{"E", {"e"}, {code_key(key_code::escape)}},
+                      command_case{"FThenQ", {"f", "q"}, {}},
+                      command_case{"FThenEsc", {"f"}, {code_key(key_code::escape)}},
+                      command_case{"FMissingFile", {"f", "absent.txt"}, {char_key(' ')}},
+                      command_case{"FWithAFile", {"f", "in.txt", "out.tag"}, {char_key(' ')}},
+                      command_case{"NThenQ", {"n", "q"}, {}},
+                      command_case{"NWithAFile", {"n", "in.tag", "out.nul"}, {char_key(' ')}},
+                      command_case{"YThenQ", {"y", "q"}, {}},
+                      command_case{"YWithAFile", {"y", "user.dat"}, {}}),
     [](const ::testing::TestParamInfo<command_case>& info) {
         return std::string(info.param.name);
     });
@@ -267,9 +264,9 @@ const information_case information_cases[] = {
     {"e", &examples_window, "examples.dat", false},
 };
 
-class information_screen_test : public shell_test {};
+class InformationScreenTest : public shell_test {};
 
-TEST_F(information_screen_test, each_file_in_its_own_window_with_the_key_help) {
+TEST_F(InformationScreenTest, EachFileInItsOwnWindowWithTheKeyHelp) {
     for (const auto& c : information_cases) {
         const window_layout& w = *c.layout;
         const std::string first_line = std::string("first line of ") + c.file_name;
@@ -294,27 +291,25 @@ TEST_F(information_screen_test, each_file_in_its_own_window_with_the_key_help) {
     }
 }
 
-TEST_F(information_screen_test, a_missing_file_stops_with_its_window_on_the_screen) {
+TEST_F(InformationScreenTest, AMissingFileStopsWithItsWindowOnTheScreen) {
     for (const auto& c : information_cases) {
         keys_ = scripted_console{};
         past_help().line(c.letter);
         record_store store;
         screen scr;
-        try {
+        const stop e = caught_stop([&] {
             start_up(store, scr, keys_);
             command_loop(store, scr, keys_);
-            ADD_FAILURE() << "no stop for " << c.letter;
-        } catch (const stop& e) {
-            EXPECT_EQ(e.code, 7002) << c.letter;
-            EXPECT_EQ(e.file, c.file_name);
-            EXPECT_EQ(scr.active_number(), c.layout->number) << c.letter;
-            EXPECT_NE(top_line(scr, *c.layout).find(c.layout->title), std::string::npos)
-                << c.letter;
-        }
+        });
+        EXPECT_EQ(e.code, 7002) << c.letter;
+        EXPECT_EQ(e.file, c.file_name);
+        EXPECT_EQ(scr.active_number(), c.layout->number) << c.letter;
+        EXPECT_NE(top_line(scr, *c.layout).find(c.layout->title), std::string::npos)
+            << c.letter;
     }
 }
 
-TEST_F(typed_line_test, quit_removes_the_windows_and_clears_the_screen) {
+TEST_F(TypedLineTest, QuitRemovesTheWindowsAndClearsTheScreen) {
     past_help().line("maram").line("q");
     record_store store;
     screen scr;

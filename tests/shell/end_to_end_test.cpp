@@ -140,7 +140,7 @@ expected_display expected_for(const std::string& line) {
     return e;
 }
 
-TEST(end_to_end, tag_a_line_tag_a_file_and_quit) {
+TEST(EndToEnd, TagALineTagAFileAndQuit) {
     if (!have_tmux()) GTEST_SKIP() << "tmux is not installed";
     tmux_pane pane("run", 80, 25);
     std::ofstream(pane.dir() / "in.txt") << "maram\navan nalla\n";
@@ -186,7 +186,7 @@ TEST(end_to_end, tag_a_line_tag_a_file_and_quit) {
     EXPECT_EQ(file_text(pane.dir() / "err"), "");
 }
 
-TEST(end_to_end, an_interrupt_restores_the_terminal) {
+TEST(EndToEnd, AnInterruptRestoresTheTerminal) {
     if (!have_tmux()) GTEST_SKIP() << "tmux is not installed";
     tmux_pane pane("interrupt", 80, 25);
     ASSERT_TRUE(pane.wait_for("Help Menu")) << pane.capture();
@@ -197,7 +197,7 @@ TEST(end_to_end, an_interrupt_restores_the_terminal) {
     EXPECT_EQ(file_text(pane.dir() / "before"), file_text(pane.dir() / "after"));
 }
 
-TEST(end_to_end, an_error_stop_restores_the_terminal_and_reports_the_code) {
+TEST(EndToEnd, AnErrorStopRestoresTheTerminalAndReportsTheCode) {
     if (!have_tmux()) GTEST_SKIP() << "tmux is not installed";
     tmux_pane pane("stop", 80, 25);
     ASSERT_TRUE(pane.wait_for("Help Menu")) << pane.capture();
@@ -215,7 +215,7 @@ TEST(end_to_end, an_error_stop_restores_the_terminal_and_reports_the_code) {
     EXPECT_NE(file_text(pane.dir() / "err").find("absent.dat"), std::string::npos);
 }
 
-TEST(end_to_end, a_terminal_smaller_than_25_by_80_is_refused) {
+TEST(EndToEnd, ATerminalSmallerThan25By80IsRefused) {
     if (!have_tmux()) GTEST_SKIP() << "tmux is not installed";
     for (const auto& [cols, rows] : {std::pair{79, 25}, std::pair{80, 24}}) {
         tmux_pane pane("small" + std::to_string(cols) + "x" + std::to_string(rows), cols, rows);
@@ -229,7 +229,7 @@ TEST(end_to_end, a_terminal_smaller_than_25_by_80_is_refused) {
     }
 }
 
-TEST(end_to_end, a_terminal_without_utf8_shows_question_marks_and_says_so) {
+TEST(EndToEnd, ATerminalWithoutUtf8ShowsQuestionMarksAndSaysSo) {
     if (!have_tmux()) GTEST_SKIP() << "tmux is not installed";
     tmux_pane pane("ascii", 80, 25, "C");
     ASSERT_TRUE(pane.wait_for("Help Menu")) << pane.capture();
@@ -248,7 +248,7 @@ TEST(end_to_end, a_terminal_without_utf8_shows_question_marks_and_says_so) {
         << file_text(pane.dir() / "err");
 }
 
-TEST(end_to_end, standard_input_that_is_not_a_terminal_is_refused) {
+TEST(EndToEnd, StandardInputThatIsNotATerminalIsRefused) {
     const std::string program = std::string(MORAVIL_BINARY_DIR) + "/src/shell/moravil";
     for (const char* input : {"< /dev/null", "<&-"}) {
         const std::string cmd = "cd " + quoted(MORAVIL_SOURCE_DIR "/tests/fixtures/shell") + " && " +

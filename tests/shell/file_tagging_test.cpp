@@ -10,11 +10,13 @@
 #include "shell_test_support.hpp"
 #include "tagger/words/driver.hpp"
 #include "tagger/store/records.hpp"
-#include "tagger/store/stop.hpp"
+#include "support/caught_stop.hpp"
 #include "tagger/store/text_form.hpp"
 
 namespace moravil::shell::testing {
 namespace {
+
+using moravil::testing::caught_stop;
 
 // Window 3's interior rows as screen rows.
 std::string prompt_row(const screen& s, int row) { return shown_row(s, prompt_window, row); }
@@ -33,12 +35,12 @@ std::vector<std::string> lines_of(const std::string& text) {
     return lines;
 }
 
-class file_tagging_test : public shell_test {
+class FileTaggingTest : public shell_test {
   protected:
     std::int16_t count() const { return *store_.first(record_kind::count)->fields[0].integer(); }
 };
 
-TEST_F(file_tagging_test, prompts_and_messages) {
+TEST_F(FileTaggingTest, PromptsAndMessages) {
     write_file(file("in.txt"), "maram\n");
     past_help().line("f").then_check([](const screen& s) {
         EXPECT_EQ(s.active_number(), 4);
@@ -74,7 +76,7 @@ TEST_F(file_tagging_test, prompts_and_messages) {
     EXPECT_EQ(read_file(file("out.tag")), "mytag([[\"nom\",\"maram\"]])\r\n");
 }
 
-TEST_F(file_tagging_test, an_empty_file) {
+TEST_F(FileTaggingTest, AnEmptyFile) {
     write_file(file("empty.txt"), "");
     past_help().line("f").line("empty.txt").line("out.tag").then_check([](const screen& s) {
         EXPECT_EQ(prompt_row(s, 4), "");
@@ -88,7 +90,7 @@ TEST_F(file_tagging_test, an_empty_file) {
     EXPECT_EQ(count(), 1);  // the read that met the end of the file counts too
 }
 
-TEST_F(file_tagging_test, a_file_of_178_sentences) {
+TEST_F(FileTaggingTest, AFileOf178Sentences) {
     std::filesystem::copy_file(fixture_path("sentences_178.txt"), file("nerilam.doc"));
     past_help().line("f").line("nerilam.doc").line("nerilam.tag").then_check([](const screen& s) {
         EXPECT_EQ(prompt_row(s, 4), "Number of sentences processed --> 178");
@@ -106,7 +108,7 @@ TEST_F(file_tagging_test, a_file_of_178_sentences) {
     EXPECT_EQ(count(), 179);
 }
 
-TEST_F(file_tagging_test, a_line_ending_in_a_blank_ends_the_run_there) {
+TEST_F(FileTaggingTest, ALineEndingInABlankEndsTheRunThere) {
     write_file(file("in.txt"), "maram\r\navan\r\nnalla \r\nmaram\r\n");
     past_help().line("f").line("in.txt").line("out.tag").then_check([](const screen& s) {
         EXPECT_EQ(prompt_row(s, 4), "Number of sentences processed --> 2");
@@ -120,7 +122,7 @@ TEST_F(file_tagging_test, a_line_ending_in_a_blank_ends_the_run_there) {
     EXPECT_EQ(count(), 3);
 }
 
-TEST_F(file_tagging_test, a_missing_input_file) {
+TEST_F(FileTaggingTest, AMissingInputFile) {
     past_help().line("f").line("absent.txt").then_check([](const screen& s) {
         EXPECT_EQ(s.window_count(), 3u);
         EXPECT_EQ(s.active_number(), 3);
@@ -132,7 +134,7 @@ TEST_F(file_tagging_test, a_missing_input_file) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 1);  // mywords.dat
 }
 
-TEST_F(file_tagging_test, q_only_at_the_first_prompt_and_esc_abandons) {
+TEST_F(FileTaggingTest, QOnlyAtTheFirstPromptAndEscAbandons) {
     write_file(file("in.txt"), "maram\n");
     past_help().line("f").line("q");                                   // nothing done
     keys_.line("f").line("in.txt").press(code_key(key_code::escape));  // abandoned
@@ -142,7 +144,7 @@ TEST_F(file_tagging_test, q_only_at_the_first_prompt_and_esc_abandons) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 3);
 }
 
-TEST_F(file_tagging_test, each_run_counts_its_own_sentences) {
+TEST_F(FileTaggingTest, EachRunCountsItsOwnSentences) {
     write_file(file("three.txt"), "maram\navan\nnalla\n");
     write_file(file("one.txt"), "maram\n");
     past_help().line("f").line("three.txt").line("a.tag").press(char_key(' '));
@@ -153,7 +155,7 @@ TEST_F(file_tagging_test, each_run_counts_its_own_sentences) {
     run_with_store();
 }
 
-TEST_F(file_tagging_test, the_output_is_never_the_input) {
+TEST_F(FileTaggingTest, TheOutputIsNeverTheInput) {
     write_file(file("in.txt"), "maram\n");
     past_help().line("f").line("in.txt").line("./in.txt").then_check([](const screen& s) {
         EXPECT_EQ(s.active_number(), 3);
@@ -164,7 +166,7 @@ TEST_F(file_tagging_test, the_output_is_never_the_input) {
     EXPECT_EQ(read_file(file("in.txt")), "maram\n");
 }
 
-TEST_F(file_tagging_test, files_that_cannot_be_used_stop_the_program) {
+TEST_F(FileTaggingTest, FilesThatCannotBeUsedStopTheProgram) {
     write_file(file("in.txt"), "maram\n");
     std::filesystem::create_directory(file("folder"));
     const struct {
@@ -180,17 +182,13 @@ TEST_F(file_tagging_test, files_that_cannot_be_used_stop_the_program) {
         keys_ = scripted_console{};
         past_help().line("f");
         for (const auto& r : c.replies) keys_.line(r);
-        try {
-            run_program(keys_);
-            ADD_FAILURE() << "no stop for " << c.file;
-        } catch (const stop& e) {
-            EXPECT_EQ(e.code, c.code) << c.file;
-            EXPECT_EQ(e.file, c.file);
-        }
+        const stop e = caught_stop([&] { run_program(keys_); });
+        EXPECT_EQ(e.code, c.code) << c.file;
+        EXPECT_EQ(e.file, c.file);
     }
 }
 
-TEST(file_tagging_display, a_shorter_time_leaves_nothing_of_the_longer_one) {
+TEST(FileTaggingDisplay, AShorterTimeLeavesNothingOfTheLongerOne) {
     screen s;
     s.make_window(prompt_window.shape());
     show_progress(s, 41, {0, 0, 59, 99});
@@ -206,7 +204,7 @@ TEST(file_tagging_display, a_shorter_time_leaves_nothing_of_the_longer_one) {
     EXPECT_EQ(s.cursor(), (cursor_position{5, int(time.size())}));
 }
 
-TEST(stopwatch, readings) {
+TEST(Stopwatch, Readings) {
     using namespace std::chrono;
     const struct {
         steady_clock::duration elapsed;

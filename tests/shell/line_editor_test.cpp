@@ -18,7 +18,7 @@ key bs() { return code_key(key_code::backspace); }
 key enter() { return code_key(key_code::enter); }
 key esc() { return code_key(key_code::escape); }
 
-TEST(line_editor, keys_give_the_line) {
+TEST(LineEditor, KeysGiveTheLine) {
     const std::vector<editor_case> cases = {
         {"plain", {char_key('a'), char_key('b'), enter()}, "ab"},
         {"empty", {enter()}, ""},
@@ -39,7 +39,7 @@ TEST(line_editor, keys_give_the_line) {
     }
 }
 
-TEST(line_editor, echoes_and_moves_to_the_next_row) {
+TEST(LineEditor, EchoesAndMovesToTheNextRow) {
     screen s;
     s.make_window(prompt_window.shape());
     s.set_cursor(4, 0);
@@ -53,7 +53,7 @@ TEST(line_editor, echoes_and_moves_to_the_next_row) {
     EXPECT_EQ(s.cursor(), (cursor_position{5, 0}));
 }
 
-TEST(line_editor, takes_255_characters_and_refuses_the_256th) {
+TEST(LineEditor, Takes255CharactersAndRefusesThe256th) {
     screen s;
     s.make_window(prompt_window.shape());
     s.set_cursor(4, 0);
@@ -68,7 +68,7 @@ TEST(line_editor, takes_255_characters_and_refuses_the_256th) {
     EXPECT_EQ(edit.text(), full);
 }
 
-TEST(line_editor, backspace_over_a_wrapped_row) {
+TEST(LineEditor, BackspaceOverAWrappedRow) {
     screen s;
     s.make_window(prompt_window.shape());  // 78 columns
     scripted_console keys;

@@ -5,18 +5,20 @@
 
 #include "shell_test_support.hpp"
 #include "tagger/store/records.hpp"
-#include "tagger/store/stop.hpp"
+#include "support/caught_stop.hpp"
 
 namespace moravil::shell::testing {
 namespace {
+
+using moravil::testing::caught_stop;
 
 std::string problem_row(const screen& s, int row) {
     return shown_row(s, problem_words_window, row);
 }
 
-class problem_words_test : public shell_test {};
+class ProblemWordsTest : public shell_test {};
 
-TEST_F(problem_words_test, only_two_element_nul_analyses_are_problem_words) {
+TEST_F(ProblemWordsTest, OnlyTwoElementNulAnalysesAreProblemWords) {
     write_file(file("in.tag"),
                "mytag([[\"nul\",\"x\",\"y\"],[\"noun\",\"nul\"],[\"nul\",\"kai\"]])\n"
                "mytag([])\n"
@@ -59,7 +61,7 @@ TEST_F(problem_words_test, only_two_element_nul_analyses_are_problem_words) {
 // The report is written from two rows below the running count, over what the window already
 // shows; with a long tagged file name that is the echo and the output prompt, so the final
 // blanks of two of its lines show as blanks written over that text.
-TEST_F(problem_words_test, the_final_blanks_of_the_report_are_written) {
+TEST_F(ProblemWordsTest, TheFinalBlanksOfTheReportAreWritten) {
     const std::string tagged = std::string(246, 'd') + ".tag";
     write_file(file(tagged), "mytag([[\"nul\",\"kai\"]])\n");
     const std::string output_prompt =
@@ -74,7 +76,7 @@ TEST_F(problem_words_test, the_final_blanks_of_the_report_are_written) {
     run_with_store();
 }
 
-TEST_F(problem_words_test, no_problem_words) {
+TEST_F(ProblemWordsTest, NoProblemWords) {
     write_file(file("in.tag"), "mytag([[\"nom\",\"maram\"]])\r\n");
     past_help().line("n").line("in.tag").line("out.nul").then_check([](const screen& s) {
         EXPECT_EQ(s.text_at(9 + 4, 41, 26).find("No. of"), std::string::npos);
@@ -90,7 +92,7 @@ TEST_F(problem_words_test, no_problem_words) {
     EXPECT_EQ(read_file(file("out.nul")), "");
 }
 
-TEST_F(problem_words_test, a_word_in_three_sentences_is_written_three_times) {
+TEST_F(ProblemWordsTest, AWordInThreeSentencesIsWrittenThreeTimes) {
     write_file(file("in.tag"),
                "mytag([[\"nul\",\"kai\"]])\nmytag([[\"nom\",\"maram\"],[\"nul\",\"kai\"]])\n"
                "mytag([[\"nul\",\"kai\"],[\"nul\",\"poo\"]])\n");
@@ -106,7 +108,7 @@ TEST_F(problem_words_test, a_word_in_three_sentences_is_written_three_times) {
     EXPECT_EQ(read_file(file("second.nul")), "vaa\r\n");
 }
 
-TEST_F(problem_words_test, q_and_esc) {
+TEST_F(ProblemWordsTest, QAndEsc) {
     write_file(file("in.tag"), "mytag([[\"nul\",\"kai\"]])\n");
     past_help().line("n").line("q");
     keys_.line("n").press(code_key(key_code::escape));
@@ -120,7 +122,7 @@ TEST_F(problem_words_test, q_and_esc) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 2);
 }
 
-TEST_F(problem_words_test, the_output_is_never_the_tagged_file) {
+TEST_F(ProblemWordsTest, TheOutputIsNeverTheTaggedFile) {
     const std::string tagged = "mytag([[\"nul\",\"kai\"]])\n";
     write_file(file("in.tag"), tagged);
     past_help().line("n").line("in.tag").line("in.tag").then_check([](const screen& s) {
@@ -132,7 +134,7 @@ TEST_F(problem_words_test, the_output_is_never_the_tagged_file) {
     EXPECT_EQ(read_file(file("in.tag")), tagged);
 }
 
-TEST_F(problem_words_test, a_bad_or_missing_tagged_file_stops_the_program) {
+TEST_F(ProblemWordsTest, ABadOrMissingTaggedFileStopsTheProgram) {
     const struct {
         const char* content;
         int code;
@@ -143,13 +145,9 @@ TEST_F(problem_words_test, a_bad_or_missing_tagged_file_stops_the_program) {
         if (c.content) write_file(file("in.tag"), c.content);
         keys_ = scripted_console{};
         past_help().line("n").line("in.tag");
-        try {
-            run_program(keys_);
-            ADD_FAILURE() << "no stop for " << c.code;
-        } catch (const stop& e) {
-            EXPECT_EQ(e.code, c.code);
-            EXPECT_EQ(e.line, c.line);
-        }
+        const stop e = caught_stop([&] { run_program(keys_); });
+        EXPECT_EQ(e.code, c.code);
+        EXPECT_EQ(e.line, c.line);
     }
 }
 

@@ -3,23 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "shell/windows.hpp"
-#include "tagger/store/stop.hpp"
+#include "support/caught_stop.hpp"
 
 namespace moravil::shell {
 namespace {
 
-int stop_code(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const stop& e) {
-        return e.code;
-    }
-    return 0;
-}
+using moravil::testing::caught_stop;
 
 std::string row(const screen& s, int r, int c, int n) { return s.text_at(r, c, n); }
 
-TEST(screen_windows, frame_title_and_attributes) {
+TEST(ScreenWindows, FrameTitleAndAttributes) {
     screen s;
     s.make_window(prompt_window.shape());
     // The 75-byte legend sits centred between the corners of the 80-column frame.
@@ -35,7 +28,7 @@ TEST(screen_windows, frame_title_and_attributes) {
     EXPECT_EQ(s.screen_cursor(), (cursor_position{17, 1}));
 }
 
-TEST(screen_windows, removal_shows_again_what_was_covered) {
+TEST(ScreenWindows, RemovalShowsAgainWhatWasCovered) {
     screen s;
     s.write("bare");
     s.make_window(roman_window.shape());
@@ -70,7 +63,7 @@ TEST(screen_windows, removal_shows_again_what_was_covered) {
     EXPECT_EQ(row(s, 0, 0, 4), "bare");
 }
 
-TEST(screen_windows, removing_a_covered_window_keeps_the_one_above) {
+TEST(ScreenWindows, RemovingACoveredWindowKeepsTheOneAbove) {
     screen s;
     s.make_window(roman_window.shape());
     s.make_window(help_window.shape());
@@ -81,24 +74,24 @@ TEST(screen_windows, removing_a_covered_window_keeps_the_one_above) {
     EXPECT_EQ(s.at(0, 0), cell{});  // window 1 is gone from the row it alone covered
 }
 
-TEST(screen_windows, error_codes) {
+TEST(ScreenWindows, ErrorCodes) {
     screen s;
     const window_shape too_low{4, 0x1B, 0x7C, "x", 20, 0, 6, 80};
     const window_shape too_wide{4, 0x1B, 0x7C, "x", 0, 10, 5, 71};
     const window_shape too_thin{4, 0x1B, 0x7C, "x", 0, 0, 2, 80};
-    EXPECT_EQ(stop_code([&] { s.make_window(too_low); }), 1201);
-    EXPECT_EQ(stop_code([&] { s.make_window(too_wide); }), 1201);
-    EXPECT_EQ(stop_code([&] { s.make_window(too_thin); }), 1201);
-    EXPECT_EQ(stop_code([&] { s.remove_window(); }), 1209);
-    EXPECT_EQ(stop_code([&] { s.select_window(2); }), 1209);
+    EXPECT_EQ(caught_stop([&] { s.make_window(too_low); }).code, 1201);
+    EXPECT_EQ(caught_stop([&] { s.make_window(too_wide); }).code, 1201);
+    EXPECT_EQ(caught_stop([&] { s.make_window(too_thin); }).code, 1201);
+    EXPECT_EQ(caught_stop([&] { s.remove_window(); }).code, 1209);
+    EXPECT_EQ(caught_stop([&] { s.select_window(2); }).code, 1209);
     s.make_window(help_window.shape());  // interior 19 x 58
-    EXPECT_EQ(stop_code([&] { s.set_cursor(19, 0); }), 1202);
-    EXPECT_EQ(stop_code([&] { s.set_cursor(0, 58); }), 1202);
-    EXPECT_EQ(stop_code([&] { s.set_cursor(-1, 0); }), 1202);
-    EXPECT_EQ(stop_code([&] { s.set_cursor(18, 57); }), 0);
+    EXPECT_EQ(caught_stop([&] { s.set_cursor(19, 0); }).code, 1202);
+    EXPECT_EQ(caught_stop([&] { s.set_cursor(0, 58); }).code, 1202);
+    EXPECT_EQ(caught_stop([&] { s.set_cursor(-1, 0); }).code, 1202);
+    EXPECT_NO_THROW(s.set_cursor(18, 57));
 }
 
-TEST(screen_output, wraps_at_the_right_edge_and_scrolls_at_the_bottom) {
+TEST(ScreenOutput, WrapsAtTheRightEdgeAndScrollsAtTheBottom) {
     screen s;
     s.make_window({4, 0x1B, 0x7C, "", 0, 0, 5, 7});  // interior 3 rows x 5 columns
     s.write("abcdefg");
@@ -111,14 +104,14 @@ TEST(screen_output, wraps_at_the_right_edge_and_scrolls_at_the_bottom) {
     EXPECT_EQ(s.at(4, 1).piece, frame_piece::horizontal);  // the frame is not scrolled
 }
 
-TEST(screen_output, a_line_break_after_a_full_row_adds_no_empty_row) {
+TEST(ScreenOutput, ALineBreakAfterAFullRowAddsNoEmptyRow) {
     screen s;
     s.make_window({4, 0x1B, 0x7C, "", 0, 0, 5, 7});
     s.write("abcde\nxy");
     EXPECT_EQ(row(s, 2, 1, 5), "xy   ");
 }
 
-TEST(screen_output, clear_and_erase_previous) {
+TEST(ScreenOutput, ClearAndErasePrevious) {
     screen s;
     s.make_window({4, 0x1B, 0x7C, "", 0, 0, 5, 7});
     s.write("abcdefg");
@@ -135,14 +128,14 @@ TEST(screen_output, clear_and_erase_previous) {
     EXPECT_EQ(s.cursor(), (cursor_position{0, 0}));
 }
 
-TEST(screen_output, script_bytes_are_stored_unchanged) {
+TEST(ScreenOutput, ScriptBytesAreStoredUnchanged) {
     screen s;
     s.make_window(script_window.shape());
     s.write("\x9F\xBE\x9A");
     EXPECT_EQ(row(s, 9, 1, 3), "\x9F\xBE\x9A");
 }
 
-TEST(screen_output, bottom_line_overlays_and_goes_away) {
+TEST(ScreenOutput, BottomLineOverlaysAndGoesAway) {
     screen s;
     s.make_window(tags_window.shape());
     s.set_bottom_line("keys", 0x7C);

@@ -6,14 +6,16 @@
 #include "shell_test_support.hpp"
 #include "tagger/words/driver.hpp"
 #include "tagger/store/records.hpp"
-#include "tagger/store/stop.hpp"
+#include "support/caught_stop.hpp"
 
 namespace moravil::shell::testing {
 namespace {
 
-class user_tag_file_test : public shell_test {};
+using moravil::testing::caught_stop;
 
-TEST_F(user_tag_file_test, the_first_loaded_markit_record_of_a_word_wins) {
+class UserTagFileTest : public shell_test {};
+
+TEST_F(UserTagFileTest, TheFirstLoadedMarkitRecordOfAWordWins) {
     // markit("x",["noun","x1"]), markit("x",["adj","x2"]), then the same pair for a word that
     // has a Tamil-script form, so that the screen can show it, and a words record.
     std::filesystem::copy_file(fixture_path("two_markit.dat"), file("mine.dat"));
@@ -43,7 +45,7 @@ TEST_F(user_tag_file_test, the_first_loaded_markit_record_of_a_word_wins) {
     EXPECT_TRUE(store_.lex().has_word("xyz"));
 }
 
-TEST_F(user_tag_file_test, q_esc_and_errors) {
+TEST_F(UserTagFileTest, QEscAndErrors) {
     past_help().line("y").line("q").line("y").press(code_key(key_code::escape));
     run_with_store();
     EXPECT_EQ(store_.size(record_kind::markit), 1u);
@@ -52,12 +54,7 @@ TEST_F(user_tag_file_test, q_esc_and_errors) {
         if (content) write_file(file("bad.dat"), content);
         keys_ = scripted_console{};
         past_help().line("y").line("bad.dat");
-        try {
-            run_program(keys_);
-            ADD_FAILURE() << "no stop";
-        } catch (const stop& e) {
-            EXPECT_EQ(e.code, content ? 1405 : 7002);
-        }
+        EXPECT_EQ(caught_stop([&] { run_program(keys_); }).code, content ? 1405 : 7002);
     }
 }
 

@@ -14,14 +14,14 @@ std::string numbered_lines(int n) {
     return text;
 }
 
-TEST(viewer_lines, splitting) {
+TEST(ViewerLines, Splitting) {
     EXPECT_EQ(viewer_lines(""), std::vector<std::string>{});
     EXPECT_EQ(viewer_lines("a\r\nb\n"), (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(viewer_lines("a\n\nb"), (std::vector<std::string>{"a", "", "b"}));
     EXPECT_EQ(viewer_lines("a\tb\t\tc"), (std::vector<std::string>{"a       b               c"}));
 }
 
-TEST(text_view, paging_keys_move_within_the_text) {
+TEST(TextView, PagingKeysMoveWithinTheText) {
     text_view v(viewer_lines(numbered_lines(40)), 15, 78);
     struct step {
         key_code code;
@@ -39,7 +39,7 @@ TEST(text_view, paging_keys_move_within_the_text) {
     EXPECT_FALSE(v.move(key_code::enter));
 }
 
-TEST(text_view, short_text_does_not_scroll_and_wide_text_scrolls_sideways) {
+TEST(TextView, ShortTextDoesNotScrollAndWideTextScrollsSideways) {
     text_view short_text(viewer_lines("one\ntwo\n"), 15, 78);
     short_text.move(key_code::page_down);
     short_text.move(key_code::end);
@@ -56,7 +56,7 @@ TEST(text_view, short_text_does_not_scroll_and_wide_text_scrolls_sideways) {
     EXPECT_EQ(wide.left(), 0u);
 }
 
-TEST(text_view, search_finds_later_matches_and_goes_round) {
+TEST(TextView, SearchFindsLaterMatchesAndGoesRound) {
     text_view v(viewer_lines(numbered_lines(40) + "needle at the end\n"), 15, 78);
     EXPECT_EQ(v.find("line 3"), (text_place{2, 0}));
     EXPECT_EQ(v.find("line 3"), (text_place{29, 0}));  // "line 30" is the next one
@@ -67,7 +67,7 @@ TEST(text_view, search_finds_later_matches_and_goes_round) {
     EXPECT_EQ(v.find("absent"), std::nullopt);
 }
 
-TEST(view_text, keys_scroll_search_and_leave) {
+TEST(ViewText, KeysScrollSearchAndLeave) {
     screen s;
     s.make_window(tags_window.shape());  // interior 15 rows
     const std::string text = numbered_lines(40);
@@ -98,7 +98,7 @@ TEST(view_text, keys_scroll_search_and_leave) {
     EXPECT_EQ(text, numbered_lines(40));
 }
 
-TEST(view_text, empty_text_and_escape) {
+TEST(ViewText, EmptyTextAndEscape) {
     screen s;
     s.make_window(examples_window.shape());
     scripted_console keys;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/lexicon_fixture.hpp"
+#include "tagger/verbs/verb_classes.hpp"
 
 namespace moravil {
 namespace {
@@ -108,11 +109,41 @@ TEST(NounFromJoined, SandhiTableWithoutObliqueRows) {
     EXPECT_EQ(noun_from_joined(nouns.lex(), "paTT"), "paTTu");    // "Tu"/"T" row
 }
 
-TEST(ObliqueTable, RowsInOrder) {
-    EXPECT_EQ(oblique_table.front().oblique_ending, "enn");
-    EXPECT_EQ(oblique_table[26].stem_ending, "am");
-    EXPECT_EQ(oblique_table[26].oblique_ending, "att");
-    EXPECT_EQ(oblique_table.back().stem_ending, "L");
+// Rows whose joined forms end alike, in the order that gives each remainder its noun: the
+// longer joined form is listed first, and the later row would read the remainder otherwise.
+TEST(NounFromJoined, LongerJoinedFormsComeBeforeTheirTails) {
+    expect_restores(nouns.lex(), noun_from_joined,
+                    {
+                        {"kall", "kal"},        // "ll" before "l", which keeps it as it is
+                        {"kaNN", "kaN"},        // "NN" before "N"
+                        {"kaattiy", "kaatti"},  // "iy" before "y"
+                        {"kaTey", "kaTe"},      // "ey" before "y"
+                        {"pav", "pa"},          // "av" before "v", which would give pavu
+                        {"kov", "ko"},          // "ov" before "v"
+                        {"kuv", "ku"},          // "uv" before "v"
+                    });
+}
+
+// No lexicon: the readings are those of the tables alone.
+const lexicon_fixture no_words{};
+
+// The first row whose changed ending ends a remainder decides it. A row is therefore lost when
+// an earlier row's changed ending is a tail of its own and reads it differently (an "l"/"l" row
+// before "l"/"ll" would leave kall as it is); an earlier row that reads it alike ("u"/"uv"
+// after "uu"/"uuv") does no harm. So each row's changed ending, read alone, gives that row's
+// plain ending.
+TEST(SandhiFinalTable, EachJoinedFormIsReadAsItsRowReadsIt) {
+    for (const auto& row : sandhi_final_table) {
+        SCOPED_TRACE(std::string(row.final_form) + " / " + std::string(row.joined));
+        EXPECT_EQ(noun_from_joined(no_words.lex(), row.joined), row.final_form);
+    }
+}
+
+TEST(ObliqueTable, EachObliqueEndingIsReadAsItsRowReadsIt) {
+    for (const auto& row : oblique_table) {
+        SCOPED_TRACE(std::string(row.stem_ending) + " / " + std::string(row.oblique_ending));
+        EXPECT_EQ(noun_from_oblique(no_words.lex(), row.oblique_ending), row.stem_ending);
+    }
 }
 
 }  // namespace

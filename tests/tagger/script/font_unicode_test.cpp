@@ -11,7 +11,7 @@ struct display_case {
     std::string_view unicode;
 };
 
-TEST(font_to_unicode, reads_each_glyph_sequence_as_its_syllable) {
+TEST(FontToUnicode, ReadsEachGlyphSequenceAsItsSyllable) {
     const display_case cases[] = {
         {"\x9F\xBE\x9A", "வந்த"},
         {"\x90\x98\x8D\xB0\x9E\x8E\x9F\x8E\xAA\x91\x99\xC5\xC6", "சொல்லிவிட்டேன்"},
@@ -31,7 +31,7 @@ TEST(font_to_unicode, reads_each_glyph_sequence_as_its_syllable) {
     for (const auto& c : cases) EXPECT_EQ(font_to_unicode(c.bytes), c.unicode) << c.unicode;
 }
 
-TEST(font_to_unicode, shows_the_prompt_legend) {
+TEST(FontToUnicode, ShowsThePromptLegend) {
     const std::string legend =
         ">sh \xB5 > zh \xAA > T \xAB > t \xBE > nd \xE2 > nj \xE4 > ng \x83 > ii \x87 > ee "
         "\x8A > oo \x85 > uu j >";
@@ -40,7 +40,7 @@ TEST(font_to_unicode, shows_the_prompt_legend) {
               ">sh ழ் > zh ட் > T த் > t ந் > nd ஞ் > nj ங் > ng ஈ > ii ஏ > ee ஓ > oo ஊ > uu j >");
 }
 
-TEST(display_columns, counts_spacing_characters_only) {
+TEST(DisplayColumns, CountsSpacingCharactersOnly) {
     EXPECT_EQ(display_columns("க்"), 1u);
     EXPECT_EQ(display_columns("கீ"), 1u);
     EXPECT_EQ(display_columns("கி"), 2u);
@@ -49,7 +49,7 @@ TEST(display_columns, counts_spacing_characters_only) {
     EXPECT_EQ(display_columns("\xFF"), 1u);
 }
 
-TEST(cells_to_unicode, stops_before_a_syllable_that_does_not_fit) {
+TEST(CellsToUnicode, StopsBeforeASyllableThatDoesNotFit) {
     const std::string cells = "\x97\x8E \x9B";  // கி, a blank, ப
     const auto whole = cells_to_unicode(cells, 80);
     EXPECT_EQ(whole.utf8, "கி ப");

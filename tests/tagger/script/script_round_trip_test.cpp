@@ -44,7 +44,7 @@ void expect_round_trip(const lexicon& lex, const std::string& translit,
     EXPECT_EQ(unicode_to_translit(unicode), translit) << unicode;
 }
 
-TEST(script_round_trip, every_syllable_independent_vowel_and_pulli_form) {
+TEST(ScriptRoundTrip, EverySyllableIndependentVowelAndPulliForm) {
     const record_store store;
     int syllables = 0;
     for (const auto& v : vowels) {
@@ -68,7 +68,7 @@ TEST(script_round_trip, every_syllable_independent_vowel_and_pulli_form) {
 // The corpus gives each token in the transliteration and in Unicode Tamil. The tokens of the
 // first sentences must convert both ways; tokens that have no rendering (numbers, the
 // hyphen) are checked in the Unicode direction only.
-TEST(script_round_trip, agrees_with_the_first_corpus_sentences) {
+TEST(ScriptRoundTrip, AgreesWithTheFirstCorpusSentences) {
     const std::filesystem::path corpus =
         std::filesystem::path(MORAVIL_SOURCE_DIR) / ".." / "shared" / "corpus" / "ud-tamil-dev.tsv";
     std::ifstream in(corpus);

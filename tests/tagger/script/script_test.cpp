@@ -25,7 +25,7 @@ struct rendering_case {
     std::string_view bytes;
 };
 
-TEST(render_script, gives_the_documented_bytes) {
+TEST(RenderScript, GivesTheDocumentedBytes) {
     const rendering_case cases[] = {
         {"vandta", "9F BE 9A"},
         {"kai", "C7 C8 97"},
@@ -100,7 +100,7 @@ constexpr consonant_bytes font_consonants[] = {
     {"j", "BF", "8B", "8B C0", "8B C1"},
 };
 
-TEST(render_script, gives_the_font_bytes_of_every_consonant) {
+TEST(RenderScript, GivesTheFontBytesOfEveryConsonant) {
     const record_store store;
     for (const auto& c : font_consonants) {
         const std::string unit(c.consonant);
@@ -126,7 +126,7 @@ constexpr sign_bytes font_signs[] = {
     {"o", "90", "8D"}, {"oo", "91", "8D"}, {"au", "90", "92"},
 };
 
-TEST(render_script, puts_every_vowel_sign_around_every_consonant) {
+TEST(RenderScript, PutsEveryVowelSignAroundEveryConsonant) {
     // T and sh have glyphs of their own with i and ii, and only there.
     const rendering_case own_glyphs[] = {
         {"Ti", "E0"}, {"Tii", "E1"}, {"shi", "DD"}, {"shii", "DC"}};
@@ -142,7 +142,7 @@ TEST(render_script, puts_every_vowel_sign_around_every_consonant) {
     }
 }
 
-TEST(render_script, gives_every_independent_vowel) {
+TEST(RenderScript, GivesEveryIndependentVowel) {
     const rendering_case cases[] = {
         {"a", "80"}, {"aa", "81"}, {"i", "82"},  {"ii", "83"}, {"u", "84"},  {"uu", "85"},
         {"e", "86"}, {"ee", "87"}, {"ai", "88"}, {"o", "89"},  {"oo", "8A"}, {"au", "8A 92"},
@@ -152,7 +152,7 @@ TEST(render_script, gives_every_independent_vowel) {
         EXPECT_EQ(render_script(store.lex(), c.text), hex_bytes(c.bytes)) << c.text;
 }
 
-TEST(render_script, copies_the_forty_pass_through_characters) {
+TEST(RenderScript, CopiesTheFortyPassThroughCharacters) {
     const std::string_view all = " ,;\"'`?fqd.!_ABCDEFGHIJKMOPQSUVWXYZ():<>";
     const record_store store;
     for (const char c : all) {
@@ -168,7 +168,7 @@ struct failure_case {
     std::string_view piece;
 };
 
-TEST(render_script, fails_on_the_first_piece_without_a_rendering) {
+TEST(RenderScript, FailsOnTheFirstPieceWithoutARendering) {
     const failure_case cases[] = {
         {"nju", 0, "nju"},
         {"kanju", 2, "nju"},
@@ -196,14 +196,14 @@ TEST(render_script, fails_on_the_first_piece_without_a_rendering) {
     }
 }
 
-TEST(render_script, failure_messages_name_the_piece) {
+TEST(RenderScript, FailureMessagesNameThePiece) {
     EXPECT_EQ(render_failure_message({0, "b"}), "no Tamil-script form for 'b'");
     EXPECT_EQ(render_failure_message({0, "nju"}), "no Tamil-script form for 'nju'");
     EXPECT_EQ(render_failure_message({0, "\t"}), "no Tamil-script form for byte 09");
     EXPECT_EQ(render_failure_message({0, "\xE0"}), "no Tamil-script form for byte E0");
 }
 
-TEST(render_script, takes_numerals_from_the_first_num_record) {
+TEST(RenderScript, TakesNumeralsFromTheFirstNumRecord) {
     record_store store;
     store.add_last(make_words("10", "noun", "X"));
     store.add_last(make_words("10", "num", "\xF0\xF1"));
@@ -226,7 +226,7 @@ TEST(render_script, takes_numerals_from_the_first_num_record) {
     EXPECT_EQ(render_script(lex, "ka\t10"), hex_bytes("97 F0 F1"));
 }
 
-TEST(script_analyses, renders_every_stem_and_keeps_the_rest) {
+TEST(ScriptAnalyses, RendersEveryStemAndKeepsTheRest) {
     const record_store store;
     const tagged_sentence analyses = {
         {"fut", "paTi", "3pl", "inte"}, {}, {"spl"}, {"nul", "vandta"}};
@@ -238,7 +238,7 @@ TEST(script_analyses, renders_every_stem_and_keeps_the_rest) {
     EXPECT_EQ(script_analyses(store.lex(), {}), tagged_sentence{});
 }
 
-TEST(script_analyses, fails_when_any_stem_has_no_rendering) {
+TEST(ScriptAnalyses, FailsWhenAnyStemHasNoRendering) {
     const record_store store;
     EXPECT_FALSE(script_analyses(store.lex(), {{"noun", "maram"}, {"nul", "bus"}}).has_value());
     // Only the stem is rendered: other elements may hold anything.

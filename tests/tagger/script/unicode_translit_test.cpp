@@ -11,7 +11,7 @@ struct reading_case {
     std::string_view translit;
 };
 
-TEST(unicode_to_translit, reads_words_and_passes_other_text) {
+TEST(UnicodeToTranslit, ReadsWordsAndPassesOtherText) {
     const reading_case cases[] = {
         {"வந்த", "vandta"},
         {"சொல்லிவிட்டேன்", "colliviTTeen"},
@@ -47,7 +47,7 @@ struct malformed_case {
     std::string_view what;
 };
 
-TEST(unicode_to_translit, reports_invalid_utf8_with_its_line) {
+TEST(UnicodeToTranslit, ReportsInvalidUtf8WithItsLine) {
     const malformed_case cases[] = {
         {"\x80", 1, 1, "invalid UTF-8 byte 80"},              // stray continuation
         {"அ\nஆ\n\xE0\xAE", 3, 1, "invalid UTF-8 byte E0"},    // truncated

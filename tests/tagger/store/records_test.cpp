@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "support/caught_stop.hpp"
 #include "tagger/store/stop.hpp"
 #include "tagger/store/text_form.hpp"
 
@@ -16,6 +17,7 @@ namespace moravil {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::caught_stop;
 
 class temp_dir {
 public:
@@ -45,12 +47,7 @@ std::vector<std::string> texts(record_store& s, record_kind kind) {
 }
 
 stop read_failure(record_store& s, const std::string& file) {
-    try {
-        read_records(s, file);
-    } catch (const stop& e) {
-        return e;
-    }
-    return stop{};
+    return caught_stop([&] { read_records(s, file); });
 }
 
 TEST(RecordStore, AddsFirstAndLastInOrderPerKind) {
@@ -94,12 +91,7 @@ TEST(RecordStore, CountersIncrementAndStopAtTheSixteenBitLimit) {
     EXPECT_EQ(s.size(record_kind::count), 1u);
     s.remove_all(record_kind::counting);
     s.add_first(make_counter(record_kind::counting, 32767));
-    try {
-        increment_counter(s, record_kind::counting);
-        FAIL() << "no overflow stop";
-    } catch (const stop& e) {
-        EXPECT_EQ(e.code, 1031);
-    }
+    EXPECT_EQ(caught_stop([&] { increment_counter(s, record_kind::counting); }).code, 1031);
 }
 
 TEST(ReadRecords, ReadsEveryLineWithOrWithoutFinalBreakAndCrLf) {

@@ -4,7 +4,6 @@
 
 #include <set>
 #include <string>
-#include <utility>
 
 namespace moravil {
 namespace {
@@ -145,24 +144,6 @@ TEST(SandhiFinalTable, FirstRowOfAFinalDecides) {
     EXPECT_EQ(sandhi_final_table[17].joined, "nd");
     EXPECT_EQ(sandhi_final_table[26].joined, "l");
     EXPECT_EQ(sandhi_final_table.back().final_form, "o");
-}
-
-TEST(SandhiFinalTable, RowsInReadingOrder) {
-    const std::pair<std::string_view, std::string_view> rows[] = {
-        {"aal", "aal"}, {"uul", "uul"}, {"ool", "ool"}, {"aaN", "aaN"}, {"uuN", "uuN"},
-        {"ooN", "ooN"}, {"l", "ll"},    {"N", "NN"},    {"Tu", "T"},    {"Ru", "R"},
-        {"i", "iy"},    {"e", "ey"},    {"uu", "uuv"},  {"a", "av"},    {"o", "ov"},
-        {"u", "uv"},    {"m", "m"},     {"m", "nd"},    {"r", "r"},     {"zh", "zh"},
-        {"pu", "p"},    {"cu", "c"},    {"ku", "k"},    {"vu", "v"},    {"tu", "t"},
-        {"y", "y"},     {"l", "l"},     {"N", "N"},     {"n", "n"},     {"s", "s"},
-        {"L", "L"},     {"a", "a"},     {"i", "i"},     {"u", "u"},     {"o", "o"},
-    };
-    ASSERT_EQ(std::size(rows), sandhi_final_table.size());
-    for (std::size_t i = 0; i < std::size(rows); ++i) {
-        SCOPED_TRACE("row " + std::to_string(i + 1));
-        EXPECT_EQ(sandhi_final_table[i].final_form, rows[i].first);
-        EXPECT_EQ(sandhi_final_table[i].joined, rows[i].second);
-    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/hidden_endings.hpp"
 #include "support/lexicon_fixture.hpp"
 
 namespace moravil {
@@ -14,6 +15,8 @@ void PrintTo(const clitic_strip& s, std::ostream* os) {
 
 namespace {
 
+using testing::hidden_ending;
+using testing::hidden_endings;
 using testing::lexicon_fixture;
 
 // Assumes: maram, viiTu and ndii nouns; onRu a numeral; cey a class "1" verb (infinitive
@@ -174,11 +177,15 @@ TEST(CliticRule, RefusesAClitic) {
     EXPECT_EQ(clitic_rule(lex, "maram", "ee"), std::nullopt);  // the word lacks the clitic
 }
 
-TEST(CliticList, Order) {
-    EXPECT_EQ(clitic_list.front(), "Taa");
-    EXPECT_EQ(clitic_list[19], "um");
-    EXPECT_EQ(clitic_list[34], "um");
-    EXPECT_EQ(clitic_list.back(), "uLLa");
+// A word's clitic is the first entry it ends with, so a clitic listed after its own tail is
+// never taken. Only these are, on purpose: kiizhee and meelee are read as "ee" after kiizh and
+// meel, and the second "um" is never chosen. Any other hidden entry is a clitic lost.
+TEST(CliticList, OnlyTheIntendedEntriesAreHiddenByAnEarlierOne) {
+    EXPECT_EQ(hidden_endings(clitic_list), (std::vector<hidden_ending>{
+                                               {"kiizhee", "ee"},
+                                               {"meelee", "ee"},
+                                               {"um", "um"},
+                                           }));
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "tagger/words/core_analysis.hpp"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "support/hidden_endings.hpp"
 #include "support/lexicon_fixture.hpp"
 
 namespace moravil {
@@ -16,6 +18,8 @@ void PrintTo(const tagged_stem& t, std::ostream* os) {
 
 namespace {
 
+using ::testing::IsEmpty;
+using testing::hidden_endings;
 using testing::lexicon_fixture;
 
 // Assumes: maram, viiTu, avan, atu, uur and ezhuttu nouns; nalla and periya adjectives; kaal a
@@ -128,12 +132,36 @@ TEST(AnalyseCore, AdverbOfAStoredNounIsACaseForm) {
               (tagged_stem{"adv", "veekam", {"noun"}}));
 }
 
-TEST(CoreTables, SizesAndOrder) {
-    EXPECT_EQ(case_suffixes.front(), "kku");
-    EXPECT_EQ(case_suffixes.back(), "iTamirundtu");
-    EXPECT_EQ(verb_endings.front(), "veeNTum");
-    EXPECT_EQ(verb_endings.back(), "y");
-    EXPECT_EQ(participle_endings[3], "kinR");
+// Each list is read by the first entry a host ends with; an entry listed after its own tail
+// ("an" before "uTan", "a" before "kiRa") would never be read.
+TEST(CoreTables, NoEndingIsHiddenByAnEarlierOne) {
+    EXPECT_THAT(hidden_endings(case_suffixes), IsEmpty());
+    EXPECT_THAT(hidden_endings(verb_endings), IsEmpty());
+    EXPECT_THAT(hidden_endings(participle_endings), IsEmpty());
+    EXPECT_THAT(hidden_endings(pronominal_endings), IsEmpty());
+}
+
+// Hosts ending in a longer ending and in its tail, which a later entry of the same list would
+// read: each is read by the longer ending, listed first.
+TEST(AnalyseCore, LongerEndingsAreReadBeforeTheirTails) {
+    const std::pair<std::string_view, std::optional<tagged_stem>> cases[] = {
+        {"maramuTan", tagged_stem{"soc", "maram", {"noun"}}},        // not "an"
+        {"marattukkaaka", tagged_stem{"purp", "maram", {"noun"}}},   // not "aaka"
+        {"ceyyaveeNTum", tagged_stem{"nec", "cey", {}}},             // not "um"
+        {"ceyyamuTiyum", tagged_stem{"capab", "cey", {}}},           // not "um"
+        {"ceytaalum", tagged_stem{"concess", "cey", {}}},            // not "um"
+        {"ceyyaTTum", tagged_stem{"disside", "cey", {}}},            // not "um"
+        {"ceyyamuTiyaatu", tagged_stem{"capab_neg", "cey", {}}},     // not "aatu" or "u"
+        {"ceyyakkuuTaatu", tagged_stem{"oblineg", "cey", {}}},       // not "aatu" or "u"
+        {"ceyyaata", tagged_stem{"neg.ajp", "cey", {}}},             // not "ta" or "a"
+        {"paTikkiRa", tagged_stem{"pr_ajp", "paTi", {}}},            // not "Ra" or "a"
+        {"paTippavan", tagged_stem{"nom", "paTi", {"fut_ajp_pn_mas.sg"}}},  // not "pa"
+        {"ceyyaatavan", tagged_stem{"nom", "cey", {"neg.ajp_pn_mas.sg"}}},  // not "ta"
+    };
+    for (const auto& [host, result] : cases) {
+        SCOPED_TRACE(std::string(host));
+        EXPECT_EQ(analyse_core(fixture.lex(), host), result);
+    }
 }
 
 }  // namespace

@@ -10,9 +10,9 @@ namespace moravil {
 namespace {
 
 // A store as start-up leaves it, with a small lexicon: the words the driver's own rules test.
-class driver_test : public ::testing::Test {
+class DriverTest : public ::testing::Test {
 protected:
-    driver_test() {
+    DriverTest() {
         store_initial_records(store);
         store.add_last(make_words("maram", "noun", ""));
         store.add_last(make_words("ndii", "noun", ""));
@@ -29,14 +29,14 @@ protected:
     record_store store;
 };
 
-TEST_F(driver_test, EmptyAndBlankSentences) {
+TEST_F(DriverTest, EmptyAndBlankSentences) {
     EXPECT_EQ(tag(""), "[]");
     EXPECT_EQ(tag(" "), "fails");
     EXPECT_EQ(tag("maram maram "), "fails");
     EXPECT_EQ(tag("  maram  maram"), R"([["nom","maram"],["nom","maram"]])");
 }
 
-TEST_F(driver_test, FinalMarksAndTheRawTokenOfProblemWords) {
+TEST_F(DriverTest, FinalMarksAndTheRawTokenOfProblemWords) {
     EXPECT_EQ(tag("qzqp maramk"), R"([["nul","qzqp"],["nom","maram"]])");
     EXPECT_EQ(tag("maram ?"), R"([["nom","maram"],[]])");
     EXPECT_EQ(tag("maram?"), R"([["nom","maram"],[]])");
@@ -44,13 +44,13 @@ TEST_F(driver_test, FinalMarksAndTheRawTokenOfProblemWords) {
     EXPECT_EQ(tag("."), R"([["nul","."]])");
 }
 
-TEST_F(driver_test, QuotedLiterals) {
+TEST_F(DriverTest, QuotedLiterals) {
     EXPECT_EQ(tag("maram `New York' maram"), R"([["nom","maram"],["spl","`New York'"],["nom","maram"]])");
     EXPECT_EQ(tag("`'"), R"([["spl","`'"]])");
     EXPECT_EQ(tag("`qzq maram"), R"([["nul","`"],["nul","qzq"],["nom","maram"]])");
 }
 
-TEST_F(driver_test, SpecialFormsBeforeTheLexicon) {
+TEST_F(DriverTest, SpecialFormsBeforeTheLexicon) {
     struct row {
         std::string_view word;
         std::string_view expected;
@@ -74,12 +74,12 @@ TEST_F(driver_test, SpecialFormsBeforeTheLexicon) {
     for (const auto& r : rows) EXPECT_EQ(tag(r.word), r.expected) << r.word;
 }
 
-TEST_F(driver_test, LexiconCategoryGivesTheMainTag) {
+TEST_F(DriverTest, LexiconCategoryGivesTheMainTag) {
     EXPECT_EQ(tag("maram paTi ooTu nalla maRRum"),
               R"([["nom","maram"],["imp.imp","paTi"],["imp.imp","ooTu"],["adj","nalla"],["conj","maRRum"]])");
 }
 
-TEST_F(driver_test, UserTagsComeOnlyAfterTheLexiconAndTheFirstWins) {
+TEST_F(DriverTest, UserTagsComeOnlyAfterTheLexiconAndTheFirstWins) {
     store.add_last(make_markit("maram", {"adj", "wrong"}));
     store.add_last(make_markit("qzq", {"noun", "x1"}));
     store.add_last(make_markit("qzq", {"adj", "x2"}));
@@ -87,13 +87,13 @@ TEST_F(driver_test, UserTagsComeOnlyAfterTheLexiconAndTheFirstWins) {
     EXPECT_EQ(tag("maram qzq ,"), R"([["nom","maram"],["noun","x1"],[]])");
 }
 
-TEST_F(driver_test, WordsFromAUserFileJoinTheLexicon) {
+TEST_F(DriverTest, WordsFromAUserFileJoinTheLexicon) {
     EXPECT_EQ(tag("xyz"), R"([["nul","xyz"]])");
     store.add_last(make_words("xyz", "noun", ""));
     EXPECT_EQ(tag("xyz"), R"([["nom","xyz"]])");
 }
 
-TEST_F(driver_test, SpecialFormsComeBeforeTheLexiconWord) {
+TEST_F(DriverTest, SpecialFormsComeBeforeTheLexiconWord) {
     // Each word is also a lexicon word; its special form still decides.
     store.add_last(make_words("teeti", "noun", ""));
     store.add_last(make_words("en", "noun", ""));
@@ -122,7 +122,7 @@ TEST(DriverRules, LexiconChecksOfTheGenitiveAndFutureForms) {
     EXPECT_EQ(tag("maramppaarkaLaa"), R"([["nul","maramppaarkaLaa"]])");
 }
 
-TEST_F(driver_test, TokensOfTheTaggedWords) {
+TEST_F(DriverTest, TokensOfTheTaggedWords) {
     const auto words = tag_sentence_words(store.lex(), "maramk `New York' ?");
     ASSERT_TRUE(words);
     ASSERT_EQ(words->size(), 3u);
@@ -137,7 +137,7 @@ TEST_F(driver_test, TokensOfTheTaggedWords) {
 // The analysis of a token depends on the token as the splitter gave it, so a cache keyed by
 // that token gives the same sentences as tagging without it, whatever was tagged before and
 // however often the cache is emptied.
-TEST_F(driver_test, CachedAndUncachedTaggingAgree) {
+TEST_F(DriverTest, CachedAndUncachedTaggingAgree) {
     store.add_last(make_markit("`", {"user", "backquote"}));
     const std::vector<std::string_view> sentences = {
         "qzqp qzq qzqp",           // the problem word keeps its raw token, final mark and all
@@ -171,7 +171,7 @@ TEST_F(driver_test, CachedAndUncachedTaggingAgree) {
     }
 }
 
-TEST_F(driver_test, QuotedLiteralsAreNotCached) {
+TEST_F(DriverTest, QuotedLiteralsAreNotCached) {
     word_cache cache;
     ASSERT_TRUE(tag_sentence_words(store.lex(), "`maram' `x'", &cache));
     EXPECT_EQ(cache.size(), 0u);

@@ -12,9 +12,9 @@ namespace {
 
 // A store as start-up leaves it. Assumes: maram, viiTu, avan and ndii nouns; onRu a numeral;
 // cey a class "1" verb, vaa class "2d", paTi class "6", iru class "7". il is not stored.
-class morphology_sentence_test : public ::testing::Test {
+class MorphologySentenceTest : public ::testing::Test {
   protected:
-    morphology_sentence_test() {
+    MorphologySentenceTest() {
         store_initial_records(store);
         for (const auto* noun : {"maram", "viiTu", "avan", "ndii"})
             store.add_last(make_words(noun, "noun", ""));
@@ -36,7 +36,7 @@ class morphology_sentence_test : public ::testing::Test {
     record_store store;
 };
 
-TEST_F(morphology_sentence_test, NounsVerbsAndCompounds) {
+TEST_F(MorphologySentenceTest, NounsVerbsAndCompounds) {
     const std::pair<std::string_view, tagged_sentence> cases[] = {
         {"marangkaL", {{"nom", "maram", "noun", "pl"}}},
         {"marangkaLil viiTTukku", {{"loc", "maram", "noun", "pl"}, {"dat", "viiTu", "noun"}}},
@@ -52,7 +52,7 @@ TEST_F(morphology_sentence_test, NounsVerbsAndCompounds) {
     }
 }
 
-TEST_F(morphology_sentence_test, CliticTagsComeLastInWordOrder) {
+TEST_F(MorphologySentenceTest, CliticTagsComeLastInWordOrder) {
     const std::pair<std::string_view, tagged_sentence> cases[] = {
         {"ndiingkaLaavatu", {{"nom", "ndii", "noun", "pl", "conces"}}},
         {"onRaam", {{"num", "onRu", "ord"}}},
@@ -71,7 +71,7 @@ TEST_F(morphology_sentence_test, CliticTagsComeLastInWordOrder) {
     }
 }
 
-TEST_F(morphology_sentence_test, UnanalysedWordsGoOnToUserTagsAndProblemWords) {
+TEST_F(MorphologySentenceTest, UnanalysedWordsGoOnToUserTagsAndProblemWords) {
     // The rest after the compound prefix has no analysis: the word is a problem word.
     EXPECT_EQ(tag("paNamceyqq"), expected({{"nul", "paNamceyqq"}}));
     // illaa loses its interrogative "aa", and the host il has no analysis; the word is not
@@ -83,7 +83,7 @@ TEST_F(morphology_sentence_test, UnanalysedWordsGoOnToUserTagsAndProblemWords) {
               expected({{"neg_ajp", "il"}, {"nom", "maram", "noun", "pl"}}));
 }
 
-TEST_F(morphology_sentence_test, VeryLongWordsAreAnalysedWithoutDeepRecursion) {
+TEST_F(MorphologySentenceTest, VeryLongWordsAreAnalysedWithoutDeepRecursion) {
     const std::string prefix(200000, 'a');
     const auto t = tag_sentence(store.lex(), prefix + "ceytaan " + prefix + "q");
     ASSERT_TRUE(t);
