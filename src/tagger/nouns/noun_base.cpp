@@ -1,10 +1,11 @@
-// The plural and pronominal endings of a noun base: strip_plural and analyse_noun_base.
+#include "tagger/nouns/noun_base.hpp"
+
 #include <array>
 
 #include "tagger/nouns/cases.hpp"
-#include "tagger/verbs/compound_verbs.hpp"
-#include "tagger/words/core_analysis.hpp"
 #include "tagger/text/text.hpp"
+// Participial nouns (ceytavan) and forms in "oor" are built on verb forms: nouns ask verbs.
+#include "tagger/verbs/compound_verbs.hpp"
 
 namespace moravil {
 

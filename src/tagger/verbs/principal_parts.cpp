@@ -2,6 +2,7 @@
 
 #include <array>
 
+// A genitive noun in "iya" is no past participle: verbs ask nouns, as nouns ask verbs.
 #include "tagger/nouns/case_stems.hpp"
 #include "tagger/text/text.hpp"
 #include "tagger/verbs/verb_classes.hpp"

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "tagger/nouns/cases.hpp"
+#include "tagger/nouns/noun_base.hpp"
 #include "tagger/verbs/compound_verbs.hpp"
 #include "tagger/nouns/noun_stems.hpp"
 #include "tagger/verbs/tense.hpp"
@@ -80,7 +81,7 @@ std::optional<tagged_stem> nominative(const lexicon& lex, std::string_view host)
 }
 
 std::optional<tagged_stem> non_finite_verb(const lexicon& lex, std::string_view host) {
-    const auto ending = ends_with_any(host, verb_endings);
+    const auto ending = ends_with_any(host, non_finite_endings);
     if (!ending) return std::nullopt;
     auto verb = analyse_compound_ending(lex, host, *ending);
     if (!verb) return std::nullopt;

@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+#include "tagger/nouns/noun_stems.hpp"
+
 namespace moravil {
 namespace {
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/lexicon_fixture.hpp"
+#include "tagger/nouns/noun_base.hpp"
 
 namespace moravil {
 
@@ -131,8 +132,8 @@ TEST(AnalyseCore, AdverbOfAStoredNounIsACaseForm) {
 TEST(CoreTables, SizesAndOrder) {
     EXPECT_EQ(case_suffixes.front(), "kku");
     EXPECT_EQ(case_suffixes.back(), "iTamirundtu");
-    EXPECT_EQ(verb_endings.front(), "veeNTum");
-    EXPECT_EQ(verb_endings.back(), "y");
+    EXPECT_EQ(non_finite_endings.front(), "veeNTum");
+    EXPECT_EQ(non_finite_endings.back(), "y");
     EXPECT_EQ(participle_endings[3], "kinR");
 }
 
