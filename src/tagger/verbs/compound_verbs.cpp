@@ -1,6 +1,6 @@
 #include "tagger/verbs/compound_verbs.hpp"
 
-#include <span>
+#include <array>
 
 #include "tagger/verbs/principal_parts.hpp"
 #include "tagger/verbs/tense.hpp"
@@ -52,18 +52,24 @@ constexpr std::array<auxiliary_rule, 11> auxiliary_rules{{
 }};
 
 // The participle's last letters before "iru" and what they stand for (ceyt-iru -> ceytu).
-constexpr std::array<std::string_view, 3> perfect_joins{"t", "iy", "y"};
-constexpr std::array<std::array<std::string_view, 2>, 3> perfect_restores{{
+struct perfect_join {
+    std::string_view joined;
+    std::string_view restored;
+};
+constexpr std::array<perfect_join, 3> perfect_joins{{
     {"t", "tu"},
     {"iy", "i"},
     {"y", "y"},
 }};
 
+// The first join the text ends with decides.
 std::optional<std::string> perfect_participle_root(const lexicon& lex, std::string_view before) {
-    const auto join = ends_with_any(before, perfect_joins);
-    if (!join) return std::nullopt;
-    const auto restored = pair_lookup(*join, perfect_restores);
-    return avp_root(lex, concat({before.substr(0, before.size() - join->size()), *restored}));
+    for (const auto& join : perfect_joins) {
+        if (before.ends_with(join.joined))
+            return avp_root(
+                lex, concat({before.substr(0, before.size() - join.joined.size()), join.restored}));
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> main_verb_root(const lexicon& lex, const auxiliary_rule& rule,

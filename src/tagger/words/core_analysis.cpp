@@ -8,6 +8,7 @@
 #include "tagger/nouns/noun_stems.hpp"
 #include "tagger/verbs/tense.hpp"
 #include "tagger/text/text.hpp"
+#include "tagger/words/ending_set.hpp"
 
 namespace moravil {
 
@@ -49,20 +50,27 @@ std::optional<tagged_stem> negative_of_il(const lexicon&, std::string_view host)
     return std::nullopt;
 }
 
-// A noun joined to a negative: paNamaRRa (without money) -> neg_ajp paNam noun.
-template <const auto& endings, const std::string_view& tag>
-std::optional<tagged_stem> noun_with_negative(const lexicon& lex, std::string_view host) {
-    const auto ending = ends_with_any(host, endings);
-    if (!ending) return std::nullopt;
-    auto noun = noun_from_joined(lex, host.substr(0, host.size() - ending->size()));
-    if (!noun) return std::nullopt;
-    return tagged_stem{std::string(tag), std::move(*noun), {"noun"}};
-}
+// A negative joined to a noun, and the tag it gives.
+struct negative_rule {
+    ending_set endings;
+    std::string_view tag;
+};
+constexpr std::array<negative_rule, 2> negative_rules{{
+    {{"aRRa", "illaata", "allaata"}, "neg_ajp"},
+    {{"inRi", "illaamal", "anRi"}, "neg_avp"},
+}};
 
-constexpr std::array<std::string_view, 3> negative_adjectival = {"aRRa", "illaata", "allaata"};
-constexpr std::array<std::string_view, 3> negative_adverbial = {"inRi", "illaamal", "anRi"};
-constexpr std::string_view neg_ajp = "neg_ajp";
-constexpr std::string_view neg_avp = "neg_avp";
+// A noun joined to a negative: paNamaRRa (without money) -> neg_ajp paNam noun. The first rule
+// whose ending the host has and whose noun is restored gives the reading.
+std::optional<tagged_stem> noun_with_negative(const lexicon& lex, std::string_view host) {
+    for (const auto& rule : negative_rules) {
+        const auto ending = rule.endings.ending_of(host);
+        if (!ending) continue;
+        if (auto noun = noun_from_joined(lex, host.substr(0, host.size() - ending->size())))
+            return tagged_stem{std::string(rule.tag), std::move(*noun), {"noun"}};
+    }
+    return std::nullopt;
+}
 
 std::optional<tagged_stem> adverb(const lexicon& lex, std::string_view host) {
     if (!host.ends_with("aaka") && !host.ends_with("aay")) return std::nullopt;
@@ -97,13 +105,12 @@ std::optional<tagged_stem> finite_verb(const lexicon& lex, std::string_view host
 }
 
 // The readings of a host in the order they are tried; the first that succeeds is final.
-constexpr std::array<core_rule, 10> core_rules = {
+constexpr std::array<core_rule, 9> core_rules = {
     other_category_word,
     plural_pronoun_genitive,
     case_form,
     negative_of_il,
-    noun_with_negative<negative_adjectival, neg_ajp>,
-    noun_with_negative<negative_adverbial, neg_avp>,
+    noun_with_negative,
     adverb,
     nominative,
     non_finite_verb,
