@@ -44,7 +44,7 @@ std::optional<std::string> compared(const lexicon& lex, std::string_view word,
 
 constexpr std::array<case_rule, 15> case_rules = {{
     {{"ai", "e"}, "acc", accusative},
-    {{}, "nom", whole_word<nominative_noun>},
+    {{}, "nom", whole_word<noun_or_plural>},
     {{"kku", "iRku", "aRku"}, "dat", whole_word<dat_stem>},
     {{"aal"}, "inst", whole_word<inst_stem>},
     {{"Rkaaka", "kkaaka"}, "purp", whole_word<purp_stem>},
@@ -99,12 +99,12 @@ std::optional<std::string> adverb_noun_stem(const lexicon& lex, std::string_view
     return noun_from_joined(lex, word.substr(0, word.size() - ending->size()));
 }
 
-std::optional<std::string> nominative_noun(const lexicon& lex, std::string_view word) {
+std::optional<std::string> noun_or_plural(const lexicon& lex, std::string_view word) {
     if (lex.first_with_category(word, "noun") || plural_noun_stem(word)) return std::string(word);
     return std::nullopt;
 }
 
-std::optional<std::string> noun_check(const lexicon& lex, std::string_view word) {
+std::optional<std::string> noun_or_kal_plural(const lexicon& lex, std::string_view word) {
     if (lex.first_with_category(word, "noun")) return std::string(word);
     if (word.ends_with("kaL") && plural_noun_stem(word)) return std::string(word);
     return std::nullopt;

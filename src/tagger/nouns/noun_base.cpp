@@ -96,7 +96,7 @@ std::optional<tag_stem> human_plural_oor(const lexicon& lex, std::string_view wo
 }
 
 std::optional<tag_stem> plain_noun(const lexicon& lex, std::string_view word) {
-    auto noun = noun_check(lex, word);
+    auto noun = noun_or_kal_plural(lex, word);
     if (!noun) return std::nullopt;
     return tag_stem{"noun", std::move(*noun)};
 }

@@ -53,6 +53,6 @@ compound_split split_compound(const lexicon& lex, std::string_view word);
 // The main tag, stem and further tags of the host: another-category lexicon word, plural pronoun
 // genitive, case form, negative and adverbial forms, nominative, non-finite and finite verb
 // forms, in that order. Nothing when none applies.
-std::optional<tagged_stem> analyse_core(const lexicon& lex, std::string_view host);
+std::optional<tag_stem_further> analyse_core(const lexicon& lex, std::string_view host);
 
 }  // namespace moravil
