@@ -102,6 +102,21 @@ std::optional<auxiliary_split> apply_rule(const lexicon& lex, const auxiliary_ru
 
 bool may_hold_auxiliary(std::string_view form) { return contains_any(form, auxiliary_gate); }
 
+// What `analyse` reads in the auxiliary part, with the aspect added to its tag and the main
+// verb's root; else, when there is no auxiliary or its part has no reading, what it reads in
+// the whole form.
+template <class Analyse>
+std::optional<tag_stem> through_auxiliary(const lexicon& lex, std::string_view form,
+                                          Analyse analyse) {
+    if (may_hold_auxiliary(form)) {
+        if (const auto split = split_auxiliary(lex, form)) {
+            if (const auto own = analyse(split->auxiliary))
+                return tag_stem{concat({own->tag, split->aspect}), split->root};
+        }
+    }
+    return analyse(form);
+}
+
 }  // namespace
 
 std::optional<auxiliary_split> split_auxiliary(const lexicon& lex, std::string_view form) {
@@ -111,24 +126,16 @@ std::optional<auxiliary_split> split_auxiliary(const lexicon& lex, std::string_v
 }
 
 std::optional<tag_stem> analyse_compound_tense(const lexicon& lex, std::string_view form) {
-    if (may_hold_auxiliary(form)) {
-        if (const auto split = split_auxiliary(lex, form)) {
-            if (const auto tense = analyse_tense(lex, split->auxiliary))
-                return tag_stem{concat({tense->tag, split->aspect}), split->root};
-        }
-    }
-    return analyse_tense(lex, form);
+    return through_auxiliary(lex, form, [&](std::string_view part) {
+        return analyse_tense(lex, part);
+    });
 }
 
 std::optional<tag_stem> analyse_compound_ending(const lexicon& lex, std::string_view form,
                                                 std::string_view ending) {
-    if (may_hold_auxiliary(form)) {
-        if (const auto split = split_auxiliary(lex, form)) {
-            if (const auto tagged = analyse_verb_ending(lex, split->auxiliary, ending))
-                return tag_stem{concat({tagged->tag, split->aspect}), split->root};
-        }
-    }
-    return analyse_verb_ending(lex, form, ending);
+    return through_auxiliary(lex, form, [&](std::string_view part) {
+        return analyse_verb_ending(lex, part, ending);
+    });
 }
 
 }  // namespace moravil

@@ -50,16 +50,6 @@ std::optional<std::string> replace_last(std::string_view word, int n, std::strin
     return std::nullopt;
 }
 
-// The root verb_root guesses for the form, when `build` rebuilds the form from it.
-template <class Builder>
-std::optional<std::string> rebuilt_root(const lexicon& lex, std::string_view form, Builder build) {
-    auto root = verb_root(lex, form);
-    if (!root) return std::nullopt;
-    const auto rebuilt = build(lex, *root);
-    if (rebuilt && *rebuilt == form) return root;
-    return std::nullopt;
-}
-
 // The word less its last `n` letters followed by "u", when that is a stored verb.
 std::optional<std::string> stored_u_root(const lexicon& lex, std::string_view word, int n) {
     auto s = replace_last(word, n, "u");
@@ -68,6 +58,15 @@ std::optional<std::string> stored_u_root(const lexicon& lex, std::string_view wo
 }
 
 }  // namespace
+
+std::optional<std::string> rebuilt_root(const lexicon& lex, std::string_view form,
+                                        form_builder build) {
+    auto root = verb_root(lex, form);
+    if (!root) return std::nullopt;
+    const auto rebuilt = build(lex, *root);
+    if (rebuilt && *rebuilt == form) return root;
+    return std::nullopt;
+}
 
 std::optional<std::string> infinitive_form(const lexicon& lex, std::string_view root) {
     return build_form(lex, root, part::infinitive);

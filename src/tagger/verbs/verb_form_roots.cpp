@@ -66,11 +66,7 @@ std::optional<std::string> pr_ajp_root(const lexicon& lex, std::string_view word
 }
 
 std::optional<std::string> fut_ajp_root(const lexicon& lex, std::string_view word) {
-    auto root = verb_root(lex, word);
-    if (!root) return std::nullopt;
-    const auto form = future_um_form(lex, *root);
-    if (form && *form == word) return root;
-    return std::nullopt;
+    return rebuilt_root(lex, word, future_um_form);
 }
 
 std::optional<std::string> future_um_form(const lexicon& lex, std::string_view root) {
