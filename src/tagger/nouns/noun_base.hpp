@@ -32,6 +32,8 @@ struct pronominal_tags {
     std::string_view after_adjective;
     std::string_view after_noun;
 };
+
+// The tags of every pronominal ending, one row each (the search is by ending, not by order).
 inline constexpr std::array<pronominal_tags, 6> pronominal_tag_table = {{
     {"varkaL", "_pn_hum.pl", "", "nom_pn_hum.pl"},
     {"var", "_pn_mas.sg", "adj_pn_mas.sg", "nom_pn_mas.sg"},

@@ -1,6 +1,6 @@
 // The endings a rule applies to, written in the rule's own row: {"ai", "e"}, {"aal"}, or {} for
-// a rule that applies whatever the ending. Every ending-rule table of the analysers keeps its
-// endings this way, so a row reads as one line and no table needs single-use named lists.
+// a rule that applies whatever the ending. Rule tables whose rows may apply to several endings
+// keep them this way, so a row reads as one line and no table needs single-use named lists.
 #pragma once
 
 #include <array>
@@ -12,6 +12,7 @@
 
 namespace moravil {
 
+// A short list of endings in row order, or "any ending" when it lists none.
 class ending_set {
 public:
     // The most endings one row lists.
