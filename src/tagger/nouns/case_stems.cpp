@@ -4,8 +4,9 @@
 #include <span>
 
 #include "tagger/nouns/noun_stems.hpp"
-#include "tagger/verbs/principal_parts.hpp"
 #include "tagger/text/text.hpp"
+// The instrumental "aal" must not take a conditional verb (ceytaal): nouns ask verbs.
+#include "tagger/verbs/principal_parts.hpp"
 #include "tagger/verbs/verb_root.hpp"
 
 namespace moravil {

@@ -5,6 +5,7 @@
 #include "tagger/nouns/case_stems.hpp"
 #include "tagger/nouns/noun_stems.hpp"
 #include "tagger/text/text.hpp"
+#include "tagger/words/ending_set.hpp"
 
 namespace moravil {
 
@@ -13,10 +14,10 @@ namespace {
 using case_finder = std::optional<std::string> (*)(const lexicon&, std::string_view word,
                                                    std::string_view suffix);
 
-// One case reading: the suffixes it applies to (none listed: any suffix), its tag and the
-// finder of its stem. The first reading whose suffix fits and whose finder succeeds wins.
+// One case reading: the suffixes it applies to, its tag and the finder of its stem. The first
+// reading whose suffix fits and whose finder succeeds wins.
 struct case_rule {
-    std::array<std::string_view, 3> suffixes;  // padded with empty strings
+    ending_set suffixes;
     std::string_view tag;
     case_finder stem;
 };
@@ -42,29 +43,22 @@ std::optional<std::string> compared(const lexicon& lex, std::string_view word,
 }
 
 constexpr std::array<case_rule, 15> case_rules = {{
-    {{"ai", "e", ""}, "acc", accusative},
-    {{"", "", ""}, "nom", whole_word<nominative_noun>},
+    {{"ai", "e"}, "acc", accusative},
+    {{}, "nom", whole_word<noun_or_plural>},
     {{"kku", "iRku", "aRku"}, "dat", whole_word<dat_stem>},
-    {{"aal", "", ""}, "inst", whole_word<inst_stem>},
-    {{"Rkaaka", "kkaaka", ""}, "purp", whole_word<purp_stem>},
-    {{"uTan", "ooTu", ""}, "soc", whole_word<soc_stem>},
+    {{"aal"}, "inst", whole_word<inst_stem>},
+    {{"Rkaaka", "kkaaka"}, "purp", whole_word<purp_stem>},
+    {{"uTan", "ooTu"}, "soc", whole_word<soc_stem>},
     {{"in", "uTaiya", "an"}, "gen", whole_word<gen_stem>},
-    {{"iTamirundtu", "", ""}, "habl", whole_word<habl_stem>},
-    {{"ilirundtu", "", ""}, "abl", whole_word<abl_stem>},
-    {{"il", "ee", ""}, "loc", whole_word<loc_stem>},
-    {{"iTam", "", ""}, "hloc", whole_word<hloc_stem>},
-    {{"aana", "", ""}, "adj", whole_word<aana_stem>},
-    {{"aaka", "aay", ""}, "adv", whole_word<adverb_noun_stem>},
-    {{"aippoola", "aippool", ""}, "equat", compared},
-    {{"aiviTa", "", ""}, "compar", compared},
+    {{"iTamirundtu"}, "habl", whole_word<habl_stem>},
+    {{"ilirundtu"}, "abl", whole_word<abl_stem>},
+    {{"il", "ee"}, "loc", whole_word<loc_stem>},
+    {{"iTam"}, "hloc", whole_word<hloc_stem>},
+    {{"aana"}, "adj", whole_word<aana_stem>},
+    {{"aaka", "aay"}, "adv", whole_word<adverb_noun_stem>},
+    {{"aippoola", "aippool"}, "equat", compared},
+    {{"aiviTa"}, "compar", compared},
 }};
-
-bool rule_fits(const case_rule& rule, std::string_view suffix) {
-    if (rule.suffixes[0].empty()) return true;
-    for (const auto s : rule.suffixes)
-        if (!s.empty() && s == suffix) return true;
-    return false;
-}
 
 // A plural form and what replaces it in the singular: a whole word, or an ending of the word.
 struct plural_rule {
@@ -91,7 +85,7 @@ constexpr std::array<std::string_view, 2> not_plural_kal = {"ungkaL", "aarkaL"};
 std::optional<tag_stem> analyse_case(const lexicon& lex, std::string_view word,
                                      std::string_view suffix) {
     for (const auto& rule : case_rules) {
-        if (!rule_fits(rule, suffix)) continue;
+        if (!rule.suffixes.accepts(suffix)) continue;
         if (auto stem = rule.stem(lex, word, suffix))
             return tag_stem{std::string(rule.tag), std::move(*stem)};
     }
@@ -105,12 +99,12 @@ std::optional<std::string> adverb_noun_stem(const lexicon& lex, std::string_view
     return noun_from_joined(lex, word.substr(0, word.size() - ending->size()));
 }
 
-std::optional<std::string> nominative_noun(const lexicon& lex, std::string_view word) {
+std::optional<std::string> noun_or_plural(const lexicon& lex, std::string_view word) {
     if (lex.first_with_category(word, "noun") || plural_noun_stem(word)) return std::string(word);
     return std::nullopt;
 }
 
-std::optional<std::string> noun_check(const lexicon& lex, std::string_view word) {
+std::optional<std::string> noun_or_kal_plural(const lexicon& lex, std::string_view word) {
     if (lex.first_with_category(word, "noun")) return std::string(word);
     if (word.ends_with("kaL") && plural_noun_stem(word)) return std::string(word);
     return std::nullopt;

@@ -21,11 +21,13 @@ std::optional<tag_stem> analyse_case(const lexicon& lex, std::string_view word,
 // any other word or when the remainder cannot be restored.
 std::optional<std::string> adverb_noun_stem(const lexicon& lex, std::string_view word);
 
-// The word itself when it is a lexicon noun or a plural that plural_noun_stem accepts.
-std::optional<std::string> nominative_noun(const lexicon& lex, std::string_view word);
+// The word itself when it is a lexicon noun or any plural that plural_noun_stem accepts
+// (marangkaL, ivai); the nominative reading of a case form.
+std::optional<std::string> noun_or_plural(const lexicon& lex, std::string_view word);
 
-// The word itself when it is a lexicon noun, or ends in "kaL" and plural_noun_stem accepts it.
-std::optional<std::string> noun_check(const lexicon& lex, std::string_view word);
+// The word itself when it is a lexicon noun, or a plural in "kaL" that plural_noun_stem accepts
+// (marangkaL, but not ivai); the plain-noun reading of a noun base.
+std::optional<std::string> noun_or_kal_plural(const lexicon& lex, std::string_view word);
 
 // The singular stem of a plural form (avai -> atu, marangkaL -> maram, puukkaL -> puu,
 // kaRkaL -> kal, avarkaL -> avar); nothing for "ungkaL", "aarkaL" and non-plurals. The stem is

@@ -3,8 +3,9 @@
 #include <array>
 
 #include "tagger/nouns/noun_stems.hpp"
-#include "tagger/verbs/principal_parts.hpp"
 #include "tagger/text/text.hpp"
+// The clitic "um" must not take a future neuter verb (ceyyum): nouns ask verbs.
+#include "tagger/verbs/principal_parts.hpp"
 
 namespace moravil {
 

@@ -1,10 +1,11 @@
-// The plural and pronominal endings of a noun base: strip_plural and analyse_noun_base.
+#include "tagger/nouns/noun_base.hpp"
+
 #include <array>
 
 #include "tagger/nouns/cases.hpp"
-#include "tagger/verbs/compound_verbs.hpp"
-#include "tagger/words/core_analysis.hpp"
 #include "tagger/text/text.hpp"
+// Participial nouns (ceytavan) and forms in "oor" are built on verb forms: nouns ask verbs.
+#include "tagger/verbs/compound_verbs.hpp"
 
 namespace moravil {
 
@@ -23,11 +24,31 @@ constexpr std::array<plural_ending, 3> plural_endings = {{
     {"vai", 0, "neutpl"},
 }};
 
-const pronominal_tags& tags_of(std::string_view ending) {
+// The pronominal endings an adjective and a noun take, in the order they are tried.
+constexpr std::array<std::string_view, 5> adjective_pronominals = {"tu", "van", "var", "vaL",
+                                                                   "vai"};
+constexpr std::array<std::string_view, 6> noun_pronominals = {"tu",     "van", "var",
+                                                              "varkaL", "vaL", "vai"};
+
+// The tag row of a pronominal ending; nullptr for a string that has none.
+constexpr const pronominal_tags* tags_of(std::string_view ending) {
     for (const auto& row : pronominal_tag_table)
-        if (row.ending == ending) return row;
-    return pronominal_tag_table.back();  // unreachable: every ending searched has a row
+        if (row.ending == ending) return &row;
+    return nullptr;
 }
+
+// True when every ending of the list has a tag row.
+template <std::size_t n>
+constexpr bool all_have_tags(const std::array<std::string_view, n>& endings) {
+    for (const auto e : endings)
+        if (!tags_of(e)) return false;
+    return true;
+}
+
+// tags_of never fails for an ending the readings below find.
+static_assert(all_have_tags(pronominal_endings));
+static_assert(all_have_tags(adjective_pronominals));
+static_assert(all_have_tags(noun_pronominals));
 
 std::string_view less(std::string_view word, std::size_t n) {
     return word.substr(0, word.size() - n);
@@ -45,28 +66,25 @@ std::optional<tag_stem> participial_noun(const lexicon& lex, std::string_view wo
     if (!participle_ending) return std::nullopt;
     auto verb = analyse_compound_ending(lex, participle, *participle_ending);
     if (!verb) return std::nullopt;
-    return tag_stem{concat({verb->tag, tags_of(*ending).after_participle}), std::move(verb->stem)};
+    return tag_stem{concat({verb->tag, tags_of(*ending)->after_participle}), std::move(verb->stem)};
 }
 
 // An adjective with a pronominal ending: periyavan -> adj_pn_mas.sg periya.
 std::optional<tag_stem> adjectival_noun(const lexicon& lex, std::string_view word) {
-    constexpr std::array<std::string_view, 5> endings = {"tu", "van", "var", "vaL", "vai"};
-    const auto ending = ends_with_any(word, endings);
+    const auto ending = ends_with_any(word, adjective_pronominals);
     if (!ending) return std::nullopt;
     const auto adjective = less(word, ending->size());
     if (!lex.first_with_category(adjective, "adj")) return std::nullopt;
-    return tag_stem{std::string(tags_of(*ending).after_adjective), std::string(adjective)};
+    return tag_stem{std::string(tags_of(*ending)->after_adjective), std::string(adjective)};
 }
 
 // A noun with a pronominal ending; three letters more than the ending are taken off the word.
 std::optional<tag_stem> noun_with_pronominal(const lexicon& lex, std::string_view word) {
-    constexpr std::array<std::string_view, 6> endings = {"tu",     "van", "var",
-                                                         "varkaL", "vaL", "vai"};
-    const auto ending = ends_with_any(word, endings);
+    const auto ending = ends_with_any(word, noun_pronominals);
     if (!ending) return std::nullopt;
     const auto noun = drop_last(static_cast<int>(ending->size()) + 3, word);
     if (!noun || !lex.first_with_category(*noun, "noun")) return std::nullopt;
-    return tag_stem{std::string(tags_of(*ending).after_noun), std::string(*noun)};
+    return tag_stem{std::string(tags_of(*ending)->after_noun), std::string(*noun)};
 }
 
 // The human plural in "oor" on a tensed stem.
@@ -78,7 +96,7 @@ std::optional<tag_stem> human_plural_oor(const lexicon& lex, std::string_view wo
 }
 
 std::optional<tag_stem> plain_noun(const lexicon& lex, std::string_view word) {
-    auto noun = noun_check(lex, word);
+    auto noun = noun_or_kal_plural(lex, word);
     if (!noun) return std::nullopt;
     return tag_stem{"noun", std::move(*noun)};
 }

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "tagger/text/text.hpp"
-#include "tagger/verbs/verb_classes.hpp"
 
 namespace moravil {
 

@@ -69,6 +69,24 @@ inline constexpr std::array<oblique_row, 46> oblique_table = {{
     {"L", "L"},
 }};
 
+// How a word ends on its own (final_form) and how that end looks with something attached
+// (joined).
+struct sandhi_row {
+    std::string_view final_form;
+    std::string_view joined;
+};
+
+// The word-final sandhi rows in the order readers try them (the first row that suits wins):
+// "l" pairs with "ll" before itself, "m" with "m" before "nd".
+inline constexpr std::array<sandhi_row, 35> sandhi_final_table{{
+    {"aal", "aal"}, {"uul", "uul"}, {"ool", "ool"}, {"aaN", "aaN"}, {"uuN", "uuN"}, {"ooN", "ooN"},
+    {"l", "ll"},    {"N", "NN"},    {"Tu", "T"},    {"Ru", "R"},    {"i", "iy"},    {"e", "ey"},
+    {"uu", "uuv"},  {"a", "av"},    {"o", "ov"},    {"u", "uv"},    {"m", "m"},     {"m", "nd"},
+    {"r", "r"},     {"zh", "zh"},   {"pu", "p"},    {"cu", "c"},    {"ku", "k"},    {"vu", "v"},
+    {"tu", "t"},    {"y", "y"},     {"l", "l"},     {"N", "N"},     {"n", "n"},     {"s", "s"},
+    {"L", "L"},     {"a", "a"},     {"i", "i"},     {"u", "u"},     {"o", "o"},
+}};
+
 // The noun whose oblique form is the remainder: remainder + "u" when it ends in "TT", "RR" or
 // "av" and that is a lexicon noun, else the first oblique row whose oblique ending the
 // remainder ends with, undone. Nothing when no row fits.

@@ -21,15 +21,20 @@ const lexicon_entry* lexicon::first_with_category(std::string_view word,
     return nullptr;
 }
 
+const lexicon_entry* lexicon::first_verb(std::string_view word) const {
+    const auto it = first_verb_.find(word);
+    if (it == first_verb_.end()) return nullptr;
+    for (const auto& e : lookup(word))
+        if (e.position == it->second) return &e;
+    return nullptr;
+}
+
 const lexicon_entry* lexicon::first_verb_prefix(std::string_view stem) const {
     const lexicon_entry* best = nullptr;
     const auto longest = std::min(stem.size(), longest_verb_);
     for (std::size_t n = 0; n <= longest; ++n) {
-        const auto it = first_verb_.find(stem.substr(0, n));
-        if (it == first_verb_.end()) continue;
-        if (best && best->position <= it->second) continue;
-        for (const auto& e : lookup(stem.substr(0, n)))
-            if (e.position == it->second) best = &e;
+        const lexicon_entry* e = first_verb(stem.substr(0, n));
+        if (e && (!best || e->position < best->position)) best = e;
     }
     return best;
 }

@@ -38,6 +38,9 @@ public:
     // The first record, in stored order, with this word and category; nullptr when none.
     const lexicon_entry* first_with_category(std::string_view word,
                                              std::string_view category) const;
+    // The first verb record ("tr" or "intr"), in stored order, of the word; nullptr when the
+    // word has none. Read through the verb index, not by scanning the word's records.
+    const lexicon_entry* first_verb(std::string_view word) const;
     // The first verb record ("tr" or "intr"), in stored order, whose word is a prefix of the
     // stem (an equal word counts); nullptr when none. Probes every prefix through the index.
     const lexicon_entry* first_verb_prefix(std::string_view stem) const;

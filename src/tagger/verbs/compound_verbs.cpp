@@ -1,6 +1,6 @@
 #include "tagger/verbs/compound_verbs.hpp"
 
-#include <span>
+#include <array>
 
 #include "tagger/verbs/principal_parts.hpp"
 #include "tagger/verbs/tense.hpp"
@@ -52,18 +52,24 @@ constexpr std::array<auxiliary_rule, 11> auxiliary_rules{{
 }};
 
 // The participle's last letters before "iru" and what they stand for (ceyt-iru -> ceytu).
-constexpr std::array<std::string_view, 3> perfect_joins{"t", "iy", "y"};
-constexpr std::array<std::array<std::string_view, 2>, 3> perfect_restores{{
+struct perfect_join {
+    std::string_view joined;
+    std::string_view restored;
+};
+constexpr std::array<perfect_join, 3> perfect_joins{{
     {"t", "tu"},
     {"iy", "i"},
     {"y", "y"},
 }};
 
+// The first join the text ends with decides.
 std::optional<std::string> perfect_participle_root(const lexicon& lex, std::string_view before) {
-    const auto join = ends_with_any(before, perfect_joins);
-    if (!join) return std::nullopt;
-    const auto restored = pair_lookup(*join, perfect_restores);
-    return avp_root(lex, concat({before.substr(0, before.size() - join->size()), *restored}));
+    for (const auto& join : perfect_joins) {
+        if (before.ends_with(join.joined))
+            return avp_root(
+                lex, concat({before.substr(0, before.size() - join.joined.size()), join.restored}));
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> main_verb_root(const lexicon& lex, const auxiliary_rule& rule,
@@ -96,6 +102,21 @@ std::optional<auxiliary_split> apply_rule(const lexicon& lex, const auxiliary_ru
 
 bool may_hold_auxiliary(std::string_view form) { return contains_any(form, auxiliary_gate); }
 
+// What `analyse` reads in the auxiliary part, with the aspect added to its tag and the main
+// verb's root; else, when there is no auxiliary or its part has no reading, what it reads in
+// the whole form.
+template <class Analyse>
+std::optional<tag_stem> through_auxiliary(const lexicon& lex, std::string_view form,
+                                          Analyse analyse) {
+    if (may_hold_auxiliary(form)) {
+        if (const auto split = split_auxiliary(lex, form)) {
+            if (const auto own = analyse(split->auxiliary))
+                return tag_stem{concat({own->tag, split->aspect}), split->root};
+        }
+    }
+    return analyse(form);
+}
+
 }  // namespace
 
 std::optional<auxiliary_split> split_auxiliary(const lexicon& lex, std::string_view form) {
@@ -105,24 +126,16 @@ std::optional<auxiliary_split> split_auxiliary(const lexicon& lex, std::string_v
 }
 
 std::optional<tag_stem> analyse_compound_tense(const lexicon& lex, std::string_view form) {
-    if (may_hold_auxiliary(form)) {
-        if (const auto split = split_auxiliary(lex, form)) {
-            if (const auto tense = analyse_tense(lex, split->auxiliary))
-                return tag_stem{concat({tense->tag, split->aspect}), split->root};
-        }
-    }
-    return analyse_tense(lex, form);
+    return through_auxiliary(lex, form, [&](std::string_view part) {
+        return analyse_tense(lex, part);
+    });
 }
 
 std::optional<tag_stem> analyse_compound_ending(const lexicon& lex, std::string_view form,
                                                 std::string_view ending) {
-    if (may_hold_auxiliary(form)) {
-        if (const auto split = split_auxiliary(lex, form)) {
-            if (const auto tagged = analyse_verb_ending(lex, split->auxiliary, ending))
-                return tag_stem{concat({tagged->tag, split->aspect}), split->root};
-        }
-    }
-    return analyse_verb_ending(lex, form, ending);
+    return through_auxiliary(lex, form, [&](std::string_view part) {
+        return analyse_verb_ending(lex, part, ending);
+    });
 }
 
 }  // namespace moravil

@@ -1,8 +1,8 @@
 #include "tagger/verbs/principal_parts.hpp"
 
-#include <algorithm>
 #include <array>
 
+// A genitive noun in "iya" is no past participle: verbs ask nouns, as nouns ask verbs.
 #include "tagger/nouns/case_stems.hpp"
 #include "tagger/text/text.hpp"
 #include "tagger/verbs/verb_classes.hpp"
@@ -42,12 +42,6 @@ std::optional<std::string> build_form(const lexicon& lex, std::string_view root,
     return std::nullopt;
 }
 
-bool has_verb_record(const lexicon& lex, std::string_view word) {
-    const auto records = lex.lookup(word);
-    return std::any_of(records.begin(), records.end(),
-                       [](const lexicon_entry& e) { return is_verb_category(e.category); });
-}
-
 bool is_progressive(std::string_view form) { return contains_any(form, progressive_pieces); }
 
 // The word less its last `n` letters followed by `ending`; nothing when it is too short.
@@ -56,24 +50,23 @@ std::optional<std::string> replace_last(std::string_view word, int n, std::strin
     return std::nullopt;
 }
 
-// The root verb_root guesses for the form, when `build` rebuilds the form from it.
-template <class Builder>
-std::optional<std::string> rebuilt_root(const lexicon& lex, std::string_view form, Builder build) {
+// The word less its last `n` letters followed by "u", when that is a stored verb.
+std::optional<std::string> stored_u_root(const lexicon& lex, std::string_view word, int n) {
+    auto s = replace_last(word, n, "u");
+    if (s && lex.first_verb(*s)) return s;
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> rebuilt_root(const lexicon& lex, std::string_view form,
+                                        form_builder build) {
     auto root = verb_root(lex, form);
     if (!root) return std::nullopt;
     const auto rebuilt = build(lex, *root);
     if (rebuilt && *rebuilt == form) return root;
     return std::nullopt;
 }
-
-// The word less its last letter followed by "u", when that is a stored verb.
-std::optional<std::string> stored_u_root(const lexicon& lex, std::string_view word) {
-    auto s = replace_last(word, 1, "u");
-    if (s && has_verb_record(lex, *s)) return s;
-    return std::nullopt;
-}
-
-}  // namespace
 
 std::optional<std::string> infinitive_form(const lexicon& lex, std::string_view root) {
     return build_form(lex, root, part::infinitive);
@@ -93,7 +86,7 @@ std::optional<std::string> future_stem_form(const lexicon& lex, std::string_view
 
 std::optional<std::string> infinitive_root(const lexicon& lex, std::string_view word) {
     if (auto r = rebuilt_root(lex, word, infinitive_form)) return r;
-    if (auto r = stored_u_root(lex, word)) return r;
+    if (auto r = stored_u_root(lex, word, 1)) return r;
     if (ends_with_any(word, u_infinitives)) return replace_last(word, 1, "u");
     return std::nullopt;
 }
@@ -103,10 +96,7 @@ std::optional<std::string> past_stem_root(const lexicon& lex, std::string_view f
         if (auto r = rebuilt_root(lex, form, past_stem_form)) return r;
     if (form == "aan") return "aaku";
     if (form == "paTT") return "paTu";
-    if (!is_progressive(form) && ends_with(form, "in")) {
-        auto s = replace_last(form, 2, "u");
-        if (s && has_verb_record(lex, *s)) return s;
-    }
+    if (!is_progressive(form) && ends_with(form, "in")) return stored_u_root(lex, form, 2);
     return std::nullopt;
 }
 
@@ -126,7 +116,7 @@ std::optional<std::string> avp_root(const lexicon& lex, std::string_view word) {
     if (ends_with(word, "u"))
         if (auto r = past_stem_root(lex, word.substr(0, word.size() - 1))) return r;
     if (ends_with(word, "i"))
-        if (auto r = stored_u_root(lex, word)) return r;
+        if (auto r = stored_u_root(lex, word, 1)) return r;
     if (ends_with_any(word, u_participles)) return replace_last(word, 1, "u");
     return rebuilt_root(lex, word, avp_form);
 }

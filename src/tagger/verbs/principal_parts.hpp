@@ -21,6 +21,14 @@ std::optional<std::string> avp_form(const lexicon& lex, std::string_view root);
 // Stem + Tail + Future of the root's first verb record ("tr"/"intr") whose class applies.
 std::optional<std::string> future_stem_form(const lexicon& lex, std::string_view root);
 
+// A builder of one part of a verb from its root, as the four above.
+using form_builder = std::optional<std::string> (*)(const lexicon& lex, std::string_view root);
+
+// The root verb_root guesses for the form, when `build` rebuilds exactly the form from it;
+// nothing otherwise.
+std::optional<std::string> rebuilt_root(const lexicon& lex, std::string_view form,
+                                        form_builder build);
+
 // The root whose infinitive the word is (e.g. ceyya -> cey); nothing when it is none.
 std::optional<std::string> infinitive_root(const lexicon& lex, std::string_view word);
 // The root whose past stem the form is (ceyt -> cey; aan -> aaku; paTT -> paTu); forms holding

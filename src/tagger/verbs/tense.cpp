@@ -9,9 +9,7 @@ namespace moravil {
 
 namespace {
 
-constexpr std::array<std::string_view, 2> present_markers{"kiR", "kinR"};
-
-std::vector<std::string> tags_of(const person_row& row) {
+std::vector<std::string> row_tags(const person_row& row) {
     std::vector<std::string> tags{std::string(row.first)};
     if (!row.second.empty()) tags.emplace_back(row.second);
     return tags;
@@ -51,7 +49,7 @@ std::optional<person_split> split_person_ending(std::string_view word) {
 
 std::optional<std::vector<std::string>> person_tags(std::string_view ending) {
     for (const auto& row : person_table)
-        if (row.ending == ending) return tags_of(row);
+        if (row.ending == ending) return row_tags(row);
     return std::nullopt;
 }
 
@@ -62,8 +60,7 @@ std::optional<std::string_view> person_ending(std::span<const std::string> tags)
 }
 
 std::optional<tag_stem> analyse_tense(const lexicon& lex, std::string_view stem) {
-    if (ends_with_any(stem, present_markers))
-        if (auto r = tagged("pr", present_stem_root(lex, stem))) return r;
+    if (auto r = tagged("pr", present_stem_root(lex, stem))) return r;
     // A stem both readings accept is past.
     if (auto r = tagged("pa", past_stem_root(lex, stem))) return r;
     if (auto r = tagged("fut", future_stem_root(lex, stem))) return r;

@@ -1,4 +1,4 @@
-// The conjugation classes of the lexicon's verbs and the word-final sandhi table.
+// The conjugation classes of the lexicon's verbs.
 // A class says how a root divides into a stem and a tail and which endings form the past stem,
 // the future stem, the infinitive and the verbal participle:
 //   past stem = Stem + Past, future stem = Stem + Tail + Future,
@@ -77,23 +77,5 @@ struct conj_row {
 // The row of class `cls` (compared as a whole string) applied to the root; nothing when the
 // class is not one of the 25 codes or the root is shorter than the letters the class drops.
 std::optional<conj_row> conj_parts(std::string_view root, std::string_view cls);
-
-// How a word ends on its own (final_form) and how that end looks with something attached
-// (joined).
-struct sandhi_row {
-    std::string_view final_form;
-    std::string_view joined;
-};
-
-// The word-final sandhi rows in the order readers try them (the first row that suits wins):
-// "l" pairs with "ll" before itself, "m" with "m" before "nd".
-inline constexpr std::array<sandhi_row, 35> sandhi_final_table{{
-    {"aal", "aal"}, {"uul", "uul"}, {"ool", "ool"}, {"aaN", "aaN"}, {"uuN", "uuN"}, {"ooN", "ooN"},
-    {"l", "ll"},    {"N", "NN"},    {"Tu", "T"},    {"Ru", "R"},    {"i", "iy"},    {"e", "ey"},
-    {"uu", "uuv"},  {"a", "av"},    {"o", "ov"},    {"u", "uv"},    {"m", "m"},     {"m", "nd"},
-    {"r", "r"},     {"zh", "zh"},   {"pu", "p"},    {"cu", "c"},    {"ku", "k"},    {"vu", "v"},
-    {"tu", "t"},    {"y", "y"},     {"l", "l"},     {"N", "N"},     {"n", "n"},     {"s", "s"},
-    {"L", "L"},     {"a", "a"},     {"i", "i"},     {"u", "u"},     {"o", "o"},
-}};
 
 }  // namespace moravil

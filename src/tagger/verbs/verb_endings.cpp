@@ -1,13 +1,13 @@
 #include "tagger/verbs/verb_endings.hpp"
 
 #include <array>
-#include <span>
 #include <string>
 
 #include "tagger/verbs/principal_parts.hpp"
 #include "tagger/text/text.hpp"
 #include "tagger/verbs/verb_form_roots.hpp"
 #include "tagger/verbs/verb_root.hpp"
+#include "tagger/words/ending_set.hpp"
 
 namespace moravil {
 
@@ -18,92 +18,78 @@ using root_finder = std::optional<std::string> (*)(const lexicon&, std::string_v
 // aayiRRu is the past neuter of aaku whatever the lexicon holds.
 std::optional<std::string> aaku_root(const lexicon&, std::string_view) { return "aaku"; }
 
-constexpr int whole_ending = -1;  // remove as many letters as the ending has
-
-// One reading of a verb ending: the endings it applies to (empty: any ending), an optional
-// exact word and endings the remainder must have, the tag, and how the root is found from
-// the word less `strip` letters.
-struct verb_ending_rule {
-    std::span<const std::string_view> endings;
-    std::string_view exact_word;
-    std::span<const std::string_view> rest_endings;
-    std::string_view tag;
-    root_finder root;
-    int strip;
+// What is taken off the word's end before the root finder reads the rest.
+enum class cut {
+    none,          // nothing: the finder reads the whole word
+    ending,        // the ending, and with it a separate word written together with the
+                   // infinitive (ceyyaveeNTum -> ceyya)
+    ending_but_a,  // the ending less its first letter, the infinitive vowel "a", where the form
+                   // is built on the infinitive (ceyyaamal -> ceyya)
 };
 
-constexpr std::array<std::string_view, 3> avp_endings{"u", "y", "i"};
-constexpr std::array<std::string_view, 8> pa_ajp_endings{"TTa", "Ta",  "ta",  "Ra",
-                                                         "RRa", "nna", "iya", "ina"};
-constexpr std::array<std::string_view, 3> fut_ajp_endings{"ppa", "pa", "va"};
-constexpr std::array<std::string_view, 1> um{"um"};
-constexpr std::array<std::string_view, 1> rru{"RRu"};
-constexpr std::array<std::string_view, 2> habitual_negatives{"teeyillai", "tillai"};
-constexpr std::array<std::string_view, 2> future_bases{"pa", "va"};
-constexpr std::array<std::string_view, 2> present_bases{"kinRa", "kiRa"};
-constexpr std::array<std::string_view, 1> aatu{"aatu"};
-constexpr std::array<std::string_view, 1> aamal{"aamal"};
-constexpr std::array<std::string_view, 1> aalum{"aalum"};
-constexpr std::array<std::string_view, 1> aal{"aal"};
-constexpr std::array<std::string_view, 1> kkuutaatu{"kkuuTaatu"};
-constexpr std::array<std::string_view, 1> aata{"aata"};
-constexpr std::array<std::string_view, 1> veeyillai{"veeyillai"};
-constexpr std::array<std::string_view, 1> villai{"villai"};
-constexpr std::array<std::string_view, 1> veentum{"veeNTum"};
-constexpr std::array<std::string_view, 1> mutiyum{"muTiyum"};
-constexpr std::array<std::string_view, 1> veentaam{"veeNTaam"};
-constexpr std::array<std::string_view, 1> mutiyaatu{"muTiyaatu"};
-constexpr std::array<std::string_view, 1> aatee{"aatee"};
-constexpr std::array<std::string_view, 1> laam{"laam"};
-constexpr std::array<std::string_view, 1> aattum{"aTTum"};
-constexpr std::array<std::string_view, 2> pr_ajp_endings{"kiRa", "kinRa"};
-constexpr std::array<std::string_view, 3> inf_endings{"a", "ta", "Ta"};
-constexpr std::array<std::string_view, 2> polite_imperatives{"ngkaL", "ungkaL"};
-constexpr std::span<const std::string_view> any;
+// One reading of a verb ending: the endings it applies to, the tag, how the root is found
+// from the word less its cut, and optionally endings that remainder must have and the one
+// word the reading is for.
+struct verb_ending_rule {
+    ending_set endings;
+    std::string_view tag;
+    root_finder root;
+    cut strip = cut::none;
+    ending_set rest_endings = {};
+    std::string_view exact_word = "";
+};
 
-// Readings in the order they are tried. The letter counts keep the infinitive vowel "a" where
-// the form is built on the infinitive (ceyyaamal -> ceyya), and remove a separate word written
-// together with the infinitive whole (ceyyaveeNTum -> ceyya).
+// Readings in the order they are tried.
 constexpr std::array<verb_ending_rule, 29> verb_ending_rules{{
-    {avp_endings, "", any, "avp", avp_root, 0},
-    {pa_ajp_endings, "", any, "pa_ajp", pa_ajp_root, 0},
-    {fut_ajp_endings, "", any, "fut_ajp", verb_root, whole_ending},
-    {um, "", any, "fut_neut", fut_neut_root, 0},
-    {rru, "aayiRRu", any, "pa.neut.sg", aaku_root, 0},
-    {rru, "", any, "pa.neut.sg", verb_root, 3},
-    {habitual_negatives, "", future_bases, "fut_habneg", verb_root, whole_ending},
-    {habitual_negatives, "", present_bases, "pr_habneg", pr_ajp_root, whole_ending},
-    {habitual_negatives, "", any, "pa_habneg", pa_ajp_root, whole_ending},
-    {aatu, "", any, "fut_nneg", fut_nneg_root, 0},
-    {aamal, "", any, "avpneg", infinitive_root, 4},
-    {aalum, "", any, "concess", past_stem_root, 5},
-    {aal, "", any, "cond", past_stem_root, 3},
-    {kkuutaatu, "", any, "oblineg", infinitive_root, 9},
-    {aata, "", any, "neg.ajp", infinitive_root, 3},
-    {veeyillai, "", any, "pr_neg", infinitive_root, 9},
-    {villai, "", any, "pr_neg", pr_neg_root, 0},
-    {veentum, "", any, "nec", infinitive_root, 7},
-    {mutiyum, "", any, "capab", infinitive_root, 7},
-    {veentaam, "", any, "nec_neg", infinitive_root, 8},
-    {mutiyaatu, "", any, "capab_neg", infinitive_root, 9},
-    {aatee, "", any, "imp.imp.neg", infinitive_root, 4},
-    {laam, "", any, "possib", infinitive_root, 4},
-    {aattum, "", any, "disside", infinitive_root, 4},
-    {pr_ajp_endings, "", any, "pr_ajp", pr_ajp_root, 0},
-    {any, "", any, "adj", noun_of_adjectival, 0},
-    {inf_endings, "", any, "inf", infinitive_root, 0},
-    {um, "", any, "fut_ajp", fut_ajp_root, 0},
-    {polite_imperatives, "", any, "pol.imp", verb_root, whole_ending},
+    {{"u", "y", "i"}, "avp", avp_root},
+    {{"TTa", "Ta", "ta", "Ra", "RRa", "nna", "iya", "ina"}, "pa_ajp", pa_ajp_root},
+    {{"ppa", "pa", "va"}, "fut_ajp", verb_root, cut::ending},
+    {{"um"}, "fut_neut", fut_neut_root},
+    {{"RRu"}, "pa.neut.sg", aaku_root, cut::none, {}, "aayiRRu"},
+    {{"RRu"}, "pa.neut.sg", verb_root, cut::ending},
+    {{"teeyillai", "tillai"}, "fut_habneg", verb_root, cut::ending, {"pa", "va"}},
+    {{"teeyillai", "tillai"}, "pr_habneg", pr_ajp_root, cut::ending, {"kinRa", "kiRa"}},
+    {{"teeyillai", "tillai"}, "pa_habneg", pa_ajp_root, cut::ending},
+    {{"aatu"}, "fut_nneg", fut_nneg_root},
+    {{"aamal"}, "avpneg", infinitive_root, cut::ending_but_a},
+    {{"aalum"}, "concess", past_stem_root, cut::ending},
+    {{"aal"}, "cond", past_stem_root, cut::ending},
+    {{"kkuuTaatu"}, "oblineg", infinitive_root, cut::ending},
+    {{"aata"}, "neg.ajp", infinitive_root, cut::ending_but_a},
+    {{"veeyillai"}, "pr_neg", infinitive_root, cut::ending},
+    {{"villai"}, "pr_neg", pr_neg_root},
+    {{"veeNTum"}, "nec", infinitive_root, cut::ending},
+    {{"muTiyum"}, "capab", infinitive_root, cut::ending},
+    {{"veeNTaam"}, "nec_neg", infinitive_root, cut::ending},
+    {{"muTiyaatu"}, "capab_neg", infinitive_root, cut::ending},
+    {{"aatee"}, "imp.imp.neg", infinitive_root, cut::ending_but_a},
+    {{"laam"}, "possib", infinitive_root, cut::ending},
+    {{"aTTum"}, "disside", infinitive_root, cut::ending_but_a},
+    {{"kiRa", "kinRa"}, "pr_ajp", pr_ajp_root},
+    {{}, "adj", noun_of_adjectival},
+    {{"a", "ta", "Ta"}, "inf", infinitive_root},
+    {{"um"}, "fut_ajp", fut_ajp_root},
+    {{"ngkaL", "ungkaL"}, "pol.imp", verb_root, cut::ending},
 }};
+
+std::size_t letters_cut(cut strip, std::string_view ending) {
+    switch (strip) {
+        case cut::none:
+            return 0;
+        case cut::ending:
+            return ending.size();
+        case cut::ending_but_a:
+            return ending.size() - 1;
+    }
+    return 0;
+}
 
 std::optional<tag_stem> apply_rule(const lexicon& lex, const verb_ending_rule& rule,
                                    std::string_view word, std::string_view ending) {
-    if (!rule.endings.empty() && !is_member(ending, rule.endings)) return std::nullopt;
+    if (!rule.endings.accepts(ending)) return std::nullopt;
     if (!rule.exact_word.empty() && word != rule.exact_word) return std::nullopt;
-    const int n = rule.strip == whole_ending ? static_cast<int>(ending.size()) : rule.strip;
-    const auto rest = drop_last(n, word);
-    if (!rest) return std::nullopt;
-    if (!rule.rest_endings.empty() && !ends_with_any(*rest, rule.rest_endings)) return std::nullopt;
+    const auto rest = drop_last(static_cast<int>(letters_cut(rule.strip, ending)), word);
+    if (!rest || !rule.rest_endings.accepts_end_of(*rest)) return std::nullopt;
     auto root = rule.root(lex, *rest);
     if (!root) return std::nullopt;
     return tag_stem{std::string(rule.tag), std::move(*root)};

@@ -1,11 +1,11 @@
 #include "tagger/verbs/verb_form_roots.hpp"
 
 #include <array>
-#include <span>
 
 #include "tagger/verbs/principal_parts.hpp"
 #include "tagger/text/text.hpp"
 #include "tagger/verbs/verb_root.hpp"
+#include "tagger/words/ending_set.hpp"
 
 namespace moravil {
 
@@ -17,33 +17,27 @@ constexpr std::array<std::string_view, 2> present_participles{"kinRa", "kiRa"};
 // `strip` letters and gains `append`; the lexicon must hold the candidate as a noun, or under
 // any category when `any_category`.
 struct adjectival_rule {
-    std::span<const std::string_view> endings;
+    ending_set endings;
     int strip;
     std::string_view append;
     bool any_category;
 };
 
-constexpr std::array<std::string_view, 1> a{"a"};
-constexpr std::array<std::string_view, 2> iya_ina{"iya", "ina"};
-constexpr std::array<std::string_view, 1> ttiya{"ttiya"};
-constexpr std::array<std::string_view, 1> ttu{"ttu"};
-constexpr std::array<std::string_view, 1> tttu{"TTu"};
-
 constexpr std::array<adjectival_rule, 9> adjectival_rules{{
-    {a, 0, "m", false},  // mara -> maram
-    {iya_ina, 3, "aa", false},
-    {a, 0, "a", false},
-    {a, 0, "n", false},
-    {iya_ina, 3, "u", false},
-    {ttiya, 5, "m", false},  // marattiya -> maram
-    {ttu, 3, "m", false},    // marattu -> maram
-    {ttu, 2, "u", true},
-    {tttu, 3, "Tu", false},  // viiTTu -> viiTu
+    {{"a"}, 0, "m", false},  // mara -> maram
+    {{"iya", "ina"}, 3, "aa", false},
+    {{"a"}, 0, "a", false},
+    {{"a"}, 0, "n", false},
+    {{"iya", "ina"}, 3, "u", false},
+    {{"ttiya"}, 5, "m", false},  // marattiya -> maram
+    {{"ttu"}, 3, "m", false},    // marattu -> maram
+    {{"ttu"}, 2, "u", true},
+    {{"TTu"}, 3, "Tu", false},  // viiTTu -> viiTu
 }};
 
 std::optional<std::string> candidate_noun(const lexicon& lex, const adjectival_rule& rule,
                                           std::string_view word) {
-    if (!ends_with_any(word, rule.endings)) return std::nullopt;
+    if (!rule.endings.accepts_end_of(word)) return std::nullopt;
     const auto front = drop_last(rule.strip, word);
     if (!front) return std::nullopt;
     std::string noun = concat({*front, rule.append});
@@ -72,11 +66,7 @@ std::optional<std::string> pr_ajp_root(const lexicon& lex, std::string_view word
 }
 
 std::optional<std::string> fut_ajp_root(const lexicon& lex, std::string_view word) {
-    auto root = verb_root(lex, word);
-    if (!root) return std::nullopt;
-    const auto form = future_um_form(lex, *root);
-    if (form && *form == word) return root;
-    return std::nullopt;
+    return rebuilt_root(lex, word, future_um_form);
 }
 
 std::optional<std::string> future_um_form(const lexicon& lex, std::string_view root) {

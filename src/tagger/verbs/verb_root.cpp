@@ -1,6 +1,5 @@
 #include "tagger/verbs/verb_root.hpp"
 
-#include <algorithm>
 #include <span>
 
 #include "tagger/text/text.hpp"
@@ -12,12 +11,6 @@ namespace {
 // Spelling endings of past and participle stems whose root ends in "u" (paNNin -> paNNu).
 constexpr std::array<std::string_view, 4> u_root_endings{"in", "ina", "iya", "i"};
 constexpr std::array<std::string_view, 2> tu_root_endings{"TT", "Ta"};
-
-bool is_stored_verb(const lexicon& lex, std::string_view word) {
-    const auto records = lex.lookup(word);
-    return std::any_of(records.begin(), records.end(),
-                       [](const lexicon_entry& e) { return is_verb_category(e.category); });
-}
 
 // The root of the first table entry whose key is the stem's first `key_length` letters.
 std::optional<std::string> irregular_root(std::span<const irregular_stem> table,
@@ -32,7 +25,7 @@ std::optional<std::string> irregular_root(std::span<const irregular_stem> table,
 }  // namespace
 
 std::optional<std::string> verb_root(const lexicon& lex, std::string_view stem) {
-    if (is_stored_verb(lex, stem)) return std::string(stem);
+    if (lex.first_verb(stem)) return std::string(stem);
     if (const lexicon_entry* e = lex.first_verb_prefix(stem)) return std::string(e->word);
     if (auto r = irregular_root(three_letter_stems, 3, stem)) return r;
     if (const auto e = ends_with_any(stem, u_root_endings))

@@ -13,12 +13,12 @@ struct tag_stem {
     friend bool operator==(const tag_stem&, const tag_stem&) = default;
 };
 
-// A main tag, a stem and further tags, e.g. ("fut", "paTi", {"3pl"}).
-struct tagged_stem {
+// A main tag and its stem with further tags after them, e.g. ("fut", "paTi", {"3pl"}).
+struct tag_stem_further {
     std::string tag;
     std::string stem;
     std::vector<std::string> further;
-    friend bool operator==(const tagged_stem&, const tagged_stem&) = default;
+    friend bool operator==(const tag_stem_further&, const tag_stem_further&) = default;
 };
 
 }  // namespace moravil

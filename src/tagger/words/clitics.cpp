@@ -7,6 +7,7 @@
 #include "tagger/nouns/noun_stems.hpp"
 #include "tagger/verbs/principal_parts.hpp"
 #include "tagger/text/text.hpp"
+#include "tagger/words/ending_set.hpp"
 
 namespace moravil {
 
@@ -24,7 +25,7 @@ enum class tag_kind {
 
 // One clitic rule: the clitics it applies to, how the host is found, and its tag.
 struct clitic_rule_row {
-    std::array<std::string_view, 6> clitics;  // padded with empty strings
+    ending_set clitics;
     host_finder host;
     tag_kind kind;
     std::string_view tag;
@@ -34,26 +35,15 @@ std::string_view less(std::string_view word, std::size_t n) {
     return word.substr(0, word.size() - n);
 }
 
-// The word less its last n letters, as it stands.
-template <std::size_t n>
-std::optional<std::string> plain_less(const lexicon&, std::string_view word, std::string_view) {
-    return std::string(less(word, n));
-}
-
-std::optional<std::string> plain_less_clitic(const lexicon&, std::string_view word,
-                                             std::string_view clitic) {
+// The word less the clitic, as it stands.
+std::optional<std::string> plain_host(const lexicon&, std::string_view word,
+                                      std::string_view clitic) {
     return std::string(less(word, clitic.size()));
 }
 
-// The word less its last n letters, restored through its joined form.
-template <std::size_t n>
-std::optional<std::string> joined_less(const lexicon& lex, std::string_view word,
-                                       std::string_view) {
-    return noun_from_joined(lex, less(word, n));
-}
-
-std::optional<std::string> joined_less_clitic(const lexicon& lex, std::string_view word,
-                                              std::string_view clitic) {
+// The word less the clitic, restored through its joined form.
+std::optional<std::string> joined_host(const lexicon& lex, std::string_view word,
+                                       std::string_view clitic) {
     return noun_from_joined(lex, less(word, clitic.size()));
 }
 
@@ -70,21 +60,21 @@ std::optional<std::string> participle_host(const lexicon& lex, std::string_view 
 
 // The distributive "oru" joins a word in "u".
 std::optional<std::string> distributive_host(const lexicon&, std::string_view word,
-                                             std::string_view) {
-    return concat({less(word, 3), "u"});
+                                             std::string_view clitic) {
+    return concat({less(word, clitic.size()), "u"});
 }
 
 // appootu (then) is a word of its own, not a + pootu.
 std::optional<std::string> temporal_host(const lexicon& lex, std::string_view word,
-                                         std::string_view) {
+                                         std::string_view clitic) {
     if (word == "appootu") return std::nullopt;
-    return noun_from_joined(lex, less(word, 5));
+    return joined_host(lex, word, clitic);
 }
 
 // An infinitive before "illai" is a negative verb (ceyyavillai), not an existential negative.
 std::optional<std::string> existential_host(const lexicon& lex, std::string_view word,
-                                            std::string_view) {
-    auto host = noun_from_joined(lex, less(word, 5));
+                                            std::string_view clitic) {
+    auto host = joined_host(lex, word, clitic);
     if (!host || infinitive_root(lex, *host)) return std::nullopt;
     return host;
 }
@@ -99,18 +89,18 @@ std::optional<std::string> concessive_host(const lexicon& lex, std::string_view 
 
 // An ordinal is a numeral in "u" with "aam" (onRaam from onRu).
 std::optional<std::string> ordinal_host(const lexicon& lex, std::string_view word,
-                                        std::string_view) {
-    std::string numeral = concat({less(word, 3), "u"});
+                                        std::string_view clitic) {
+    std::string numeral = concat({less(word, clitic.size()), "u"});
     if (!lex.first_with_category(numeral, "num")) return std::nullopt;
     return numeral;
 }
 
 // The reportative "aam"; "laam" and "veeNTaam" are verb endings.
 std::optional<std::string> reportative_host(const lexicon& lex, std::string_view word,
-                                            std::string_view) {
+                                            std::string_view clitic) {
     constexpr std::array<std::string_view, 2> verb_aam = {"laam", "veeNTaam"};
     if (ends_with_any(word, verb_aam)) return std::nullopt;
-    return noun_from_joined(lex, less(word, 3));
+    return joined_host(lex, word, clitic);
 }
 
 // The conjunctive "um", unless the word is a modal, hortative or progressive verb, or a future
@@ -154,30 +144,27 @@ std::optional<std::string> emphatic_ee_host(const lexicon& lex, std::string_view
 // The rules in the order they are tried; the first rule of the word's clitic that finds a
 // host gives the result.
 constexpr std::array<clitic_rule_row, 27> clitic_rules = {{
-    {{"Taa"}, plain_less<3>, tag_kind::fixed, "imp.imp.m"},
-    {{"Tii"}, plain_less<3>, tag_kind::fixed, "imp.imp.f"},
-    {{"mmaa", "ppaa", "yyaa"}, plain_less<4>, tag_kind::vocative, "voc."},
-    {{"ummaa", "uppaa", "uyyaa"}, plain_less<5>, tag_kind::vocative, "voc."},
+    {{"Taa"}, plain_host, tag_kind::fixed, "imp.imp.m"},
+    {{"Tii"}, plain_host, tag_kind::fixed, "imp.imp.f"},
+    {{"mmaa", "ppaa", "yyaa"}, plain_host, tag_kind::vocative, "voc."},
+    {{"ummaa", "uppaa", "uyyaa"}, plain_host, tag_kind::vocative, "voc."},
     {{"aa"}, whole_word<clitic_aa_host>, tag_kind::fixed, "inte"},
-    {{"enna"}, joined_less<4>, tag_kind::fixed, "excl"},
-    {{"uLLa"}, joined_less<4>, tag_kind::fixed, "ajp_ulla"},
+    {{"enna"}, joined_host, tag_kind::fixed, "excl"},
+    {{"uLLa"}, joined_host, tag_kind::fixed, "ajp_ulla"},
     {{"vuTan", "piRaku"}, participle_host, tag_kind::fixed, "conseq"},
     {{"oru"}, distributive_host, tag_kind::fixed, "dist"},
-    {{"paTiyaaka", "paTi"}, plain_less_clitic, tag_kind::fixed, "m.adv"},
-    {{"aanaal"}, joined_less<6>, tag_kind::fixed, "disj"},
-    {{"aippool", "aippoola"}, joined_less_clitic, tag_kind::fixed, "equat"},
-    {{"meel", "kiizh", "uL", "uLLee", "meelee", "kiizhee"},
-     joined_less_clitic,
-     tag_kind::fixed,
-     "loc.pp"},
-    {{"ellaam"}, joined_less<6>, tag_kind::fixed, "total"},
+    {{"paTiyaaka", "paTi"}, plain_host, tag_kind::fixed, "m.adv"},
+    {{"aanaal"}, joined_host, tag_kind::fixed, "disj"},
+    {{"aippool", "aippoola"}, joined_host, tag_kind::fixed, "equat"},
+    {{"meel", "kiizh", "uL", "uLLee", "meelee", "kiizhee"}, joined_host, tag_kind::fixed, "loc.pp"},
+    {{"ellaam"}, joined_host, tag_kind::fixed, "total"},
     {{"pootu"}, temporal_host, tag_kind::fixed, "temp"},
     {{"illai"}, existential_host, tag_kind::fixed, "exist.neg"},
-    {{"aayiRRu"}, joined_less<7>, tag_kind::fixed, "compl.aaku"},
+    {{"aayiRRu"}, joined_host, tag_kind::fixed, "compl.aaku"},
     {{"aavatu"}, concessive_host, tag_kind::fixed, "conces"},
     {{"aam"}, ordinal_host, tag_kind::fixed, "ord"},
     {{"aam"}, reportative_host, tag_kind::fixed, "repo"},
-    {{"tooRum"}, joined_less<6>, tag_kind::fixed, "distri"},
+    {{"tooRum"}, joined_host, tag_kind::fixed, "distri"},
     {{"um"}, conjunctive_host, tag_kind::fixed, "conj"},
     {{"oo"}, whole_word<clitic_oo_host>, tag_kind::fixed, "doubt"},
     {{"taan"}, past_verb_taan, tag_kind::none, ""},
@@ -185,12 +172,6 @@ constexpr std::array<clitic_rule_row, 27> clitic_rules = {{
     {{"taan"}, emphatic_taan_host, tag_kind::fixed, "empt"},
     {{"ee"}, emphatic_ee_host, tag_kind::fixed, "empe"},
 }};
-
-bool applies_to(const clitic_rule_row& rule, std::string_view clitic) {
-    for (const auto c : rule.clitics)
-        if (!c.empty() && c == clitic) return true;
-    return false;
-}
 
 std::vector<std::string> rule_tags(const clitic_rule_row& rule, std::string_view clitic) {
     switch (rule.kind) {
@@ -211,7 +192,7 @@ std::optional<clitic_strip> clitic_rule(const lexicon& lex, std::string_view wor
     // Every rule takes the clitic's letters off the end of the word.
     if (!word.ends_with(clitic)) return std::nullopt;
     for (const auto& rule : clitic_rules) {
-        if (!applies_to(rule, clitic)) continue;
+        if (!rule.clitics.accepts(clitic)) continue;
         if (auto host = rule.host(lex, word, clitic))
             return clitic_strip{std::move(*host), rule_tags(rule, clitic)};
     }

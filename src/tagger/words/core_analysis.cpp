@@ -3,33 +3,35 @@
 #include <array>
 
 #include "tagger/nouns/cases.hpp"
+#include "tagger/nouns/noun_base.hpp"
 #include "tagger/verbs/compound_verbs.hpp"
 #include "tagger/nouns/noun_stems.hpp"
 #include "tagger/verbs/tense.hpp"
 #include "tagger/text/text.hpp"
+#include "tagger/words/ending_set.hpp"
 
 namespace moravil {
 
 namespace {
 
-using core_rule = std::optional<tagged_stem> (*)(const lexicon&, std::string_view host);
+using core_rule = std::optional<tag_stem_further> (*)(const lexicon&, std::string_view host);
 
 // A stored word of any category but "noun" (nouns were tagged by the lexicon rule already).
-std::optional<tagged_stem> other_category_word(const lexicon& lex, std::string_view host) {
+std::optional<tag_stem_further> other_category_word(const lexicon& lex, std::string_view host) {
     for (const auto& entry : lex.lookup(host))
         if (entry.category != "noun")
-            return tagged_stem{std::string(entry.category), std::string(host), {}};
+            return tag_stem_further{std::string(entry.category), std::string(host), {}};
     return std::nullopt;
 }
 
-std::optional<tagged_stem> plural_pronoun_genitive(const lexicon&, std::string_view host) {
+std::optional<tag_stem_further> plural_pronoun_genitive(const lexicon&, std::string_view host) {
     const auto owner = pair_lookup(host, plural_pronoun_genitives);
     if (!owner) return std::nullopt;
-    return tagged_stem{"gen", std::string(*owner), {"noun", "pl"}};
+    return tag_stem_further{"gen", std::string(*owner), {"noun", "pl"}};
 }
 
 // A case suffix on a noun base, possibly plural: marangkaLil -> loc maram noun pl.
-std::optional<tagged_stem> case_form(const lexicon& lex, std::string_view host) {
+std::optional<tag_stem_further> case_form(const lexicon& lex, std::string_view host) {
     const auto suffix = ends_with_any(host, case_suffixes);
     if (!suffix) return std::nullopt;
     const auto with_case = analyse_case(lex, host, *suffix);
@@ -37,72 +39,78 @@ std::optional<tagged_stem> case_form(const lexicon& lex, std::string_view host) 
     const auto plural = strip_plural(with_case->stem);
     const auto base = analyse_noun_base(lex, plural.base);
     if (!base) return std::nullopt;
-    return tagged_stem{with_case->tag, base->stem, append_list({base->tag}, plural.tags)};
+    return tag_stem_further{with_case->tag, base->stem, append_list({base->tag}, plural.tags)};
 }
 
 // The negative forms of the verb il (to not be).
-std::optional<tagged_stem> negative_of_il(const lexicon&, std::string_view host) {
+std::optional<tag_stem_further> negative_of_il(const lexicon&, std::string_view host) {
     constexpr std::array<std::string_view, 3> adjectival = {"illaata", "illaa", "allaata"};
-    if (is_member(host, adjectival)) return tagged_stem{"neg_ajp", "il", {}};
-    if (host == "illaamal") return tagged_stem{"neg_avp", "il", {}};
+    if (is_member(host, adjectival)) return tag_stem_further{"neg_ajp", "il", {}};
+    if (host == "illaamal") return tag_stem_further{"neg_avp", "il", {}};
     return std::nullopt;
 }
 
-// A noun joined to a negative: paNamaRRa (without money) -> neg_ajp paNam noun.
-template <const auto& endings, const std::string_view& tag>
-std::optional<tagged_stem> noun_with_negative(const lexicon& lex, std::string_view host) {
-    const auto ending = ends_with_any(host, endings);
-    if (!ending) return std::nullopt;
-    auto noun = noun_from_joined(lex, host.substr(0, host.size() - ending->size()));
-    if (!noun) return std::nullopt;
-    return tagged_stem{std::string(tag), std::move(*noun), {"noun"}};
+// A negative joined to a noun, and the tag it gives.
+struct negative_rule {
+    ending_set endings;
+    std::string_view tag;
+};
+constexpr std::array<negative_rule, 2> negative_rules{{
+    {{"aRRa", "illaata", "allaata"}, "neg_ajp"},
+    {{"inRi", "illaamal", "anRi"}, "neg_avp"},
+}};
+
+// A noun joined to a negative: paNamaRRa (without money) -> neg_ajp paNam noun. The first rule
+// whose ending the host has and whose noun is restored gives the reading.
+std::optional<tag_stem_further> noun_with_negative(const lexicon& lex, std::string_view host) {
+    for (const auto& rule : negative_rules) {
+        const auto ending = rule.endings.ending_of(host);
+        if (!ending) continue;
+        if (auto noun = noun_from_joined(lex, host.substr(0, host.size() - ending->size())))
+            return tag_stem_further{std::string(rule.tag), std::move(*noun), {"noun"}};
+    }
+    return std::nullopt;
 }
 
-constexpr std::array<std::string_view, 3> negative_adjectival = {"aRRa", "illaata", "allaata"};
-constexpr std::array<std::string_view, 3> negative_adverbial = {"inRi", "illaamal", "anRi"};
-constexpr std::string_view neg_ajp = "neg_ajp";
-constexpr std::string_view neg_avp = "neg_avp";
-
-std::optional<tagged_stem> adverb(const lexicon& lex, std::string_view host) {
+std::optional<tag_stem_further> adverb(const lexicon& lex, std::string_view host) {
     if (!host.ends_with("aaka") && !host.ends_with("aay")) return std::nullopt;
     auto noun = adverb_noun_stem(lex, host);
     if (!noun) return std::nullopt;
-    return tagged_stem{"adv", std::move(*noun), {}};
+    return tag_stem_further{"adv", std::move(*noun), {}};
 }
 
 // A host in "tu" is a neuter form (ceytatu, avatu), never a bare nominative.
-std::optional<tagged_stem> nominative(const lexicon& lex, std::string_view host) {
+std::optional<tag_stem_further> nominative(const lexicon& lex, std::string_view host) {
     if (host.ends_with("tu")) return std::nullopt;
     const auto plural = strip_plural(host);
     const auto base = analyse_noun_base(lex, plural.base);
     if (!base) return std::nullopt;
-    return tagged_stem{"nom", base->stem, append_list({base->tag}, plural.tags)};
+    return tag_stem_further{"nom", base->stem, append_list({base->tag}, plural.tags)};
 }
 
-std::optional<tagged_stem> non_finite_verb(const lexicon& lex, std::string_view host) {
-    const auto ending = ends_with_any(host, verb_endings);
+std::optional<tag_stem_further> non_finite_verb(const lexicon& lex, std::string_view host) {
+    const auto ending = ends_with_any(host, non_finite_endings);
     if (!ending) return std::nullopt;
     auto verb = analyse_compound_ending(lex, host, *ending);
     if (!verb) return std::nullopt;
-    return tagged_stem{std::move(verb->tag), std::move(verb->stem), {}};
+    return tag_stem_further{std::move(verb->tag), std::move(verb->stem), {}};
 }
 
-std::optional<tagged_stem> finite_verb(const lexicon& lex, std::string_view host) {
+std::optional<tag_stem_further> finite_verb(const lexicon& lex, std::string_view host) {
     auto person = split_person_ending(host);
     if (!person || !person_ending(person->tags)) return std::nullopt;
     auto verb = analyse_compound_tense(lex, person->rest);
     if (!verb) return std::nullopt;
-    return tagged_stem{std::move(verb->tag), std::move(verb->stem), std::move(person->tags)};
+    return tag_stem_further{std::move(verb->tag), std::move(verb->stem), std::move(person->tags)};
 }
 
 // The readings of a host in the order they are tried; the first that succeeds is final.
-constexpr std::array<core_rule, 10> core_rules = {
+constexpr std::array<core_rule, 9> core_rules = {
     other_category_word,
     plural_pronoun_genitive,
     case_form,
     negative_of_il,
-    noun_with_negative<negative_adjectival, neg_ajp>,
-    noun_with_negative<negative_adverbial, neg_avp>,
+    noun_with_negative,
     adverb,
     nominative,
     non_finite_verb,
@@ -120,7 +128,7 @@ compound_split split_compound(const lexicon& lex, std::string_view word) {
     return compound_split{"", std::string(word)};
 }
 
-std::optional<tagged_stem> analyse_core(const lexicon& lex, std::string_view host) {
+std::optional<tag_stem_further> analyse_core(const lexicon& lex, std::string_view host) {
     for (const auto rule : core_rules)
         if (auto analysis = rule(lex, host)) return analysis;
     return std::nullopt;

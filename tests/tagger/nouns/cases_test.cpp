@@ -94,15 +94,15 @@ TEST(PluralNounStem, Cases) {
 
 TEST(NounTests, NominativeAcceptsAnyPluralNounCheckOnlyKaL) {
     const auto& lex = fixture.lex();
-    EXPECT_EQ(nominative_noun(lex, "maram"), "maram");
-    EXPECT_EQ(nominative_noun(lex, "marangkaL"), "marangkaL");  // the plural, not the singular
-    EXPECT_EQ(nominative_noun(lex, "ivai"), "ivai");
-    EXPECT_EQ(nominative_noun(lex, "cey"), std::nullopt);
-    EXPECT_EQ(noun_check(lex, "maram"), "maram");
-    EXPECT_EQ(noun_check(lex, "marangkaL"), "marangkaL");
-    EXPECT_EQ(noun_check(lex, "ivai"), std::nullopt);
-    EXPECT_EQ(noun_check(lex, "ungkaL"), std::nullopt);
-    EXPECT_EQ(noun_check(lex, "cey"), std::nullopt);
+    EXPECT_EQ(noun_or_plural(lex, "maram"), "maram");
+    EXPECT_EQ(noun_or_plural(lex, "marangkaL"), "marangkaL");  // the plural, not the singular
+    EXPECT_EQ(noun_or_plural(lex, "ivai"), "ivai");
+    EXPECT_EQ(noun_or_plural(lex, "cey"), std::nullopt);
+    EXPECT_EQ(noun_or_kal_plural(lex, "maram"), "maram");
+    EXPECT_EQ(noun_or_kal_plural(lex, "marangkaL"), "marangkaL");
+    EXPECT_EQ(noun_or_kal_plural(lex, "ivai"), std::nullopt);
+    EXPECT_EQ(noun_or_kal_plural(lex, "ungkaL"), std::nullopt);
+    EXPECT_EQ(noun_or_kal_plural(lex, "cey"), std::nullopt);
 }
 
 TEST(AdverbNounStem, RestoresTheJoinedForm) {

@@ -55,6 +55,20 @@ TEST(Lexicon, FirstVerbPrefixIsTheEarliestStoredVerbThatFits) {
     EXPECT_EQ(lex.first_verb_prefix("paarttaan")->word, "pa");
 }
 
+TEST(Lexicon, FirstVerbIsTheWordsEarliestStoredVerbRecord) {
+    record_store s;
+    s.add_last(make_words("paTi", "noun", ""));  // not a verb: passed over
+    s.add_last(make_words("paTi", "intr", "3"));
+    s.add_last(make_words("paTi", "tr", "6"));
+    s.add_last(make_words("maram", "noun", ""));
+    const auto& lex = s.lex();
+    EXPECT_EQ(lex.first_verb("paTi")->cls, "3");
+    EXPECT_EQ(lex.first_verb("maram"), nullptr);
+    EXPECT_EQ(lex.first_verb("paTikka"), nullptr);  // a longer word is not a prefix query
+    s.add_first(make_words("paTi", "tr", "1"));     // now stored before all
+    EXPECT_EQ(lex.first_verb("paTi")->cls, "1");
+}
+
 TEST(Lexicon, UserTagsTakeTheFirstRecordAndFollowRemoval) {
     record_store s;
     s.add_last(make_markit("x", {"noun", "x1"}));

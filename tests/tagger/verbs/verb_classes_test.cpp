@@ -5,6 +5,8 @@
 #include <set>
 #include <string>
 
+#include "tagger/nouns/noun_stems.hpp"
+
 namespace moravil {
 namespace {
 

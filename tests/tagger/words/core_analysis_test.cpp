@@ -5,12 +5,13 @@
 
 #include "support/hidden_endings.hpp"
 #include "support/lexicon_fixture.hpp"
+#include "tagger/nouns/noun_base.hpp"
 
 namespace moravil {
 
 void PrintTo(const tag_stem& t, std::ostream* os) { *os << "(" << t.tag << ", " << t.stem << ")"; }
 
-void PrintTo(const tagged_stem& t, std::ostream* os) {
+void PrintTo(const tag_stem_further& t, std::ostream* os) {
     *os << "(" << t.tag << ", " << t.stem;
     for (const auto& f : t.further) *os << ", " << f;
     *os << ")";
@@ -88,35 +89,35 @@ TEST(AnalyseNounBase, RulesInOrder) {
 }
 
 TEST(AnalyseCore, RulesInOrder) {
-    const std::pair<std::string_view, std::optional<tagged_stem>> cases[] = {
-        {"cey", tagged_stem{"tr", "cey", {}}},
-        {"kaal", tagged_stem{"intr", "kaal", {}}},  // the noun record is passed over
-        {"nalla", tagged_stem{"adj", "nalla", {}}},
-        {"engkaL", tagged_stem{"gen", "ndaan", {"noun", "pl"}}},
-        {"ungkaL", tagged_stem{"gen", "ndii", {"noun", "pl"}}},
-        {"tangkaL", tagged_stem{"gen", "taan", {"noun", "pl"}}},
-        {"marattai", tagged_stem{"acc", "maram", {"noun"}}},
-        {"marangkaLil", tagged_stem{"loc", "maram", {"noun", "pl"}}},
-        {"illaa", tagged_stem{"neg_ajp", "il", {}}},
-        {"illaata", tagged_stem{"neg_ajp", "il", {}}},
-        {"illaamal", tagged_stem{"neg_avp", "il", {}}},
-        {"paNamaRRa", tagged_stem{"neg_ajp", "paNam", {"noun"}}},
-        {"paNamillaata", tagged_stem{"neg_ajp", "paNam", {"noun"}}},
-        {"paNamallaata", tagged_stem{"neg_ajp", "paNam", {"noun"}}},
-        {"paNaminRi", tagged_stem{"neg_avp", "paNam", {"noun"}}},
-        {"paNamillaamal", tagged_stem{"neg_avp", "paNam", {"noun"}}},
-        {"paNamanRi", tagged_stem{"neg_avp", "paNam", {"noun"}}},
-        {"veekamaaka", tagged_stem{"adv", "veekam", {}}},
-        {"veekamaay", tagged_stem{"adv", "veekam", {}}},
-        {"marangkaL", tagged_stem{"nom", "maram", {"noun", "pl"}}},
-        {"maram", tagged_stem{"nom", "maram", {"noun"}}},
-        {"ceytavan", tagged_stem{"nom", "cey", {"pa_ajp_pn_mas.sg"}}},
+    const std::pair<std::string_view, std::optional<tag_stem_further>> cases[] = {
+        {"cey", tag_stem_further{"tr", "cey", {}}},
+        {"kaal", tag_stem_further{"intr", "kaal", {}}},  // the noun record is passed over
+        {"nalla", tag_stem_further{"adj", "nalla", {}}},
+        {"engkaL", tag_stem_further{"gen", "ndaan", {"noun", "pl"}}},
+        {"ungkaL", tag_stem_further{"gen", "ndii", {"noun", "pl"}}},
+        {"tangkaL", tag_stem_further{"gen", "taan", {"noun", "pl"}}},
+        {"marattai", tag_stem_further{"acc", "maram", {"noun"}}},
+        {"marangkaLil", tag_stem_further{"loc", "maram", {"noun", "pl"}}},
+        {"illaa", tag_stem_further{"neg_ajp", "il", {}}},
+        {"illaata", tag_stem_further{"neg_ajp", "il", {}}},
+        {"illaamal", tag_stem_further{"neg_avp", "il", {}}},
+        {"paNamaRRa", tag_stem_further{"neg_ajp", "paNam", {"noun"}}},
+        {"paNamillaata", tag_stem_further{"neg_ajp", "paNam", {"noun"}}},
+        {"paNamallaata", tag_stem_further{"neg_ajp", "paNam", {"noun"}}},
+        {"paNaminRi", tag_stem_further{"neg_avp", "paNam", {"noun"}}},
+        {"paNamillaamal", tag_stem_further{"neg_avp", "paNam", {"noun"}}},
+        {"paNamanRi", tag_stem_further{"neg_avp", "paNam", {"noun"}}},
+        {"veekamaaka", tag_stem_further{"adv", "veekam", {}}},
+        {"veekamaay", tag_stem_further{"adv", "veekam", {}}},
+        {"marangkaL", tag_stem_further{"nom", "maram", {"noun", "pl"}}},
+        {"maram", tag_stem_further{"nom", "maram", {"noun"}}},
+        {"ceytavan", tag_stem_further{"nom", "cey", {"pa_ajp_pn_mas.sg"}}},
         {"ezhuttu", std::nullopt},  // a host in "tu" is never a bare nominative
-        {"ceyyaamal", tagged_stem{"avpneg", "cey", {}}},
-        {"ceytu", tagged_stem{"avp", "cey", {}}},
-        {"ceytaan", tagged_stem{"pa", "cey", {"3mas.sg"}}},
-        {"ceyvatu", tagged_stem{"fut", "cey", {"neut.sg"}}},
-        {"paTittukkoNTirukkiRaan", tagged_stem{"pr_prog", "paTi", {"3mas.sg"}}},
+        {"ceyyaamal", tag_stem_further{"avpneg", "cey", {}}},
+        {"ceytu", tag_stem_further{"avp", "cey", {}}},
+        {"ceytaan", tag_stem_further{"pa", "cey", {"3mas.sg"}}},
+        {"ceyvatu", tag_stem_further{"fut", "cey", {"neut.sg"}}},
+        {"paTittukkoNTirukkiRaan", tag_stem_further{"pr_prog", "paTi", {"3mas.sg"}}},
         {"ceyviir", std::nullopt},  // "iir" is no removable personal ending
     };
     for (const auto& [host, result] : cases) {
@@ -129,14 +130,14 @@ TEST(AnalyseCore, AdverbOfAStoredNounIsACaseForm) {
     // With veekam stored, the case rule reads "aaka" first and adds the noun tag.
     const lexicon_fixture with_veekam{{"veekam", "noun", ""}};
     EXPECT_EQ(analyse_core(with_veekam.lex(), "veekamaaka"),
-              (tagged_stem{"adv", "veekam", {"noun"}}));
+              (tag_stem_further{"adv", "veekam", {"noun"}}));
 }
 
 // Each list is read by the first entry a host ends with; an entry listed after its own tail
 // ("an" before "uTan", "a" before "kiRa") would never be read.
 TEST(CoreTables, NoEndingIsHiddenByAnEarlierOne) {
     EXPECT_THAT(hidden_endings(case_suffixes), IsEmpty());
-    EXPECT_THAT(hidden_endings(verb_endings), IsEmpty());
+    EXPECT_THAT(hidden_endings(non_finite_endings), IsEmpty());
     EXPECT_THAT(hidden_endings(participle_endings), IsEmpty());
     EXPECT_THAT(hidden_endings(pronominal_endings), IsEmpty());
 }
@@ -144,19 +145,19 @@ TEST(CoreTables, NoEndingIsHiddenByAnEarlierOne) {
 // Hosts ending in a longer ending and in its tail, which a later entry of the same list would
 // read: each is read by the longer ending, listed first.
 TEST(AnalyseCore, LongerEndingsAreReadBeforeTheirTails) {
-    const std::pair<std::string_view, std::optional<tagged_stem>> cases[] = {
-        {"maramuTan", tagged_stem{"soc", "maram", {"noun"}}},        // not "an"
-        {"marattukkaaka", tagged_stem{"purp", "maram", {"noun"}}},   // not "aaka"
-        {"ceyyaveeNTum", tagged_stem{"nec", "cey", {}}},             // not "um"
-        {"ceyyamuTiyum", tagged_stem{"capab", "cey", {}}},           // not "um"
-        {"ceytaalum", tagged_stem{"concess", "cey", {}}},            // not "um"
-        {"ceyyaTTum", tagged_stem{"disside", "cey", {}}},            // not "um"
-        {"ceyyamuTiyaatu", tagged_stem{"capab_neg", "cey", {}}},     // not "aatu" or "u"
-        {"ceyyakkuuTaatu", tagged_stem{"oblineg", "cey", {}}},       // not "aatu" or "u"
-        {"ceyyaata", tagged_stem{"neg.ajp", "cey", {}}},             // not "ta" or "a"
-        {"paTikkiRa", tagged_stem{"pr_ajp", "paTi", {}}},            // not "Ra" or "a"
-        {"paTippavan", tagged_stem{"nom", "paTi", {"fut_ajp_pn_mas.sg"}}},  // not "pa"
-        {"ceyyaatavan", tagged_stem{"nom", "cey", {"neg.ajp_pn_mas.sg"}}},  // not "ta"
+    const std::pair<std::string_view, std::optional<tag_stem_further>> cases[] = {
+        {"maramuTan", tag_stem_further{"soc", "maram", {"noun"}}},        // not "an"
+        {"marattukkaaka", tag_stem_further{"purp", "maram", {"noun"}}},   // not "aaka"
+        {"ceyyaveeNTum", tag_stem_further{"nec", "cey", {}}},             // not "um"
+        {"ceyyamuTiyum", tag_stem_further{"capab", "cey", {}}},           // not "um"
+        {"ceytaalum", tag_stem_further{"concess", "cey", {}}},            // not "um"
+        {"ceyyaTTum", tag_stem_further{"disside", "cey", {}}},            // not "um"
+        {"ceyyamuTiyaatu", tag_stem_further{"capab_neg", "cey", {}}},     // not "aatu" or "u"
+        {"ceyyakkuuTaatu", tag_stem_further{"oblineg", "cey", {}}},       // not "aatu" or "u"
+        {"ceyyaata", tag_stem_further{"neg.ajp", "cey", {}}},             // not "ta" or "a"
+        {"paTikkiRa", tag_stem_further{"pr_ajp", "paTi", {}}},            // not "Ra" or "a"
+        {"paTippavan", tag_stem_further{"nom", "paTi", {"fut_ajp_pn_mas.sg"}}},  // not "pa"
+        {"ceyyaatavan", tag_stem_further{"nom", "cey", {"neg.ajp_pn_mas.sg"}}},  // not "ta"
     };
     for (const auto& [host, result] : cases) {
         SCOPED_TRACE(std::string(host));
