@@ -5,7 +5,7 @@
 #include "tagger/nouns/case_stems.hpp"
 #include "tagger/nouns/noun_stems.hpp"
 #include "tagger/text/text.hpp"
-#include "tagger/words/ending_set.hpp"
+#include "tagger/text/ending_set.hpp"
 
 namespace moravil {
 

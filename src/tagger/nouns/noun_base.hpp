@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "tagger/store/lexicon.hpp"
-#include "tagger/words/analysis.hpp"
+#include "tagger/store/analysis.hpp"
 
 namespace moravil {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tagger/words/analysis.hpp"
+#include "tagger/store/analysis.hpp"
 #include "tagger/store/lexicon.hpp"
 
 namespace moravil {

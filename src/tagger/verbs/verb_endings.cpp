@@ -7,7 +7,7 @@
 #include "tagger/text/text.hpp"
 #include "tagger/verbs/verb_form_roots.hpp"
 #include "tagger/verbs/verb_root.hpp"
-#include "tagger/words/ending_set.hpp"
+#include "tagger/text/ending_set.hpp"
 
 namespace moravil {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "tagger/words/analysis.hpp"
+#include "tagger/store/analysis.hpp"
 #include "tagger/store/lexicon.hpp"
 
 namespace moravil {

@@ -5,7 +5,7 @@
 #include "tagger/verbs/principal_parts.hpp"
 #include "tagger/text/text.hpp"
 #include "tagger/verbs/verb_root.hpp"
-#include "tagger/words/ending_set.hpp"
+#include "tagger/text/ending_set.hpp"
 
 namespace moravil {
 

@@ -8,7 +8,7 @@
 #include "tagger/nouns/noun_stems.hpp"
 #include "tagger/verbs/tense.hpp"
 #include "tagger/text/text.hpp"
-#include "tagger/words/ending_set.hpp"
+#include "tagger/text/ending_set.hpp"
 
 namespace moravil {
 

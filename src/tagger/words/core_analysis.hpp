@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "tagger/words/analysis.hpp"
+#include "tagger/store/analysis.hpp"
 #include "tagger/store/lexicon.hpp"
 
 namespace moravil {
