@@ -50,10 +50,6 @@ static_assert(all_have_tags(pronominal_endings));
 static_assert(all_have_tags(adjective_pronominals));
 static_assert(all_have_tags(noun_pronominals));
 
-std::string_view less(std::string_view word, std::size_t n) {
-    return word.substr(0, word.size() - n);
-}
-
 using base_rule = std::optional<tag_stem> (*)(const lexicon&, std::string_view word);
 
 // A participle with a pronominal ending: ceytavan (he who did) -> pa_ajp_pn_mas.sg cey.
@@ -61,7 +57,7 @@ std::optional<tag_stem> participial_noun(const lexicon& lex, std::string_view wo
     if (is_member(word, plain_pronouns)) return std::nullopt;
     const auto ending = ends_with_any(word, pronominal_endings);
     if (!ending) return std::nullopt;
-    const auto participle = less(word, ending->size());
+    const auto participle = without_last(word, ending->size());
     const auto participle_ending = ends_with_any(participle, participle_endings);
     if (!participle_ending) return std::nullopt;
     auto verb = analyse_compound_ending(lex, participle, *participle_ending);
@@ -73,7 +69,7 @@ std::optional<tag_stem> participial_noun(const lexicon& lex, std::string_view wo
 std::optional<tag_stem> adjectival_noun(const lexicon& lex, std::string_view word) {
     const auto ending = ends_with_any(word, adjective_pronominals);
     if (!ending) return std::nullopt;
-    const auto adjective = less(word, ending->size());
+    const auto adjective = without_last(word, ending->size());
     if (!lex.first_with_category(adjective, "adj")) return std::nullopt;
     return tag_stem{std::string(tags_of(*ending)->after_adjective), std::string(adjective)};
 }
@@ -90,7 +86,7 @@ std::optional<tag_stem> noun_with_pronominal(const lexicon& lex, std::string_vie
 // The human plural in "oor" on a tensed stem.
 std::optional<tag_stem> human_plural_oor(const lexicon& lex, std::string_view word) {
     if (!word.ends_with("oor")) return std::nullopt;
-    auto verb = analyse_compound_tense(lex, less(word, 3));
+    auto verb = analyse_compound_tense(lex, without_last(word, 3));
     if (!verb) return std::nullopt;
     return tag_stem{concat({verb->tag, "_0pn_humpl"}), std::move(verb->stem)};
 }
@@ -118,7 +114,7 @@ constexpr std::array<base_rule, 6> base_rules = {
 plural_split strip_plural(std::string_view word) {
     for (const auto& p : plural_endings) {
         if (!word.ends_with(p.ending)) continue;
-        if (auto base = plural_noun_stem(less(word, static_cast<std::size_t>(p.drop))))
+        if (auto base = plural_noun_stem(without_last(word, static_cast<std::size_t>(p.drop))))
             return plural_split{std::move(*base), {std::string(p.tag)}};
     }
     return plural_split{std::string(word), {}};

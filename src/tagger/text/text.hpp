@@ -30,6 +30,12 @@ std::optional<split_word> split_last(int n, std::string_view word);
 // The word without its last n characters; nothing when the word is shorter than n.
 std::optional<std::string_view> drop_last(int n, std::string_view word);
 
+// The word without its last n bytes, for an n the caller knows the word ends in (an ending it
+// has just matched); n must not exceed the word's size.
+constexpr std::string_view without_last(std::string_view word, std::size_t n) {
+    return word.substr(0, word.size() - n);
+}
+
 // True when the item equals some element of the list.
 bool is_member(std::string_view item, word_list list);
 

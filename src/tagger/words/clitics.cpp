@@ -31,20 +31,16 @@ struct clitic_rule_row {
     std::string_view tag;
 };
 
-std::string_view less(std::string_view word, std::size_t n) {
-    return word.substr(0, word.size() - n);
-}
-
 // The word less the clitic, as it stands.
 std::optional<std::string> plain_host(const lexicon&, std::string_view word,
                                       std::string_view clitic) {
-    return std::string(less(word, clitic.size()));
+    return std::string(without_last(word, clitic.size()));
 }
 
 // The word less the clitic, restored through its joined form.
 std::optional<std::string> joined_host(const lexicon& lex, std::string_view word,
                                        std::string_view clitic) {
-    return noun_from_joined(lex, less(word, clitic.size()));
+    return noun_from_joined(lex, without_last(word, clitic.size()));
 }
 
 template <auto host>
@@ -55,13 +51,13 @@ std::optional<std::string> whole_word(const lexicon& lex, std::string_view word,
 // "vuTan" (as soon as) and "piRaku" (after) follow a past adjectival participle.
 std::optional<std::string> participle_host(const lexicon& lex, std::string_view word,
                                            std::string_view clitic) {
-    return pa_ajp_root(lex, less(word, clitic.size()));
+    return pa_ajp_root(lex, without_last(word, clitic.size()));
 }
 
 // The distributive "oru" joins a word in "u".
 std::optional<std::string> distributive_host(const lexicon&, std::string_view word,
                                              std::string_view clitic) {
-    return concat({less(word, clitic.size()), "u"});
+    return concat({without_last(word, clitic.size()), "u"});
 }
 
 // appootu (then) is a word of its own, not a + pootu.
@@ -84,13 +80,13 @@ std::optional<std::string> existential_host(const lexicon& lex, std::string_view
 std::optional<std::string> concessive_host(const lexicon& lex, std::string_view word,
                                            std::string_view) {
     if (word == "aavatu") return std::nullopt;
-    return clitic_aa_host(lex, less(word, 4));
+    return clitic_aa_host(lex, without_last(word, 4));
 }
 
 // An ordinal is a numeral in "u" with "aam" (onRaam from onRu).
 std::optional<std::string> ordinal_host(const lexicon& lex, std::string_view word,
                                         std::string_view clitic) {
-    std::string numeral = concat({less(word, clitic.size()), "u"});
+    std::string numeral = concat({without_last(word, clitic.size()), "u"});
     if (!lex.first_with_category(numeral, "num")) return std::nullopt;
     return numeral;
 }
@@ -116,14 +112,14 @@ std::optional<std::string> conjunctive_host(const lexicon& lex, std::string_view
 // A past verb in -t-aan (ceytaan) keeps its "taan": the word is its own host.
 std::optional<std::string> past_verb_taan(const lexicon& lex, std::string_view word,
                                           std::string_view) {
-    if (!past_stem_root(lex, less(word, 3))) return std::nullopt;
+    if (!past_stem_root(lex, without_last(word, 3))) return std::nullopt;
     return std::string(word);
 }
 
 // Likewise a compound verb whose stem before "aan" is tensed.
 std::optional<std::string> tensed_verb_taan(const lexicon& lex, std::string_view word,
                                             std::string_view) {
-    if (!analyse_compound_tense(lex, less(word, 3))) return std::nullopt;
+    if (!analyse_compound_tense(lex, without_last(word, 3))) return std::nullopt;
     return std::string(word);
 }
 
