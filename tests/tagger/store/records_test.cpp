@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "tagger/store/knowledge.hpp"
 #include "tagger/store/stop.hpp"
 #include "tagger/store/text_form.hpp"
 
@@ -88,7 +89,7 @@ TEST(RecordStore, IterationSurvivesRemovingTheCurrentAndLaterRecords) {
 
 TEST(RecordStore, CountersIncrementAndStopAtTheSixteenBitLimit) {
     record_store s;
-    store_initial_records(s);
+    load_knowledge(s, {});
     EXPECT_EQ(increment_counter(s, record_kind::count), 1);
     EXPECT_EQ(increment_counter(s, record_kind::count), 2);
     EXPECT_EQ(s.size(record_kind::count), 1u);
