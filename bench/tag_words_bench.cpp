@@ -12,6 +12,7 @@
 
 #include "tagger/words/driver.hpp"
 #include "tagger/verbs/principal_parts.hpp"
+#include "tagger/store/knowledge.hpp"
 #include "tagger/store/records.hpp"
 #include "tagger/text/text.hpp"
 
@@ -68,11 +69,12 @@ struct bench_data {
 
     // The lexicon of the file when it exists, otherwise the generated one.
     explicit bench_data(const std::filesystem::path& lexicon_file) {
-        store_initial_records(store);
-        if (!lexicon_file.empty() && std::filesystem::exists(lexicon_file))
-            read_records(store, lexicon_file.string());
-        else
+        if (!lexicon_file.empty() && std::filesystem::exists(lexicon_file)) {
+            load_knowledge(store, {lexicon_file.string(), {}});
+        } else {
+            load_knowledge(store, {});
             store_generated_lexicon(store);
+        }
         const auto& lex = store.lex();
         std::set<std::string> forms;
         lex.scan([&](const lexicon_entry& e) {

@@ -1,55 +1,17 @@
 #include "batch/forms_mode.hpp"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <optional>
 #include <string>
-#include <vector>
 
+#include "batch/reports.hpp"
 #include "tagger/store/lexicon.hpp"
 #include "tagger/store/records.hpp"
-#include "tagger/store/stop.hpp"
 #include "tagger/verbs/verb_classes.hpp"
 
 namespace moravil::batch {
 
 namespace {
 
-constexpr std::string_view forms_usage = "usage: moravil --forms [--lexicon FILE] [ROOT...]\n";
 constexpr std::string_view no_form = "-";
-
-struct forms_options {
-    std::string lexicon = "mywords.dat";
-    std::vector<std::string_view> roots;
-    bool help = false;
-};
-
-// The options, or nothing after reporting a wrong one with the usage on standard error.
-std::optional<forms_options> parse_forms_options(std::span<const std::string_view> args) {
-    forms_options o;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const auto a = args[i];
-        if (a == "--forms") continue;
-        if (a == "--help") {
-            o.help = true;
-            continue;
-        }
-        if (a == "--lexicon" && i + 1 < args.size()) {
-            o.lexicon = args[++i];
-            continue;
-        }
-        if (a.starts_with("-")) {
-            const std::string what = a == "--lexicon" ? "--lexicon needs a file name"
-                                                      : "unknown option " + std::string(a);
-            std::fprintf(stderr, "moravil: %s\n%.*s", what.c_str(),
-                         static_cast<int>(forms_usage.size()), forms_usage.data());
-            return std::nullopt;
-        }
-        o.roots.push_back(a);
-    }
-    return o;
-}
 
 // The record's line: the forms its class builds for its word, as the form builders join them.
 void append_forms(std::string& out, const lexicon_entry& e) {
@@ -79,15 +41,15 @@ const lexicon_entry* first_verb_record(const lexicon& lex, std::string_view root
     return nullptr;
 }
 
-std::string forms_listing(const lexicon& lex, const forms_options& o) {
+std::string forms_listing(const lexicon& lex, const std::vector<std::string>& roots) {
     std::string out;
-    if (o.roots.empty()) {
+    if (roots.empty()) {
         lex.scan([&](const lexicon_entry& e) {
             if (is_verb_category(e.category)) append_forms(out, e);
             return true;
         });
     }
-    for (const auto root : o.roots) {
+    for (const auto& root : roots) {
         if (const lexicon_entry* e = first_verb_record(lex, root))
             append_forms(out, *e);
         else
@@ -98,36 +60,10 @@ std::string forms_listing(const lexicon& lex, const forms_options& o) {
 
 }  // namespace
 
-bool wants_forms(std::span<const std::string_view> args) {
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--forms") return true;
-        if (args[i] == "--lexicon") ++i;
-    }
-    return false;
-}
-
-int run_forms_mode(std::span<const std::string_view> args) {
-    const auto o = parse_forms_options(args);
-    if (!o) return 2;
-    if (o->help) {
-        std::fwrite(forms_usage.data(), 1, forms_usage.size(), stdout);
-        return std::fflush(stdout) == 0 ? 0 : 1;
-    }
+int run_forms_mode(const batch_options& options) {
     record_store store;
-    try {
-        read_records(store, o->lexicon);
-    } catch (const stop& s) {
-        std::string where = s.file;
-        if (s.line > 0) where += ":" + std::to_string(s.line);
-        std::fprintf(stderr, "moravil: %s: error %d (%s)\n", where.c_str(), s.code, s.what.c_str());
-        return 1;
-    }
-    const std::string out = forms_listing(store.lex(), *o);
-    if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size() || std::fflush(stdout) != 0) {
-        std::fprintf(stderr, "moravil: cannot write the output: %s\n", std::strerror(errno));
-        return 1;
-    }
-    return 0;
+    if (!load_knowledge_or_report(store, {options.lexicon, options.user_tags})) return 1;
+    return finish_output(write_out(forms_listing(store.lex(), options.operands))) ? 0 : 1;
 }
 
 }  // namespace moravil::batch

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "batch/line_reader.hpp"
+#include "tagger/store/line_reader.hpp"
 #include "tagger/words/driver.hpp"
 
 namespace moravil::batch {

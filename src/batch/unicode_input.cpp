@@ -1,8 +1,8 @@
 #include "batch/unicode_input.hpp"
 
 #include <algorithm>
-#include <cstdio>
 
+#include "batch/reports.hpp"
 #include "tagger/script/script.hpp"
 
 namespace moravil::batch {
@@ -21,10 +21,7 @@ bool unicode_input::report(std::string_view file, std::uint64_t lines_before) {
     const std::lock_guard lock(mutex_);
     std::sort(faults_.begin(), faults_.end(),
               [](const fault& a, const fault& b) { return a.number < b.number; });
-    for (const auto& f : faults_) {
-        std::fprintf(stderr, "moravil: %.*s:%llu: %s\n", static_cast<int>(file.size()), file.data(),
-                     static_cast<unsigned long long>(f.number - lines_before), f.message.c_str());
-    }
+    for (const auto& f : faults_) report_at_line(file, f.number - lines_before, f.message);
     const bool any = !faults_.empty();
     faults_.clear();
     return any;

@@ -10,13 +10,12 @@
 #include "shell/line_editor.hpp"
 #include "shell/typed_line.hpp"
 #include "shell/windows.hpp"
+#include "tagger/store/knowledge.hpp"
 #include "tagger/store/stop.hpp"
 
 namespace moravil::shell {
 
 namespace {
-
-constexpr std::string_view lexicon_file = "mywords.dat";
 
 constexpr std::string_view prompt_lines[] = {
     "Enter a Tamil word or sentence: Ex. vandta, colliviTTeen, paTittup paarungkaL",
@@ -40,26 +39,15 @@ bool command_pass(session& s) {
     return true;
 }
 
-void report_stop(const stop& e) {
-    std::string where;
-    if (!e.file.empty())
-        where = " (" + e.file + (e.line > 0 ? ", line " + std::to_string(e.line) : "") + ")";
-    std::fprintf(stderr, "moravil: error %d: %s%s\n", e.code, e.what.c_str(), where.c_str());
-}
-
 }  // namespace
 
 void start_up(record_store& store, screen& scr, console& keys) {
-    store.add_first(make_fstop("nul"));
-    store.add_first(make_markit("", {}));
     scr.write("Wait. Reading dictionary: ");
-    scr.write(lexicon_file);
+    scr.write(default_lexicon_file);
     scr.write(".");
     scr.new_line();
     keys.show(scr);
-    read_records(store, std::string(lexicon_file));
-    store.add_first(make_counter(record_kind::count, 0));
-    store.add_first(make_counter(record_kind::counting, 0));
+    load_knowledge(store, {std::string(default_lexicon_file), {}});
     for (const auto& w : {roman_window, script_window, prompt_window}) scr.make_window(w.shape());
     session s{store, scr, keys};
     show_help(s);
@@ -87,7 +75,7 @@ int run_on_terminal() {
         run_program(*keys);
         return 0;
     } catch (const stop& e) {
-        report_stop(e);
+        std::fprintf(stderr, "moravil: %s\n", stop_message(e).c_str());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "moravil: %s\n", e.what());
     }

@@ -19,12 +19,12 @@ bool same_file(const std::string& a, const std::string& b) {
 
 namespace {
 
-detail::file_handle open_file(const std::string& name, const char* mode) {
+file_handle open_or_stop(const std::string& name, const char* mode) {
     // A directory opens like a file here but cannot be read as one.
     std::error_code ec;
     if (std::filesystem::is_directory(name, ec)) stop_file_error(name, EISDIR);
     errno = 0;
-    detail::file_handle f(std::fopen(name.c_str(), mode));
+    file_handle f = open_file(name, mode);
     if (!f) stop_file_error(name, errno != 0 ? errno : ENOENT);
     return f;
 }
@@ -32,7 +32,7 @@ detail::file_handle open_file(const std::string& name, const char* mode) {
 }  // namespace
 
 std::string file_to_text(const std::string& name) {
-    auto f = open_file(name, "rb");
+    auto f = open_or_stop(name, "rb");
     std::string text;
     char block[1 << 14];
     std::size_t got = 0;
@@ -41,25 +41,20 @@ std::string file_to_text(const std::string& name) {
     return text;
 }
 
-line_input::line_input(const std::string& name) : name_(name), file_(open_file(name, "rb")) {}
+line_input::line_input(const std::string& name)
+    : name_(name), file_(open_or_stop(name, "rb")), reader_(file_.get()) {}
 
 bool line_input::next(std::string& line) {
     line.clear();
     if (!file_) return false;
-    int c = 0;
-    bool any = false;
-    while ((c = std::getc(file_.get())) != EOF) {
-        any = true;
-        if (c == '\n') break;
-        line.push_back(char(c));
-    }
-    if (c == EOF && std::ferror(file_.get())) stop_file_error(name_, errno);
-    if (!any) return false;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    return true;
+    std::string_view read;
+    const bool got = reader_.next(read);
+    if (reader_.failed()) stop_file_error(name_, reader_.error());
+    if (got) line.assign(read);
+    return got;
 }
 
-line_output::line_output(const std::string& name) : name_(name), file_(open_file(name, "wb")) {}
+line_output::line_output(const std::string& name) : name_(name), file_(open_or_stop(name, "wb")) {}
 
 void line_output::write(std::string_view text) {
     if (write_error_ != 0 || !file_) return;

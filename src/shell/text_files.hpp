@@ -3,10 +3,11 @@
 // program with the file error (7000 + the system's error number).
 #pragma once
 
-#include <cstdio>
-#include <memory>
 #include <string>
 #include <string_view>
+
+#include "tagger/store/file_handle.hpp"
+#include "tagger/store/line_reader.hpp"
 
 namespace moravil::shell {
 
@@ -18,15 +19,7 @@ bool same_file(const std::string& a, const std::string& b);
 // The whole content of a file. Throws stop with the file error when it cannot be read.
 std::string file_to_text(const std::string& name);
 
-namespace detail {
-struct file_closer {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using file_handle = std::unique_ptr<std::FILE, file_closer>;
-}  // namespace detail
-
-// A file read line by line. A line ends at LF or at the end of the file; a CR just before that
-// end belongs to the terminator.
+// A file read line by line, its lines as line_reader cuts them.
 class line_input {
   public:
     // Opens the file for reading; throws stop with the file error when it cannot.
@@ -39,7 +32,8 @@ class line_input {
 
   private:
     std::string name_;
-    detail::file_handle file_;
+    file_handle file_;
+    line_reader reader_;
 };
 
 // A text file being written; a line break is CR LF.
@@ -58,7 +52,7 @@ class line_output {
 
   private:
     std::string name_;
-    detail::file_handle file_;
+    file_handle file_;
     int write_error_ = 0;
 };
 

@@ -111,13 +111,19 @@ TEST_F(BatchTest, SurvivesGarbageLongLinesAndNulBytes) {
 }
 
 TEST_F(BatchTest, AFullDiskIsAnErrorNotSuccess) {
-    const auto in = dir.file("in.txt", "maram\n");
-    const std::string cmd = testing::shell_quote(moravil_binary) + " --tag --lexicon " +
-                            testing::shell_quote(lexicon) + " " + testing::shell_quote(in) +
-                            " >/dev/full 2>/dev/null";
-    const int raw = std::system(cmd.c_str());
-    ASSERT_TRUE(WIFEXITED(raw));
-    EXPECT_EQ(WEXITSTATUS(raw), 1);
+    const auto in = testing::shell_quote(dir.file("in.txt", "maram\n"));
+    const auto lex = testing::shell_quote(lexicon);
+    const std::vector<std::string> command_lines = {
+        "--tag --lexicon " + lex + " " + in, "--script --lexicon " + lex + " " + in,
+        "--forms --lexicon " + lex,          "--help",
+        "--version",                         "--forms --help"};
+    for (const auto& args : command_lines) {
+        const std::string cmd =
+            testing::shell_quote(moravil_binary) + " " + args + " >/dev/full 2>/dev/null";
+        const int raw = std::system(cmd.c_str());
+        ASSERT_TRUE(WIFEXITED(raw));
+        EXPECT_EQ(WEXITSTATUS(raw), 1) << args;
+    }
 }
 
 }  // namespace

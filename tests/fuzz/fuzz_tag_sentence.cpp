@@ -6,16 +6,15 @@
 #include <string>
 
 #include "tagger/words/driver.hpp"
-#include "tagger/store/records.hpp"
+#include "tagger/store/knowledge.hpp"
 
 namespace {
 
 const moravil::lexicon& shipped_lexicon() {
     static const auto store = [] {
         auto s = std::make_unique<moravil::record_store>();
-        moravil::store_initial_records(*s);
         const char* path = std::getenv("MORAVIL_FUZZ_LEXICON");
-        moravil::read_records(*s, path ? path : MORAVIL_SOURCE_DIR "/data/mywords.dat");
+        moravil::load_knowledge(*s, {path ? path : MORAVIL_SOURCE_DIR "/data/mywords.dat", {}});
         return s;
     }();
     return store->lex();

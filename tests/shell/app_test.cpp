@@ -6,6 +6,7 @@
 #include "shell/viewer.hpp"
 #include "shell_test_support.hpp"
 #include "tagger/words/driver.hpp"
+#include "tagger/store/knowledge.hpp"
 #include "tagger/store/records.hpp"
 #include "support/caught_stop.hpp"
 #include "tagger/store/text_form.hpp"
@@ -25,8 +26,7 @@ constexpr std::string_view prompt_3 =
 // The analyses the tagger gives for a line, in the text form, with the fixture lexicon.
 std::string tagged_text(std::string_view line) {
     record_store store;
-    read_records(store, fixture_path("mywords.dat").string());
-    store.add_first(make_markit("", {}));
+    load_knowledge(store, {fixture_path("mywords.dat").string(), {}});
     std::string out;
     write_analyses(out, tag_sentence(store.lex(), line).value());
     return out;

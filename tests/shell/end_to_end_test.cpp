@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "tagger/words/driver.hpp"
-#include "tagger/store/records.hpp"
+#include "tagger/store/knowledge.hpp"
 #include "tagger/script/script.hpp"
 #include "tagger/store/text_form.hpp"
 
@@ -131,9 +131,8 @@ struct expected_display {
 };
 expected_display expected_for(const std::string& line) {
     moravil::record_store store;
-    moravil::read_records(store,
-                          std::string(MORAVIL_SOURCE_DIR) + "/tests/fixtures/shell/mywords.dat");
-    store.add_first(moravil::make_markit("", {}));
+    moravil::load_knowledge(
+        store, {std::string(MORAVIL_SOURCE_DIR) + "/tests/fixtures/shell/mywords.dat", {}});
     expected_display e;
     moravil::write_analyses(e.analyses, moravil::tag_sentence(store.lex(), line).value());
     e.script_unicode = moravil::font_to_unicode(moravil::render_script(store.lex(), line).value());

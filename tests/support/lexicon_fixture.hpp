@@ -1,4 +1,5 @@
-// A small in-memory lexicon for tests: words records (word, category, class) in the order given.
+// A small in-memory lexicon for tests: a store as start-up leaves it, with words records (word,
+// category, class) in the order given as its lexicon.
 #pragma once
 
 #include <initializer_list>
@@ -6,6 +7,7 @@
 #include <string_view>
 
 #include "tagger/words/driver.hpp"
+#include "tagger/store/knowledge.hpp"
 #include "tagger/store/lexicon.hpp"
 #include "tagger/store/records.hpp"
 #include "tagger/store/text_form.hpp"
@@ -21,6 +23,7 @@ struct fixture_word {
 class lexicon_fixture {
 public:
     lexicon_fixture(std::initializer_list<fixture_word> words) {
+        load_knowledge(store_, {});
         for (const auto& w : words) store_.add_last(make_words(w.word, w.category, w.cls));
     }
     const lexicon& lex() const { return store_.lex(); }

@@ -1,10 +1,10 @@
 #include "tagger/store/records.hpp"
 
 #include <cerrno>
-#include <cstdio>
 #include <limits>
-#include <memory>
 
+#include "tagger/store/file_handle.hpp"
+#include "tagger/store/line_reader.hpp"
 #include "tagger/store/stop.hpp"
 #include "tagger/store/text_form.hpp"
 
@@ -74,36 +74,13 @@ const record* record_store::first(record_kind kind) const {
 
 std::size_t record_store::size(record_kind kind) const { return slot_of(kind).live; }
 
-namespace {
-
-struct file_closer {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
-// Reads the next line without its terminator; false at the end of the file.
-bool next_line(std::FILE* f, std::string& line, bool& read_error) {
-    line.clear();
-    int c;
-    bool any = false;
-    while ((c = std::getc(f)) != EOF) {
-        any = true;
-        if (c == '\n') break;
-        line.push_back(static_cast<char>(c));
-    }
-    if (c == EOF && std::ferror(f)) read_error = true;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    return any;
-}
-
-}  // namespace
-
 void read_records(record_store& store, const std::string& file_name) {
-    std::unique_ptr<std::FILE, file_closer> f(std::fopen(file_name.c_str(), "rb"));
+    const file_handle f = open_file(file_name, "rb");
     if (!f) stop_file_error(file_name, errno);
-    std::string line;
+    line_reader reader(f.get());
+    std::string_view line;
     long number = 0;
-    bool read_error = false;
-    while (next_line(f.get(), line, read_error)) {
+    while (reader.next(line)) {
         ++number;
         try {
             store.add_last(parse_record(line));
@@ -111,14 +88,7 @@ void read_records(record_store& store, const std::string& file_name) {
             throw stop{e.code, "column " + std::to_string(e.column + 1), file_name, number};
         }
     }
-    if (read_error) stop_file_error(file_name, errno ? errno : EIO);
-}
-
-void store_initial_records(record_store& store) {
-    store.add_first(make_fstop("nul"));
-    store.add_first(make_markit("", {}));
-    store.add_first(make_counter(record_kind::count, 0));
-    store.add_first(make_counter(record_kind::counting, 0));
+    if (reader.failed()) stop_file_error(file_name, reader.error());
 }
 
 std::int16_t increment_counter(record_store& store, record_kind kind) {

@@ -68,14 +68,11 @@ private:
     lexicon lexicon_;
 };
 
-// Reads a record file, appending each record in file order. A line ends at LF or at the end of
-// the file, a CR just before that end belonging to the terminator. Throws stop with the reader's
-// code, the file name and the line number at the first bad line (the records before it stay
-// stored), and the file-open code (7000 + errno) for a file that cannot be opened or read.
+// Reads a record file, appending each record in file order (its lines as line_reader cuts
+// them). Throws stop with the reader's code, the file name and the line number at the first
+// bad line (the records before it stay stored), and the file-open code (7000 + errno) for a
+// file that cannot be opened or read.
 void read_records(record_store& store, const std::string& file_name);
-
-// Stores the start-up records: fstop("nul"), markit("",[]) and the two counters at zero.
-void store_initial_records(record_store& store);
 
 // Replaces the counter record of a kind (count, counting) by its value plus one and returns the
 // new value; throws stop 1031 when it would pass 32767.

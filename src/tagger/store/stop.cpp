@@ -6,6 +6,19 @@
 
 namespace moravil {
 
+std::string stop_message(const stop& s) {
+    std::string where;
+    if (!s.file.empty())
+        where = " (" + s.file + (s.line > 0 ? ", line " + std::to_string(s.line) : "") + ")";
+    return "error " + std::to_string(s.code) + ": " + s.what + where;
+}
+
+std::string stop_message_place_first(const stop& s) {
+    std::string where = s.file;
+    if (s.line > 0) where += ":" + std::to_string(s.line);
+    return where + ": error " + std::to_string(s.code) + " (" + s.what + ")";
+}
+
 int file_error_code(int errno_value) {
     switch (errno_value) {
         case ENOENT:

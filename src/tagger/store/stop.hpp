@@ -26,13 +26,21 @@ inline constexpr int file_error_base = 7000;
 }  // namespace error_code
 
 // Thrown to end the program with an error report; main() restores the terminal, prints
-// "moravil: error CODE: what (file, line)" and exits with status 1.
+// "moravil: " and its stop_message and exits with status 1.
 struct stop {
     int code = 0;
     std::string what;
     std::string file;  // empty when no file is concerned
     long line = 0;     // 0 when no line is concerned
 };
+
+// The report of a stop that ends the program: "error CODE: what", then " (FILE)" or
+// " (FILE, line N)" when a file is concerned.
+std::string stop_message(const stop& s);
+
+// The report of a stop as the batch modes give it, the place first: "FILE: error CODE (what)",
+// or "FILE:N: error CODE (what)" when a line is concerned.
+std::string stop_message_place_first(const stop& s);
 
 // The file-open error code for an errno value: 7002 no such file, 7003 no such path,
 // 7005 access denied (EACCES, EPERM, or a directory where a file is needed), else 7000 + errno.

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "support/caught_stop.hpp"
+#include "tagger/store/knowledge.hpp"
 #include "tagger/store/stop.hpp"
 #include "tagger/store/text_form.hpp"
 
@@ -85,7 +86,7 @@ TEST(RecordStore, IterationSurvivesRemovingTheCurrentAndLaterRecords) {
 
 TEST(RecordStore, CountersIncrementAndStopAtTheSixteenBitLimit) {
     record_store s;
-    store_initial_records(s);
+    load_knowledge(s, {});
     EXPECT_EQ(increment_counter(s, record_kind::count), 1);
     EXPECT_EQ(increment_counter(s, record_kind::count), 2);
     EXPECT_EQ(s.size(record_kind::count), 1u);

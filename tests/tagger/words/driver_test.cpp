@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tagger/store/records.hpp"
+#include "tagger/store/knowledge.hpp"
 #include "tagger/store/text_form.hpp"
 
 namespace moravil {
@@ -13,7 +14,7 @@ namespace {
 class DriverTest : public ::testing::Test {
 protected:
     DriverTest() {
-        store_initial_records(store);
+        load_knowledge(store, {});
         store.add_last(make_words("maram", "noun", ""));
         store.add_last(make_words("ndii", "noun", ""));
         store.add_last(make_words("paTi", "tr", "6"));
@@ -106,7 +107,7 @@ TEST_F(DriverTest, SpecialFormsComeBeforeTheLexiconWord) {
 // Assumes: ndii stored only as a pronoun, paTi only as a noun, no record for paar or maram.
 TEST(DriverRules, LexiconChecksOfTheGenitiveAndFutureForms) {
     record_store store;
-    store_initial_records(store);
+    load_knowledge(store, {});
     store.add_last(make_words("ndii", "pron", ""));
     store.add_last(make_words("paTi", "noun", ""));
     const auto tag = [&](std::string_view word) {

@@ -5,6 +5,7 @@
 #include "tagger/words/driver.hpp"
 #include "support/lexicon_fixture.hpp"
 #include "tagger/store/records.hpp"
+#include "tagger/store/knowledge.hpp"
 #include "tagger/store/text_form.hpp"
 
 namespace moravil {
@@ -15,7 +16,7 @@ namespace {
 class MorphologySentenceTest : public ::testing::Test {
   protected:
     MorphologySentenceTest() {
-        store_initial_records(store);
+        load_knowledge(store, {});
         for (const auto* noun : {"maram", "viiTu", "avan", "ndii"})
             store.add_last(make_words(noun, "noun", ""));
         store.add_last(make_words("onRu", "num", ""));

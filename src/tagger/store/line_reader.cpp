@@ -1,16 +1,27 @@
-#include "batch/line_reader.hpp"
+#include "tagger/store/line_reader.hpp"
 
+#include <cerrno>
 #include <cstring>
 
-namespace moravil::batch {
+namespace moravil {
+
+namespace {
+
+std::string_view without_final_cr(std::string_view line) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return line;
+}
+
+}  // namespace
 
 bool line_reader::refill() {
     if (eof_) return false;
     begin_ = 0;
+    errno = 0;
     end_ = std::fread(buffer_.data(), 1, buffer_.size(), in_);
     if (end_ == 0) {
         eof_ = true;
-        failed_ = std::ferror(in_) != 0;
+        if (std::ferror(in_)) error_ = errno != 0 ? errno : EIO;
         return false;
     }
     return true;
@@ -28,21 +39,19 @@ bool line_reader::next(std::string_view& line) {
             const auto n = static_cast<std::size_t>(nl - start);
             begin_ += n + 1;
             if (long_line_.empty()) {
-                line = std::string_view(start, n);
+                line = without_final_cr(std::string_view(start, n));
             } else {
                 long_line_.append(start, n);
-                line = long_line_;
+                line = without_final_cr(long_line_);
             }
-            if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
             return true;
         }
         long_line_.append(start, end_ - begin_);
         begin_ = end_;
     }
     if (!any) return false;
-    line = long_line_;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    line = without_final_cr(long_line_);
     return true;
 }
 
-}  // namespace moravil::batch
+}  // namespace moravil

@@ -1,0 +1,48 @@
+// The command line of the batch modes:
+//   moravil --tag [--lexicon FILE] [--user-tags FILE]... [--format F] [--jobs N] [FILE...]
+//   moravil --script [--bytes] [--unicode] [--lexicon FILE] [FILE...]
+//   moravil --forms [--lexicon FILE] [ROOT...]
+// One table of options serves the parsing, what each mode takes and the usage text.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "batch/output_format.hpp"
+#include "tagger/store/knowledge.hpp"
+
+namespace moravil::batch {
+
+enum class batch_mode { none, tag, script, forms };
+
+// A command line as read.
+struct batch_options {
+    batch_mode mode = batch_mode::none;
+    std::string lexicon = std::string(default_lexicon_file);
+    std::vector<std::string> user_tags;
+    std::vector<std::string> operands;  // the input files, or with --forms the roots
+    output_format format = output_format::records;
+    unsigned jobs = 0;  // 0: the number of cores
+    bool help = false;
+    bool version = false;
+    bool unicode = false;
+    bool bytes = false;
+};
+
+// A command line no mode takes: why, and the mode whose usage goes with the report.
+struct usage_error {
+    std::string what;
+    batch_mode mode;
+};
+
+// The options of the arguments (the program's name left out). Throws usage_error for an unknown
+// option, a missing or wrong value, no mode, or options the mode does not take.
+batch_options parse_command_line(std::span<const std::string_view> args);
+
+// The usage: for --forms its own synopsis line; for the other modes, and with no mode, every
+// mode's synopsis and the options.
+std::string usage_text(batch_mode mode);
+
+}  // namespace moravil::batch

@@ -1,0 +1,38 @@
+// The inputs of the batch modes: the files named on the command line, read in order, with
+// standard input when none is named and for "-".
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "tagger/store/line_reader.hpp"
+
+namespace moravil::batch {
+
+// An input that could not be opened or read to its end.
+struct input_failure {
+    std::string_view action;  // "open" or "read"
+    std::string name;         // as named on the command line
+    int error;                // the system's error number
+};
+
+// Reports the failure: "moravil: cannot open NAME: reason" (or "cannot read").
+void report(const input_failure& failure);
+
+// Handed each input's lines and the name its line reports use ("(standard input)" for "-");
+// returns false when the output could not be written, which ends the run.
+using input_visitor = std::function<bool(line_reader& lines, std::string_view name)>;
+
+// Visits the inputs in order: each named file, or standard input for "-" and when none is
+// named. Stops after an input whose visit returned false. The failure of an input that cannot
+// be opened, or whose reading failed, ends the run and is returned, unreported.
+std::optional<input_failure> for_each_input(std::span<const std::string> inputs,
+                                            const input_visitor& visit);
+
+// The line without its trailing blanks (bytes 9 to 13 and 32).
+std::string_view without_trailing_blanks(std::string_view line);
+
+}  // namespace moravil::batch

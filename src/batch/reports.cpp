@@ -1,0 +1,45 @@
+#include "batch/reports.hpp"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace moravil::batch {
+
+void report(std::string_view message) {
+    std::fprintf(stderr, "moravil: %s\n", std::string(message).c_str());
+}
+
+void report_at_line(std::string_view file, std::uint64_t line, std::string_view reason) {
+    report(std::string(file) + ":" + std::to_string(line) + ": " + std::string(reason));
+}
+
+void report_file_failure(std::string_view action, std::string_view name, int error) {
+    report("cannot " + std::string(action) + " " + std::string(name) + ": " +
+           std::strerror(error));
+}
+
+void report_stop(const stop& s) { report(stop_message_place_first(s)); }
+
+bool load_knowledge_or_report(record_store& store, const knowledge_files& files) {
+    try {
+        load_knowledge(store, files);
+        return true;
+    } catch (const stop& s) {
+        report_stop(s);
+        return false;
+    }
+}
+
+bool write_out(std::string_view text) {
+    return std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+}
+
+bool finish_output(bool written) {
+    if (written && std::fflush(stdout) == 0 && !std::ferror(stdout)) return true;
+    report_file_failure("write", "the output", errno);
+    return false;
+}
+
+}  // namespace moravil::batch

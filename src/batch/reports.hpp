@@ -1,0 +1,38 @@
+// What the batch modes write besides their results: the standard output they fill, and the
+// reports "moravil: ..." on standard error for whatever went wrong.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "tagger/store/knowledge.hpp"
+#include "tagger/store/stop.hpp"
+
+namespace moravil::batch {
+
+// Writes "moravil: " and the message as one line on standard error. The message is written
+// as a C string, up to its first NUL byte.
+void report(std::string_view message);
+
+// Reports a fault of one input line: "moravil: FILE:LINE: reason".
+void report_at_line(std::string_view file, std::uint64_t line, std::string_view reason);
+
+// Reports a file that failed: "moravil: cannot ACTION NAME: " and the system's reason for the
+// error number (ACTION is "open", "read" or "write").
+void report_file_failure(std::string_view action, std::string_view name, int error);
+
+// Reports a stop of the record reader: "moravil: FILE:LINE: error CODE (what)".
+void report_stop(const stop& s);
+
+// Loads the knowledge as load_knowledge does; false, after reporting the stop, when a file
+// could not be read.
+bool load_knowledge_or_report(record_store& store, const knowledge_files& files);
+
+// Writes the text to standard output; false when the write fails (a full disk, a closed pipe).
+bool write_out(std::string_view text);
+
+// Flushes standard output when everything so far was written; false, after reporting
+// "cannot write the output", when that or an earlier write failed.
+bool finish_output(bool written);
+
+}  // namespace moravil::batch

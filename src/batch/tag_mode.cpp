@@ -1,0 +1,84 @@
+#include "batch/tag_mode.hpp"
+
+#include <algorithm>
+#include <optional>
+#include <thread>
+
+#include "batch/inputs.hpp"
+#include "batch/output_format.hpp"
+#include "batch/parallel_tagger.hpp"
+#include "batch/progress.hpp"
+#include "batch/reports.hpp"
+#include "batch/unicode_input.hpp"
+#include "tagger/store/records.hpp"
+#include "tagger/words/driver.hpp"
+
+namespace moravil::batch {
+
+namespace {
+
+// Tags one input line in the chosen format; returns its number of words.
+std::size_t format_line(std::string& out, const lexicon& lex, output_format format,
+                        std::uint64_t number, std::string_view line, word_cache& cache,
+                        unicode_input* unicode) {
+    line = without_trailing_blanks(line);
+    // A line that is not valid UTF-8 is tagged as empty and reported after its file.
+    std::optional<std::string> converted;
+    if (unicode != nullptr) {
+        converted = unicode->convert(number, line);
+        line = converted ? std::string_view(*converted) : std::string_view();
+    }
+    const auto words = tag_sentence_words(lex, line, &cache);
+    static const std::vector<tagged_word> none;
+    format_sentence(out, format, lex, number, line, words ? *words : none);
+    return words ? words->size() : 0;
+}
+
+unsigned jobs_to_use(const batch_options& o) {
+    if (o.jobs) return o.jobs;
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+int tag_inputs(const lexicon& lex, const batch_options& o) {
+    parallel_options parallel;
+    parallel.jobs = jobs_to_use(o);
+    unicode_input unicode;
+    bool invalid_input = false;
+    const line_formatter format = [&](std::string& out, std::uint64_t number,
+                                      std::string_view line, word_cache& cache) {
+        return format_line(out, lex, o.format, number, line, cache, o.unicode ? &unicode : nullptr);
+    };
+    progress_report progress(true);
+    const output_sink sink = [&](const std::string& text, const run_progress& done) {
+        progress.update(done.lines, done.words);
+        return write_out(text);
+    };
+    bool written = write_out(format_header(o.format));
+    run_progress done;
+    std::optional<input_failure> failure;
+    if (written) {
+        failure = for_each_input(o.operands, [&](line_reader& lines, std::string_view name) {
+            const auto lines_before = done.lines;
+            written = tag_lines(lines, done, format, sink, parallel);
+            if (unicode.report(name, lines_before)) invalid_input = true;
+            return written;
+        });
+    }
+    progress.finish();
+    if (failure) {
+        report(*failure);
+        return 1;
+    }
+    if (!finish_output(written)) return 1;
+    return invalid_input ? 1 : 0;
+}
+
+}  // namespace
+
+int run_tag_mode(const batch_options& options) {
+    record_store store;
+    if (!load_knowledge_or_report(store, {options.lexicon, options.user_tags})) return 1;
+    return tag_inputs(store.lex(), options);
+}
+
+}  // namespace moravil::batch

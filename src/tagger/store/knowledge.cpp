@@ -1,0 +1,14 @@
+#include "tagger/store/knowledge.hpp"
+
+namespace moravil {
+
+void load_knowledge(record_store& store, const knowledge_files& files) {
+    store.add_first(make_fstop("nul"));
+    store.add_first(make_markit("", {}));
+    if (files.lexicon) read_records(store, *files.lexicon);
+    store.add_first(make_counter(record_kind::count, 0));
+    store.add_first(make_counter(record_kind::counting, 0));
+    for (const auto& file : files.user_tags) read_records(store, file);
+}
+
+}  // namespace moravil

@@ -1,0 +1,31 @@
+// The knowledge the tagger starts from: the start-up records, the lexicon and the user tag
+// files. The interactive program, every batch mode, the tests and the benchmarks load it here.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tagger/store/records.hpp"
+
+namespace moravil {
+
+// The lexicon read when none is named: mywords.dat in the current directory.
+inline constexpr std::string_view default_lexicon_file = "mywords.dat";
+
+// The record files to load, each read in turn.
+struct knowledge_files {
+    std::optional<std::string> lexicon;  // none: the caller stores its own words records
+    std::vector<std::string> user_tags;  // user tag files, read after the lexicon in this order
+};
+
+// Fills an empty store as the tagger starts: fstop("nul") and markit("",[]), every record of
+// the lexicon in file order, the counters count and counting at zero, then every record of each
+// user tag file, as the "y" command appends them. The start-up records go in front of the
+// records of their kind, the files' records after them. Throws stop with the record reader's
+// error (file, line and code) at the first file that cannot be read or holds a bad line; the
+// records read before it stay stored.
+void load_knowledge(record_store& store, const knowledge_files& files);
+
+}  // namespace moravil

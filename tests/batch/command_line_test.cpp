@@ -1,0 +1,92 @@
+#include "batch/command_line.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace moravil::batch {
+namespace {
+
+using args = std::vector<std::string_view>;
+
+TEST(CommandLine, OptionsSetTheModeAndItsSettings) {
+    auto o = parse_command_line(args{"--tag", "--user-tags", "a", "--user-tags", "b", "--jobs", "3",
+                                     "--format", "tsv", "--unicode", "-", "in.txt"});
+    EXPECT_EQ(o.mode, batch_mode::tag);
+    EXPECT_EQ(o.lexicon, "mywords.dat");
+    EXPECT_EQ(o.user_tags, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(o.jobs, 3u);
+    EXPECT_EQ(o.format, output_format::tsv);
+    EXPECT_TRUE(o.unicode);
+    EXPECT_EQ(o.operands, (std::vector<std::string>{"-", "in.txt"}));
+
+    // The mode may come after the lexicon; the value of --lexicon is never an option.
+    o = parse_command_line(args{"--lexicon", "l.dat", "--forms", "cey"});
+    EXPECT_EQ(o.mode, batch_mode::forms);
+    EXPECT_EQ(o.lexicon, "l.dat");
+    EXPECT_EQ(o.operands, std::vector<std::string>{"cey"});
+    EXPECT_EQ(parse_command_line(args{"--forms", "--lexicon", "--forms"}).lexicon, "--forms");
+
+    o = parse_command_line(args{"--script", "--bytes", "--format", "records"});
+    EXPECT_EQ(o.mode, batch_mode::script);
+    EXPECT_TRUE(o.bytes);
+    o = parse_command_line(args{"--help", "--user-tags", "x"});
+    EXPECT_EQ(o.mode, batch_mode::none);
+    EXPECT_TRUE(o.help);
+}
+
+TEST(CommandLine, AWrongCommandLineSaysWhyWithTheUsageOfItsMode) {
+    const struct {
+        args line;
+        std::string what;
+        batch_mode usage;
+    } cases[] = {
+        {{"--tag", "--frobnicate"}, "unknown option --frobnicate", batch_mode::tag},
+        {{"--tag", "--zzz", "--jobs", "0"}, "unknown option --zzz", batch_mode::tag},
+        {{"--tag", "--jobs", "0", "--zzz"}, "--jobs needs a number from 1 to 256", batch_mode::tag},
+        {{"--tag", "--jobs", "2x"}, "--jobs needs a number from 1 to 256", batch_mode::tag},
+        {{"--tag", "--format", "xml"}, "unknown format xml", batch_mode::tag},
+        {{"--tag", "--lexicon"}, "--lexicon needs a value", batch_mode::tag},
+        {{"--lexicon", "x"}, "no mode given", batch_mode::none},
+        {{"--tag", "--script"}, "--tag and --script are two modes; give one", batch_mode::tag},
+        {{"--script", "--user-tags", "x", "--tag"}, "--tag and --script are two modes; give one",
+         batch_mode::tag},
+        {{"--script", "--jobs", "2"}, "--script takes only --bytes, --unicode and --lexicon",
+         batch_mode::script},
+        {{"--help", "--bytes"}, "--bytes needs --script", batch_mode::none},
+        // --forms takes only --lexicon and --help: anything else beginning with "-" is unknown
+        // to it, wherever the mode is named.
+        {{"--zzz", "--forms"}, "unknown option --zzz", batch_mode::forms},
+        {{"--forms", "--format", "tsv"}, "unknown option --format", batch_mode::forms},
+        {{"--forms", "--jobs"}, "unknown option --jobs", batch_mode::forms},
+        {{"--forms", "-"}, "unknown option -", batch_mode::forms},
+        {{"--tag", "--forms"}, "unknown option --tag", batch_mode::forms},
+        {{"--forms", "--help", "--version"}, "unknown option --version", batch_mode::forms},
+        {{"--forms", "--lexicon"}, "--lexicon needs a file name", batch_mode::forms},
+    };
+    for (const auto& c : cases) {
+        try {
+            parse_command_line(c.line);
+            ADD_FAILURE() << "accepted: " << c.what;
+        } catch (const usage_error& e) {
+            EXPECT_EQ(e.what, c.what);
+            EXPECT_EQ(e.mode, c.usage) << c.what;
+        }
+    }
+}
+
+TEST(CommandLine, TheUsageListsEveryModeAndOption) {
+    std::ifstream in(MORAVIL_SOURCE_DIR "/tests/fixtures/batch/usage.txt", std::ios::binary);
+    std::stringstream expected;
+    expected << in.rdbuf();
+    ASSERT_FALSE(expected.str().empty());
+    for (const auto mode : {batch_mode::none, batch_mode::tag, batch_mode::script})
+        EXPECT_EQ(usage_text(mode), expected.str());
+    EXPECT_EQ(usage_text(batch_mode::forms), "usage: moravil --forms [--lexicon FILE] [ROOT...]\n");
+}
+
+}  // namespace
+}  // namespace moravil::batch
