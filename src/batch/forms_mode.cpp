@@ -35,12 +35,6 @@ void append_unknown(std::string& out, std::string_view root) {
     out.append("\n");
 }
 
-const lexicon_entry* first_verb_record(const lexicon& lex, std::string_view root) {
-    for (const auto& e : lex.lookup(root))
-        if (is_verb_category(e.category)) return &e;
-    return nullptr;
-}
-
 std::string forms_listing(const lexicon& lex, const std::vector<std::string>& roots) {
     std::string out;
     if (roots.empty()) {
@@ -50,7 +44,7 @@ std::string forms_listing(const lexicon& lex, const std::vector<std::string>& ro
         });
     }
     for (const auto& root : roots) {
-        if (const lexicon_entry* e = first_verb_record(lex, root))
+        if (const lexicon_entry* e = lex.first_verb(root))
             append_forms(out, *e);
         else
             append_unknown(out, root);
