@@ -15,9 +15,7 @@ namespace {
 constexpr std::string_view version_text = "moravil 0.1.0\n";
 
 // Writes the text on standard output; the exit status, 1 when it could not be written.
-int write_all(std::string_view text) {
-    return write_out(text) && std::fflush(stdout) == 0 ? 0 : 1;
-}
+int write_all(std::string_view text) { return write_out(text) && std::fflush(stdout) == 0 ? 0 : 1; }
 
 }  // namespace
 

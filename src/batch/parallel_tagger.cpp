@@ -15,7 +15,7 @@ namespace {
 // A run of input lines with the output made from them.
 struct chunk {
     std::uint64_t first_number = 0;
-    std::string text;                   // the lines, each followed by "\n"
+    std::string text;                    // the lines, each followed by "\n"
     std::vector<std::size_t> line_ends;  // end offset of each line in text (before its "\n")
     std::string out;
     std::uint64_t words = 0;
@@ -46,7 +46,7 @@ void format_chunk(chunk& c, const line_formatter& format, word_cache& cache) {
 
 // A fixed set of threads taking chunks from one queue; each thread has its own cache.
 class worker_pool {
-public:
+  public:
     worker_pool(unsigned threads, const line_formatter& format, std::size_t cache_entries)
         : format_(format) {
         for (unsigned i = 0; i < threads; ++i)
@@ -73,7 +73,7 @@ public:
         return done;
     }
 
-private:
+  private:
     void work(std::size_t cache_entries) {
         word_cache cache(cache_entries);
         while (true) {

@@ -8,7 +8,7 @@
 namespace moravil::batch {
 
 class progress_report {
-public:
+  public:
     // Reports only when standard error is a terminal and enabled is true.
     explicit progress_report(bool enabled);
     ~progress_report();
@@ -20,7 +20,7 @@ public:
     // Removes the report line.
     void finish();
 
-private:
+  private:
     using clock = std::chrono::steady_clock;
     bool active_;
     bool shown_ = false;

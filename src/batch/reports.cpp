@@ -16,8 +16,7 @@ void report_at_line(std::string_view file, std::uint64_t line, std::string_view 
 }
 
 void report_file_failure(std::string_view action, std::string_view name, int error) {
-    report("cannot " + std::string(action) + " " + std::string(name) + ": " +
-           std::strerror(error));
+    report("cannot " + std::string(action) + " " + std::string(name) + ": " + std::strerror(error));
 }
 
 void report_stop(const stop& s) { report(stop_message_place_first(s)); }

@@ -44,8 +44,8 @@ int tag_inputs(const lexicon& lex, const batch_options& o) {
     parallel.jobs = jobs_to_use(o);
     unicode_input unicode;
     bool invalid_input = false;
-    const line_formatter format = [&](std::string& out, std::uint64_t number,
-                                      std::string_view line, word_cache& cache) {
+    const line_formatter format = [&](std::string& out, std::uint64_t number, std::string_view line,
+                                      word_cache& cache) {
         return format_line(out, lex, o.format, number, line, cache, o.unicode ? &unicode : nullptr);
     };
     progress_report progress(true);

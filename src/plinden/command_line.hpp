@@ -9,9 +9,9 @@ namespace plinden {
 
 // The streams a run reads and writes.
 struct run_streams {
-  std::FILE* in;   // read by the "-" argument
-  std::FILE* out;  // listings, summary and usage text
-  std::FILE* err;  // messages
+    std::FILE* in;   // read by the "-" argument
+    std::FILE* out;  // listings, summary and usage text
+    std::FILE* err;  // messages
 };
 
 // Runs plinden on the arguments that follow the program name and returns the exit status:

@@ -11,8 +11,9 @@ namespace plinden {
 
 // How a listing is written; fixed when the listing is printed.
 struct listing_style {
-  bool counted = false;   // each line gives the count, right-aligned in five columns, then the word
-  bool by_count = false;  // lines ordered by their leading number, highest first, else by word
+    bool counted =
+        false;  // each line gives the count, right-aligned in five columns, then the word
+    bool by_count = false;  // lines ordered by their leading number, highest first, else by word
 };
 
 // Puts the words in the order of the listing. In word order, words ascend byte by byte. By count,

@@ -30,7 +30,7 @@ std::optional<std::string> last_separator_line(const std::string& path);
 
 // Raised when a separator file cannot be opened or read.
 struct separator_file_error {
-  std::string path;
+    std::string path;
 };
 
 }  // namespace plinden

@@ -12,9 +12,9 @@ namespace plinden {
 
 // How the words of one input are read; fixed when the input is reached.
 struct reading_rules {
-  separator_table separators;  // bytes that end a word (tested before folding)
-  bool fold_case = false;      // read A to Z as a to z
-  bool strip_sandhi = true;    // remove one final k, c, t, p or T (tested after folding)
+    separator_table separators;  // bytes that end a word (tested before folding)
+    bool fold_case = false;      // read A to Z as a to z
+    bool strip_sandhi = true;    // remove one final k, c, t, p or T (tested after folding)
 };
 
 // Receives a run of consecutive words of the input; the views are valid during the call only.

@@ -7,8 +7,8 @@
 #include "shell/stopwatch.hpp"
 #include "shell/text_files.hpp"
 #include "shell/windows.hpp"
-#include "tagger/words/driver.hpp"
 #include "tagger/store/text_form.hpp"
+#include "tagger/words/driver.hpp"
 
 namespace moravil::shell {
 

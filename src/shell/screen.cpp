@@ -118,10 +118,11 @@ void screen::make_window(const window_shape& shape) {
     if (!fits_on_screen(shape))
         throw stop{error_code::window_too_large,
                    "window " + std::to_string(shape.number) + " does not fit on the screen", "", 0};
-    window w{shape,
-             std::vector<cell>(std::size_t(shape.height) * shape.width, cell{' ', shape.screen_attr}),
-             {},
-             active_number()};
+    window w{
+        shape,
+        std::vector<cell>(std::size_t(shape.height) * shape.width, cell{' ', shape.screen_attr}),
+        {},
+        active_number()};
     draw_frame(w);
     windows_.push_back(std::move(w));
     active_ = int(windows_.size()) - 1;

@@ -1,8 +1,8 @@
 #include "shell/typed_line.hpp"
 
-#include "tagger/words/driver.hpp"
 #include "tagger/script/script.hpp"
 #include "tagger/store/text_form.hpp"
+#include "tagger/words/driver.hpp"
 
 namespace moravil::shell {
 

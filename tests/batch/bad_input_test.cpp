@@ -11,9 +11,9 @@
 namespace moravil {
 namespace {
 
+using testing::moravil_binary;
 using testing::run_program;
 using testing::scratch_dir;
-using testing::moravil_binary;
 
 struct bad_case {
     std::string name;
@@ -37,20 +37,40 @@ TEST(BadInput, EveryCaseEndsWithItsStatusAndMessage) {
     const std::vector<bad_case> cases = {
         {"lexicon is a directory", {"--tag", "--lexicon", "@dir.dat"}, "", 1, "error 7005"},
         {"lexicon missing", {"--tag", "--lexicon", "@none.dat"}, "", 1, "error 7002"},
-        {"lexicon in a missing directory", {"--tag", "--lexicon", "@no/x.dat"}, "", 1, "error 7003"},
+        {"lexicon in a missing directory",
+         {"--tag", "--lexicon", "@no/x.dat"},
+         "",
+         1,
+         "error 7003"},
         {"empty lexicon", {"--tag", "--lexicon", "@empty.dat"}, "maram\n", 0, ""},
-        {"lexicon with an empty line", {"--tag", "--lexicon", "@blank_line.dat"}, "", 1,
+        {"lexicon with an empty line",
+         {"--tag", "--lexicon", "@blank_line.dat"},
+         "",
+         1,
          "blank_line.dat:2: error 1407"},
-        {"binary lexicon", {"--tag", "--lexicon", "@binary.dat"}, "", 1, "binary.dat:1: error 1407"},
+        {"binary lexicon",
+         {"--tag", "--lexicon", "@binary.dat"},
+         "",
+         1,
+         "binary.dat:1: error 1407"},
         {"integer out of range", {"--tag", "--lexicon", "@bad_int.dat"}, "", 1, ":1: error 1401"},
-        {"user tag file missing", {"--tag", "--lexicon", "@lex.dat", "--user-tags", "@none.dat"}, "",
-         1, "error 7002"},
-        {"input is a directory", {"--tag", "--lexicon", "@lex.dat", "@dir.dat"}, "", 1,
+        {"user tag file missing",
+         {"--tag", "--lexicon", "@lex.dat", "--user-tags", "@none.dat"},
+         "",
+         1,
+         "error 7002"},
+        {"input is a directory",
+         {"--tag", "--lexicon", "@lex.dat", "@dir.dat"},
+         "",
+         1,
          "cannot read"},
         {"CR-only line ends", {"--tag", "--lexicon", "@lex.dat", "@cr_only.txt"}, "", 0, ""},
         {"no final line break", {"--tag", "--lexicon", "@lex.dat", "@no_break.txt"}, "", 0, ""},
-        {"invalid UTF-8 under --unicode", {"--tag", "--unicode", "--lexicon", "@lex.dat", "@bad.utf8"},
-         "", 1, "bad.utf8:2"},
+        {"invalid UTF-8 under --unicode",
+         {"--tag", "--unicode", "--lexicon", "@lex.dat", "@bad.utf8"},
+         "",
+         1,
+         "bad.utf8:2"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> args;

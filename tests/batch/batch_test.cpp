@@ -8,13 +8,13 @@
 namespace moravil {
 namespace {
 
+using testing::moravil_binary;
 using testing::program_result;
 using testing::run_program;
 using testing::scratch_dir;
-using testing::moravil_binary;
 
 class BatchTest : public ::testing::Test {
-protected:
+  protected:
     BatchTest() {
         lexicon = dir.file("lex.dat",
                            "words(\"maram\",\"noun\",\"\",[])\n"
@@ -60,7 +60,8 @@ TEST_F(BatchTest, UserTagFilesAreReadAfterTheLexicon) {
 }
 
 TEST_F(BatchTest, ABadLexiconLineNamesTheFileTheLineAndTheCode) {
-    const auto bad = dir.file("bad.dat", "words(\"a\",\"noun\",\"\",[])\nwords(\"b\", \"noun\",\"\",[])\n");
+    const auto bad =
+        dir.file("bad.dat", "words(\"a\",\"noun\",\"\",[])\nwords(\"b\", \"noun\",\"\",[])\n");
     const auto r = run_program(moravil_binary, {"--tag", "--lexicon", bad}, "a\n", dir);
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
@@ -74,7 +75,8 @@ TEST_F(BatchTest, MissingFilesAndWrongOptions) {
 
     r = tag("", {dir.path("absent.txt")});
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find("moravil: cannot open " + dir.path("absent.txt") + ": "), std::string::npos)
+    EXPECT_NE(r.err.find("moravil: cannot open " + dir.path("absent.txt") + ": "),
+              std::string::npos)
         << r.err;
 
     r = tag("", {"--frobnicate"});
@@ -113,10 +115,12 @@ TEST_F(BatchTest, SurvivesGarbageLongLinesAndNulBytes) {
 TEST_F(BatchTest, AFullDiskIsAnErrorNotSuccess) {
     const auto in = testing::shell_quote(dir.file("in.txt", "maram\n"));
     const auto lex = testing::shell_quote(lexicon);
-    const std::vector<std::string> command_lines = {
-        "--tag --lexicon " + lex + " " + in, "--script --lexicon " + lex + " " + in,
-        "--forms --lexicon " + lex,          "--help",
-        "--version",                         "--forms --help"};
+    const std::vector<std::string> command_lines = {"--tag --lexicon " + lex + " " + in,
+                                                    "--script --lexicon " + lex + " " + in,
+                                                    "--forms --lexicon " + lex,
+                                                    "--help",
+                                                    "--version",
+                                                    "--forms --help"};
     for (const auto& args : command_lines) {
         const std::string cmd =
             testing::shell_quote(moravil_binary) + " " + args + " >/dev/full 2>/dev/null";

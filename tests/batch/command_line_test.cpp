@@ -52,9 +52,11 @@ TEST(CommandLine, AWrongCommandLineSaysWhyWithTheUsageOfItsMode) {
         {{"--tag", "--lexicon"}, "--lexicon needs a value", batch_mode::tag},
         {{"--lexicon", "x"}, "no mode given", batch_mode::none},
         {{"--tag", "--script"}, "--tag and --script are two modes; give one", batch_mode::tag},
-        {{"--script", "--user-tags", "x", "--tag"}, "--tag and --script are two modes; give one",
+        {{"--script", "--user-tags", "x", "--tag"},
+         "--tag and --script are two modes; give one",
          batch_mode::tag},
-        {{"--script", "--jobs", "2"}, "--script takes only --bytes, --unicode and --lexicon",
+        {{"--script", "--jobs", "2"},
+         "--script takes only --bytes, --unicode and --lexicon",
          batch_mode::script},
         {{"--help", "--bytes"}, "--bytes needs --script", batch_mode::none},
         // --forms takes only --lexicon and --help: anything else beginning with "-" is unknown

@@ -8,10 +8,10 @@
 namespace moravil {
 namespace {
 
+using testing::moravil_binary;
 using testing::program_result;
 using testing::run_program;
 using testing::scratch_dir;
-using testing::moravil_binary;
 
 // Verbs of classes 1, 2d, 5c, 3b and 2c; paTi stored as a noun and then as verbs of classes 6
 // and 7; ndil with a class that is not a code; u too short for class 5a; maram only a noun.
@@ -62,7 +62,8 @@ TEST(FormsMode, WrongOptionsAndMissingLexicon) {
     EXPECT_NE(missing.err.find("no-such.dat"), std::string::npos) << missing.err;
     EXPECT_TRUE(missing.out.empty());
     // The mode may follow --lexicon and its value.
-    const auto later = run_program(moravil_binary, {"--lexicon", fixture, "--forms", "cey"}, "", dir);
+    const auto later =
+        run_program(moravil_binary, {"--lexicon", fixture, "--forms", "cey"}, "", dir);
     EXPECT_EQ(later.out, "cey\ttr\t1\tceyt\tceyv\tceyya\tceytu\n") << later.err;
 }
 

@@ -12,9 +12,9 @@
 namespace moravil::batch {
 namespace {
 
+using moravil::testing::moravil_binary;
 using moravil::testing::run_program;
 using moravil::testing::scratch_dir;
-using moravil::testing::moravil_binary;
 
 TEST(UniversalTags, MapMainTagsAndPersonTags) {
     struct row {
@@ -26,14 +26,26 @@ TEST(UniversalTags, MapMainTagsAndPersonTags) {
     const std::vector<row> rows = {
         {"maram", {"nom", "maram"}, "NOUN", "Case=Nom"},
         {"marattil", {"loc", "maram", "emp"}, "NOUN", "Case=Loc"},
-        {"paTippaarkaL", {"fut", "paTi", "3pl"}, "VERB", "Mood=Ind|Number=Plur|Person=3|Tense=Fut|VerbForm=Fin"},
+        {"paTippaarkaL",
+         {"fut", "paTi", "3pl"},
+         "VERB",
+         "Mood=Ind|Number=Plur|Person=3|Tense=Fut|VerbForm=Fin"},
         {"vandtavan", {"nom_pn_mas.sg", "vaa"}, "NOUN", "Case=Nom|Gender=Masc|Number=Sing"},
         {"ceyyaata", {"neg.ajp", "cey"}, "VERB", "Polarity=Neg|VerbForm=Part"},
         {"nalla", {"adj", "nalla"}, "ADJ", "_"},
         {"maramillaata", {"neg_ajp", "maram"}, "ADJ", "Polarity=Neg"},
-        {"vandtatu", {"pa", "vaa", "neut.sg"}, "VERB", "Gender=Neut|Mood=Ind|Number=Sing|Person=3|Tense=Past|VerbForm=Fin"},
-        {"ceyviir", {"fut", "cey", "1hon"}, "VERB", "Mood=Ind|Person=1|Polite=Form|Tense=Fut|VerbForm=Fin"},
-        {"vandtavai", {"pa_ajp_pn_neut.pl", "vaa"}, "VERB", "Gender=Neut|Number=Plur|Tense=Past|VerbForm=Part"},
+        {"vandtatu",
+         {"pa", "vaa", "neut.sg"},
+         "VERB",
+         "Gender=Neut|Mood=Ind|Number=Sing|Person=3|Tense=Past|VerbForm=Fin"},
+        {"ceyviir",
+         {"fut", "cey", "1hon"},
+         "VERB",
+         "Mood=Ind|Person=1|Polite=Form|Tense=Fut|VerbForm=Fin"},
+        {"vandtavai",
+         {"pa_ajp_pn_neut.pl", "vaa"},
+         "VERB",
+         "Gender=Neut|Number=Plur|Tense=Past|VerbForm=Part"},
         {"vandtoor", {"pa_ajp_0pn_humpl", "vaa"}, "VERB", "Number=Plur|Tense=Past|VerbForm=Part"},
         {"?", {}, "PUNCT", "_"},
         {"qzq", {"nul", "qzq"}, "X", "_"},
@@ -92,7 +104,7 @@ TEST(UniversalTags, EveryTagTheAnalysersGive) {
 }
 
 class FormatsTest : public ::testing::Test {
-protected:
+  protected:
     FormatsTest() {
         lexicon = dir.file("lex.dat",
                            "words(\"maram\",\"noun\",\"\",[])\nwords(\"paTi\",\"tr\",\"6\",[])\n");
@@ -131,12 +143,15 @@ TEST_F(FormatsTest, OutputIsTheSameForEveryNumberOfJobs) {
         input << "maram paTi" << (i % 97) << " `q" << i << "' x" << (i % 13) << ",\n";
     const auto one = tag(input.str(), {"--jobs", "1"});
     EXPECT_EQ(std::count(one.begin(), one.end(), '\n'), 30000);
-    for (const char* jobs : {"2", "3", "8"}) EXPECT_EQ(tag(input.str(), {"--jobs", jobs}), one) << jobs;
+    for (const char* jobs : {"2", "3", "8"})
+        EXPECT_EQ(tag(input.str(), {"--jobs", jobs}), one) << jobs;
 }
 
 TEST_F(FormatsTest, BadFormatOrJobsIsAUsageError) {
     for (std::vector<std::string> bad : {std::vector<std::string>{"--format", "xml"},
-                                         {"--jobs", "0"}, {"--jobs", "x"}, {"--jobs"}}) {
+                                         {"--jobs", "0"},
+                                         {"--jobs", "x"},
+                                         {"--jobs"}}) {
         std::vector<std::string> args = {"--tag", "--lexicon", lexicon};
         args.insert(args.end(), bad.begin(), bad.end());
         EXPECT_EQ(run_program(moravil_binary, args, "", dir).status, 2) << bad[0];

@@ -24,9 +24,10 @@ struct program_result {
 
 // A scratch directory removed with everything in it when the object goes.
 class scratch_dir {
-public:
+  public:
     scratch_dir() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "moravil-test-XXXXXX").string();
+        std::string tmpl =
+            (std::filesystem::temp_directory_path() / "moravil-test-XXXXXX").string();
         path_ = ::mkdtemp(tmpl.data());
     }
     ~scratch_dir() { std::filesystem::remove_all(path_); }
@@ -43,7 +44,7 @@ public:
         return ss.str();
     }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

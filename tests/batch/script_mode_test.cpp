@@ -8,10 +8,10 @@
 namespace moravil {
 namespace {
 
+using testing::moravil_binary;
 using testing::program_result;
 using testing::run_program;
 using testing::scratch_dir;
-using testing::moravil_binary;
 
 class ScriptModeTest : public ::testing::Test {
   protected:

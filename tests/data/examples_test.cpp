@@ -2,7 +2,6 @@
 // regenerates it from data/examples.in with the tagger just built and compares it with
 // data/examples.dat, byte for byte.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdlib>

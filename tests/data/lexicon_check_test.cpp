@@ -15,11 +15,11 @@
 #include <vector>
 
 #include "tagger/store/lexicon.hpp"
-#include "tagger/verbs/principal_parts.hpp"
 #include "tagger/store/records.hpp"
-#include "tagger/text/text.hpp"
 #include "tagger/store/text_form.hpp"
 #include "tagger/store/values.hpp"
+#include "tagger/text/text.hpp"
+#include "tagger/verbs/principal_parts.hpp"
 #include "tagger/verbs/verb_classes.hpp"
 
 namespace moravil {
@@ -81,7 +81,8 @@ std::vector<std::string> verbs_captured_by_earlier_verbs(const lexicon& lex) {
             if (!form || !form->starts_with(v.word)) continue;
             // The root finder takes a form that is itself a stored verb as its own root.
             if (lexicon_lookup_category(lex, *form, "tr").size() +
-                    lexicon_lookup_category(lex, *form, "intr").size() > 0)
+                    lexicon_lookup_category(lex, *form, "intr").size() >
+                0)
                 continue;
             const lexicon_entry* first = lex.first_verb_prefix(*form);
             if (first == nullptr || first->word == v.word || first->position > v.position) continue;
@@ -102,7 +103,7 @@ TEST(DeliveredLexicon, EveryLineIsAWordsRecord) {
 }
 
 TEST(DeliveredLexicon, CategoriesAndClassesAreKnown) {
-    const std::set<std::string_view> categories{"noun", "adj", "adv",  "num", "pron", "postp",
+    const std::set<std::string_view> categories{"noun", "adj",  "adv",  "num", "pron", "postp",
                                                 "conj", "part", "intj", "tr",  "intr"};
     for (const auto& e : entries_of(delivered_lexicon().lex())) {
         EXPECT_TRUE(categories.contains(e.category))

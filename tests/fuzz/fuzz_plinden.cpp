@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr std::string_view option_names[] = {"-n", "-l", "-m", "-s", "-", "-x",
-                                             "-d" MORAVIL_SOURCE_DIR "/tests/fuzz/separators.txt"};
+constexpr std::string_view option_names[] = {
+    "-n", "-l", "-m", "-s", "-", "-x", "-d" MORAVIL_SOURCE_DIR "/tests/fuzz/separators.txt"};
 
 }  // namespace
 

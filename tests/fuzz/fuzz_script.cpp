@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "tagger/store/records.hpp"
 #include "tagger/script/script.hpp"
+#include "tagger/store/records.hpp"
 
 namespace {
 

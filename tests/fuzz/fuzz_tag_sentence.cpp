@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "tagger/words/driver.hpp"
 #include "tagger/store/knowledge.hpp"
+#include "tagger/words/driver.hpp"
 
 namespace {
 

@@ -5,11 +5,11 @@
 
 #include "shell/viewer.hpp"
 #include "shell_test_support.hpp"
-#include "tagger/words/driver.hpp"
+#include "support/caught_stop.hpp"
 #include "tagger/store/knowledge.hpp"
 #include "tagger/store/records.hpp"
-#include "support/caught_stop.hpp"
 #include "tagger/store/text_form.hpp"
+#include "tagger/words/driver.hpp"
 
 namespace moravil::shell::testing {
 namespace {
@@ -201,8 +201,7 @@ struct command_case {
     std::vector<key> extra;          // keys after the lines
 };
 
-class CommandScreenTest : public shell_test,
-                            public ::testing::WithParamInterface<command_case> {};
+class CommandScreenTest : public shell_test, public ::testing::WithParamInterface<command_case> {};
 
 // After every command the screen is exactly as it was at the main prompt before it: the
 // permanent windows unchanged and the prompt written again into a cleared window 3.
@@ -304,8 +303,7 @@ TEST_F(InformationScreenTest, AMissingFileStopsWithItsWindowOnTheScreen) {
         EXPECT_EQ(e.code, 7002) << c.letter;
         EXPECT_EQ(e.file, c.file_name);
         EXPECT_EQ(scr.active_number(), c.layout->number) << c.letter;
-        EXPECT_NE(top_line(scr, *c.layout).find(c.layout->title), std::string::npos)
-            << c.letter;
+        EXPECT_NE(top_line(scr, *c.layout).find(c.layout->title), std::string::npos) << c.letter;
     }
 }
 

@@ -16,10 +16,10 @@
 #include <thread>
 #include <vector>
 
-#include "tagger/words/driver.hpp"
-#include "tagger/store/knowledge.hpp"
 #include "tagger/script/script.hpp"
+#include "tagger/store/knowledge.hpp"
 #include "tagger/store/text_form.hpp"
+#include "tagger/words/driver.hpp"
 
 namespace {
 
@@ -69,10 +69,10 @@ class tmux_pane {
         const std::string program = std::string(MORAVIL_BINARY_DIR) + "/src/shell/moravil";
         // The shell keeps going after an interrupt (the trap), records the terminal settings
         // before and after the program and its exit status, and keeps the pane open.
-        const std::string script =
-            "cd " + quoted(dir_.string()) + " && trap true INT; stty -g > before; LC_ALL= LANG=" +
-            locale + " " +
-            quoted(program) + " 2> err; echo $? > status; stty -g > after; sleep 600";
+        const std::string script = "cd " + quoted(dir_.string()) +
+                                   " && trap true INT; stty -g > before; LC_ALL= LANG=" + locale +
+                                   " " + quoted(program) +
+                                   " 2> err; echo $? > status; stty -g > after; sleep 600";
         tmux("new-session -d -x " + std::to_string(cols) + " -y " + std::to_string(rows) +
              " -s main " + quoted("sh -c " + shell_quoted(script)));
     }
@@ -250,8 +250,8 @@ TEST(EndToEnd, ATerminalWithoutUtf8ShowsQuestionMarksAndSaysSo) {
 TEST(EndToEnd, StandardInputThatIsNotATerminalIsRefused) {
     const std::string program = std::string(MORAVIL_BINARY_DIR) + "/src/shell/moravil";
     for (const char* input : {"< /dev/null", "<&-"}) {
-        const std::string cmd = "cd " + quoted(MORAVIL_SOURCE_DIR "/tests/fixtures/shell") + " && " +
-                                quoted(program) + " " + input + " > /dev/null 2>&1";
+        const std::string cmd = "cd " + quoted(MORAVIL_SOURCE_DIR "/tests/fixtures/shell") +
+                                " && " + quoted(program) + " " + input + " > /dev/null 2>&1";
         const int raw = std::system(cmd.c_str());
         ASSERT_TRUE(WIFEXITED(raw)) << input;
         EXPECT_EQ(WEXITSTATUS(raw), 1) << input;

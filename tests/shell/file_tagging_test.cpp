@@ -8,10 +8,10 @@
 
 #include "shell/stopwatch.hpp"
 #include "shell_test_support.hpp"
-#include "tagger/words/driver.hpp"
-#include "tagger/store/records.hpp"
 #include "support/caught_stop.hpp"
+#include "tagger/store/records.hpp"
 #include "tagger/store/text_form.hpp"
+#include "tagger/words/driver.hpp"
 
 namespace moravil::shell::testing {
 namespace {

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "shell_test_support.hpp"
-#include "tagger/store/records.hpp"
 #include "support/caught_stop.hpp"
+#include "tagger/store/records.hpp"
 
 namespace moravil::shell::testing {
 namespace {

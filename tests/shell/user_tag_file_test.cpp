@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "shell_test_support.hpp"
-#include "tagger/words/driver.hpp"
-#include "tagger/store/records.hpp"
 #include "support/caught_stop.hpp"
+#include "tagger/store/records.hpp"
+#include "tagger/words/driver.hpp"
 
 namespace moravil::shell::testing {
 namespace {

@@ -6,11 +6,11 @@
 #include <string>
 #include <string_view>
 
-#include "tagger/words/driver.hpp"
 #include "tagger/store/knowledge.hpp"
 #include "tagger/store/lexicon.hpp"
 #include "tagger/store/records.hpp"
 #include "tagger/store/text_form.hpp"
+#include "tagger/words/driver.hpp"
 
 namespace moravil::testing {
 
@@ -21,14 +21,14 @@ struct fixture_word {
 };
 
 class lexicon_fixture {
-public:
+  public:
     lexicon_fixture(std::initializer_list<fixture_word> words) {
         load_knowledge(store_, {});
         for (const auto& w : words) store_.add_last(make_words(w.word, w.category, w.cls));
     }
     const lexicon& lex() const { return store_.lex(); }
 
-private:
+  private:
     record_store store_;
 };
 

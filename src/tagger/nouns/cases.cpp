@@ -4,8 +4,8 @@
 
 #include "tagger/nouns/case_stems.hpp"
 #include "tagger/nouns/noun_stems.hpp"
-#include "tagger/text/text.hpp"
 #include "tagger/text/ending_set.hpp"
+#include "tagger/text/text.hpp"
 
 namespace moravil {
 

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "tagger/store/lexicon.hpp"
 #include "tagger/store/analysis.hpp"
+#include "tagger/store/lexicon.hpp"
 
 namespace moravil {
 

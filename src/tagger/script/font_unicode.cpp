@@ -27,7 +27,7 @@ constexpr std::array<std::string_view, 13> vowels_and_none = {"",  "a",  "aa", "
 // Every glyph sequence of the font with the syllable it stands for, grouped by its first byte
 // in table order (independent vowels, then consonants with each vowel), built once.
 class glyph_index {
-public:
+  public:
     glyph_index() {
         for (const auto& v : font::independent_vowels) add(nullptr, v.vowel);
         for (const auto& c : font::consonant_table)
@@ -46,7 +46,7 @@ public:
         return best;
     }
 
-private:
+  private:
     struct entry {
         std::string bytes;
         const font::consonant_glyphs* consonant;

@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <utility>
 
-#include "tagger/text/tokenizer.hpp"
 #include "tagger/script/font_glyphs.hpp"
 #include "tagger/script/font_tables.hpp"
+#include "tagger/text/tokenizer.hpp"
 
 namespace moravil {
 

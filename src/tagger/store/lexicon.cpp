@@ -4,9 +4,7 @@
 
 namespace moravil {
 
-bool is_verb_category(std::string_view category) {
-    return category == "tr" || category == "intr";
-}
+bool is_verb_category(std::string_view category) { return category == "tr" || category == "intr"; }
 
 std::span<const lexicon_entry> lexicon::lookup(std::string_view word) const {
     const auto it = by_word_.find(word);
@@ -73,8 +71,12 @@ bool well_formed_markit(const record& r) {
 
 void lexicon::on_add(const record& r, std::int64_t position) {
     if (well_formed_words(r)) {
-        const lexicon_entry e{*r.fields[0].symbol(), *r.fields[1].symbol(), *r.fields[2].symbol(),
-                              &r.fields[3], position, &r};
+        const lexicon_entry e{*r.fields[0].symbol(),
+                              *r.fields[1].symbol(),
+                              *r.fields[2].symbol(),
+                              &r.fields[3],
+                              position,
+                              &r};
         by_position_.emplace(position, e);
         const std::string& word = *r.fields[0].symbol();
         longest_word_ = std::max(longest_word_, word.size());
@@ -120,8 +122,7 @@ void lexicon::refresh_first_verb(const std::string& word) {
     }
 }
 
-std::vector<const lexicon_entry*> lexicon_lookup_category(const lexicon& lex,
-                                                          std::string_view word,
+std::vector<const lexicon_entry*> lexicon_lookup_category(const lexicon& lex, std::string_view word,
                                                           std::string_view category) {
     std::vector<const lexicon_entry*> out;
     for (const auto& e : lex.lookup(word))

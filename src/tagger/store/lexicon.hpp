@@ -20,9 +20,9 @@ namespace moravil {
 struct lexicon_entry {
     std::string_view word;
     std::string_view category;
-    std::string_view cls;  // conjugation class of a verb; script bytes of a numeral
-    const value* info;     // the symbol list, which no analysis reads
-    std::int64_t position; // stored order: smaller comes first
+    std::string_view cls;   // conjugation class of a verb; script bytes of a numeral
+    const value* info;      // the symbol list, which no analysis reads
+    std::int64_t position;  // stored order: smaller comes first
     const record* source;
 };
 
@@ -30,7 +30,7 @@ struct lexicon_entry {
 bool is_verb_category(std::string_view category);
 
 class lexicon {
-public:
+  public:
     // The records whose word equals the word, in stored order (empty when there is none).
     std::span<const lexicon_entry> lookup(std::string_view word) const;
     // True when the word has at least one record of any category.
@@ -58,7 +58,7 @@ public:
     void on_add(const record& r, std::int64_t position);
     void on_remove(const record& r);
 
-private:
+  private:
     struct string_hash {
         using is_transparent = void;
         std::size_t operator()(std::string_view s) const noexcept {
@@ -90,8 +90,7 @@ inline std::span<const lexicon_entry> lexicon_lookup(const lexicon& lex, std::st
 
 // The records of the word with the category, in stored order; a caller that needs only to know
 // whether one exists takes the first.
-std::vector<const lexicon_entry*> lexicon_lookup_category(const lexicon& lex,
-                                                          std::string_view word,
+std::vector<const lexicon_entry*> lexicon_lookup_category(const lexicon& lex, std::string_view word,
                                                           std::string_view category);
 
 // The analysis of the first user tag record for the word; nothing when there is none.

@@ -20,7 +20,7 @@ class record_store {
         bool removed = false;
     };
 
-public:
+  public:
     record_store();
     record_store(const record_store&) = delete;
     record_store& operator=(const record_store&) = delete;
@@ -50,7 +50,7 @@ public:
     // The lexicon view of the stored words and markit records.
     const lexicon& lex() const { return lexicon_; }
 
-private:
+  private:
     struct slot {
         std::list<stored> records;
         std::size_t live = 0;

@@ -118,7 +118,7 @@ constexpr std::array<kind_schema, record_kind_count> schemas = {{
 }};
 
 class line_parser {
-public:
+  public:
     explicit line_parser(std::string_view line) : line_(line) {}
 
     record parse() {
@@ -134,7 +134,7 @@ public:
         return r;
     }
 
-private:
+  private:
     [[noreturn]] void fail(int code) const { throw record_syntax_error{code, pos_}; }
 
     bool at(char c) const { return pos_ < line_.size() && line_[pos_] == c; }

@@ -6,8 +6,8 @@ namespace moravil {
 
 namespace {
 constexpr std::array<std::string_view, record_kind_count> record_names = {
-    "fstop", "markit", "mytag", "transliteration", "linenumber", "sents", "words", "word",
-    "wd",    "count",  "counting", "filename",     "counter",    "datafile", "sent11",
+    "fstop", "markit", "mytag",    "transliteration", "linenumber", "sents",    "words",  "word",
+    "wd",    "count",  "counting", "filename",        "counter",    "datafile", "sent11",
 };
 }  // namespace
 
@@ -49,9 +49,9 @@ tagged_sentence analyses_of(const value& list) {
 
 record make_words(std::string_view word, std::string_view category, std::string_view cls,
                   const std::vector<std::string>& info) {
-    return record{record_kind::words,
-                  {make_symbol(word), make_symbol(category), make_symbol(cls),
-                   make_symbol_list(info)}};
+    return record{
+        record_kind::words,
+        {make_symbol(word), make_symbol(category), make_symbol(cls), make_symbol_list(info)}};
 }
 
 record make_markit(std::string_view word, const word_analysis& analysis) {
@@ -62,7 +62,9 @@ record make_mytag(const tagged_sentence& sentence) {
     return record{record_kind::mytag, {make_analyses_list(sentence)}};
 }
 
-record make_fstop(std::string_view token) { return record{record_kind::fstop, {make_symbol(token)}}; }
+record make_fstop(std::string_view token) {
+    return record{record_kind::fstop, {make_symbol(token)}};
+}
 
 record make_counter(record_kind kind, std::int16_t n) { return record{kind, {make_integer(n)}}; }
 

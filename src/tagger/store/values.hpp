@@ -29,8 +29,21 @@ using value_list = std::vector<value>;
 
 // The record kinds in their declared order; the reader compares names in this order.
 enum class record_kind : int {
-    fstop, markit, mytag, transliteration, linenumber, sents, words, word, wd,
-    count, counting, filename, counter, datafile, sent11,
+    fstop,
+    markit,
+    mytag,
+    transliteration,
+    linenumber,
+    sents,
+    words,
+    word,
+    wd,
+    count,
+    counting,
+    filename,
+    counter,
+    datafile,
+    sent11,
 };
 inline constexpr int record_kind_count = 15;
 

@@ -14,7 +14,7 @@ namespace moravil {
 
 // A short list of endings in row order, or "any ending" when it lists none.
 class ending_set {
-public:
+  public:
     // The most endings one row lists.
     static constexpr std::size_t capacity = 8;
 
@@ -49,7 +49,7 @@ public:
         return std::nullopt;
     }
 
-private:
+  private:
     std::array<std::string_view, capacity> endings_{};
     std::size_t size_ = 0;
 };

@@ -27,7 +27,8 @@ std::size_t number_end(std::string_view text, std::size_t i) {
         return k < text.size() && is_digit(static_cast<unsigned char>(text[k]));
     };
     std::size_t end = digits_from(text, i);
-    if (end < text.size() && text[end] == '.' && digit_at(end + 1)) end = digits_from(text, end + 1);
+    if (end < text.size() && text[end] == '.' && digit_at(end + 1))
+        end = digits_from(text, end + 1);
     if (end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
         if (digit_at(end + 1))
             end = digits_from(text, end + 1);
@@ -57,8 +58,7 @@ std::optional<token_split> next_token(std::string_view text) {
     return token_split{text.substr(i, end - i), text.substr(end)};
 }
 
-std::pair<std::string, std::string_view> take_quoted(std::string_view word,
-                                                     std::string_view rest) {
+std::pair<std::string, std::string_view> take_quoted(std::string_view word, std::string_view rest) {
     if (word == "`") {
         if (const auto quote = rest.find('\''); quote != std::string_view::npos)
             return {concat({"!", rest.substr(0, quote)}), rest.substr(quote + 1)};

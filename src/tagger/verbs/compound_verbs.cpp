@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "tagger/text/text.hpp"
 #include "tagger/verbs/principal_parts.hpp"
 #include "tagger/verbs/tense.hpp"
-#include "tagger/text/text.hpp"
 #include "tagger/verbs/verb_endings.hpp"
 
 namespace moravil {
@@ -126,16 +126,14 @@ std::optional<auxiliary_split> split_auxiliary(const lexicon& lex, std::string_v
 }
 
 std::optional<tag_stem> analyse_compound_tense(const lexicon& lex, std::string_view form) {
-    return through_auxiliary(lex, form, [&](std::string_view part) {
-        return analyse_tense(lex, part);
-    });
+    return through_auxiliary(lex, form,
+                             [&](std::string_view part) { return analyse_tense(lex, part); });
 }
 
 std::optional<tag_stem> analyse_compound_ending(const lexicon& lex, std::string_view form,
                                                 std::string_view ending) {
-    return through_auxiliary(lex, form, [&](std::string_view part) {
-        return analyse_verb_ending(lex, part, ending);
-    });
+    return through_auxiliary(
+        lex, form, [&](std::string_view part) { return analyse_verb_ending(lex, part, ending); });
 }
 
 }  // namespace moravil

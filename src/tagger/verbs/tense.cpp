@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "tagger/verbs/principal_parts.hpp"
 #include "tagger/text/text.hpp"
+#include "tagger/verbs/principal_parts.hpp"
 
 namespace moravil {
 

@@ -3,11 +3,11 @@
 #include <array>
 #include <string>
 
-#include "tagger/verbs/principal_parts.hpp"
+#include "tagger/text/ending_set.hpp"
 #include "tagger/text/text.hpp"
+#include "tagger/verbs/principal_parts.hpp"
 #include "tagger/verbs/verb_form_roots.hpp"
 #include "tagger/verbs/verb_root.hpp"
-#include "tagger/text/ending_set.hpp"
 
 namespace moravil {
 

@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "tagger/verbs/principal_parts.hpp"
-#include "tagger/text/text.hpp"
-#include "tagger/verbs/verb_root.hpp"
 #include "tagger/text/ending_set.hpp"
+#include "tagger/text/text.hpp"
+#include "tagger/verbs/principal_parts.hpp"
+#include "tagger/verbs/verb_root.hpp"
 
 namespace moravil {
 

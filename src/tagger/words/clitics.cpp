@@ -3,11 +3,11 @@
 #include <array>
 
 #include "tagger/nouns/clitic_hosts.hpp"
-#include "tagger/verbs/compound_verbs.hpp"
 #include "tagger/nouns/noun_stems.hpp"
-#include "tagger/verbs/principal_parts.hpp"
-#include "tagger/text/text.hpp"
 #include "tagger/text/ending_set.hpp"
+#include "tagger/text/text.hpp"
+#include "tagger/verbs/compound_verbs.hpp"
+#include "tagger/verbs/principal_parts.hpp"
 
 namespace moravil {
 

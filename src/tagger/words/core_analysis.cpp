@@ -4,11 +4,11 @@
 
 #include "tagger/nouns/cases.hpp"
 #include "tagger/nouns/noun_base.hpp"
-#include "tagger/verbs/compound_verbs.hpp"
 #include "tagger/nouns/noun_stems.hpp"
-#include "tagger/verbs/tense.hpp"
-#include "tagger/text/text.hpp"
 #include "tagger/text/ending_set.hpp"
+#include "tagger/text/text.hpp"
+#include "tagger/verbs/compound_verbs.hpp"
+#include "tagger/verbs/tense.hpp"
 
 namespace moravil {
 
@@ -106,15 +106,9 @@ std::optional<tag_stem_further> finite_verb(const lexicon& lex, std::string_view
 
 // The readings of a host in the order they are tried; the first that succeeds is final.
 constexpr std::array<core_rule, 9> core_rules = {
-    other_category_word,
-    plural_pronoun_genitive,
-    case_form,
-    negative_of_il,
-    noun_with_negative,
-    adverb,
-    nominative,
-    non_finite_verb,
-    finite_verb,
+    other_category_word, plural_pronoun_genitive, case_form,
+    negative_of_il,      noun_with_negative,      adverb,
+    nominative,          non_finite_verb,         finite_verb,
 };
 
 }  // namespace

@@ -3,9 +3,9 @@
 #include <array>
 #include <iterator>
 
+#include "tagger/text/text.hpp"
 #include "tagger/words/clitics.hpp"
 #include "tagger/words/core_analysis.hpp"
-#include "tagger/text/text.hpp"
 
 namespace moravil {
 
@@ -82,9 +82,9 @@ std::optional<word_analysis> lexicon_word(const lexicon& lex, std::string_view w
     const auto entries = lex.lookup(w);
     if (entries.empty()) return std::nullopt;
     const auto category = entries.front().category;
-    std::string tag = category == "noun"                     ? "nom"
+    std::string tag = category == "noun"           ? "nom"
                       : is_verb_category(category) ? "imp.imp"
-                                                             : std::string(category);
+                                                   : std::string(category);
     return word_analysis{std::move(tag), std::string(w)};
 }
 
@@ -125,8 +125,8 @@ std::optional<std::vector<tagged_word>> tag_sentence_words(const lexicon& lex,
         if (t->token == "`") {
             const auto [word, after] = take_quoted(t->token, t->rest);
             const auto literal_size = static_cast<std::size_t>(after.data() - t->token.data());
-            out.push_back({std::string(t->token.data(), literal_size),
-                           tag_word(lex, word, t->token)});
+            out.push_back(
+                {std::string(t->token.data(), literal_size), tag_word(lex, word, t->token)});
             rest = after;
             continue;
         }

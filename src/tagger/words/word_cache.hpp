@@ -14,7 +14,7 @@
 namespace moravil {
 
 class word_cache {
-public:
+  public:
     // A cache holding at most capacity analyses (0 turns caching off).
     explicit word_cache(std::size_t capacity = 1 << 18) : capacity_(capacity) {}
 
@@ -31,7 +31,7 @@ public:
     }
     std::size_t size() const { return map_.size(); }
 
-private:
+  private:
     struct string_hash {
         using is_transparent = void;
         std::size_t operator()(std::string_view s) const noexcept {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "tagger/store/records.hpp"
 #include "tagger/script/script.hpp"
+#include "tagger/store/records.hpp"
 
 namespace moravil {
 namespace {

@@ -69,8 +69,8 @@ TEST_F(KnowledgeTest, StartUpRecordsInFrontThenTheLexiconThenEachUserTagFile) {
 
 TEST_F(KnowledgeTest, WithoutALexiconOnlyTheStartUpRecords) {
     load_knowledge(store, {});
-    for (const auto kind : {record_kind::fstop, record_kind::markit, record_kind::count,
-                            record_kind::counting})
+    for (const auto kind :
+         {record_kind::fstop, record_kind::markit, record_kind::count, record_kind::counting})
         EXPECT_EQ(store.size(kind), 1u);
     EXPECT_EQ(store.lex().size(), 0u);
 }

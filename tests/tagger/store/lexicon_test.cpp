@@ -40,7 +40,7 @@ TEST(Lexicon, KeepsStoredOrderForEveryQuery) {
 
 TEST(Lexicon, FirstVerbPrefixIsTheEarliestStoredVerbThatFits) {
     record_store s;
-    s.add_last(make_words("paar", "noun", ""));    // not a verb: never a prefix match
+    s.add_last(make_words("paar", "noun", ""));  // not a verb: never a prefix match
     s.add_last(make_words("paartt", "intr", "1"));
     s.add_last(make_words("paa", "tr", "6"));
     s.add_last(make_words("paar", "tr", "6"));
@@ -51,7 +51,7 @@ TEST(Lexicon, FirstVerbPrefixIsTheEarliestStoredVerbThatFits) {
     EXPECT_EQ(lex.first_verb_prefix("pooka")->word, "p");
     EXPECT_EQ(lex.first_verb_prefix("kaN"), nullptr);
     EXPECT_EQ(lex.first_verb_prefix(""), nullptr);
-    s.add_first(make_words("pa", "intr", "3"));                      // now stored before all
+    s.add_first(make_words("pa", "intr", "3"));  // now stored before all
     EXPECT_EQ(lex.first_verb_prefix("paarttaan")->word, "pa");
 }
 

@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 using testing::caught_stop;
 
 class temp_dir {
-public:
+  public:
     temp_dir() {
         std::string tmpl = (fs::temp_directory_path() / "moravil-XXXXXX").string();
         path_ = mkdtemp(tmpl.data());
@@ -34,7 +34,7 @@ public:
     }
     fs::path path() const { return path_; }
 
-private:
+  private:
     fs::path path_;
 };
 
@@ -106,7 +106,8 @@ TEST(ReadRecords, ReadsEveryLineWithOrWithoutFinalBreakAndCrLf) {
 TEST(ReadRecords, ReadingAFileTwiceAddsItsRecordsTwice) {
     temp_dir d;
     record_store s;
-    const auto f = d.file("u.dat", "markit(\"x\",[\"noun\",\"x1\"])\nwords(\"x\",\"noun\",\"\",[])\n");
+    const auto f =
+        d.file("u.dat", "markit(\"x\",[\"noun\",\"x1\"])\nwords(\"x\",\"noun\",\"\",[])\n");
     read_records(s, f);
     read_records(s, f);
     EXPECT_EQ(s.size(record_kind::markit), 2u);

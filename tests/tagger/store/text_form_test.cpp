@@ -49,25 +49,25 @@ TEST(ParseRecord, RejectsBrokenLinesWithTheirCodes) {
         int code;
     };
     const std::vector<row> rows = {
-        {R"(markit("x", ["a","b"]))", 1405},   // a blank before the list
-        {R"( markit("x",["a","b"]))", 1407},   // a leading blank
-        {R"(Markit("x",["a","b"]))", 1407},    // names are case-sensitive
-        {"", 1407},                            // an empty line
-        {"mytag", 1408},                       // no fields
-        {R"(words"a")", 1407},                 // the name runs to "(" or the end
-        {R"(fstop("a"")", 1409},               // no ")" after the last field
-        {R"(markit("x";["a"]))", 1409},        // a wrong field separator
-        {R"(markit("x",["a";"b"]))", 1406},    // a wrong element separator
-        {R"(markit("x",["a")", 1406},          // a list without its end
-        {R"(markit(x,["a"]))", 1403},          // a symbol without its quote
+        {R"(markit("x", ["a","b"]))", 1405},  // a blank before the list
+        {R"( markit("x",["a","b"]))", 1407},  // a leading blank
+        {R"(Markit("x",["a","b"]))", 1407},   // names are case-sensitive
+        {"", 1407},                           // an empty line
+        {"mytag", 1408},                      // no fields
+        {R"(words"a")", 1407},                // the name runs to "(" or the end
+        {R"(fstop("a"")", 1409},              // no ")" after the last field
+        {R"(markit("x";["a"]))", 1409},       // a wrong field separator
+        {R"(markit("x",["a";"b"]))", 1406},   // a wrong element separator
+        {R"(markit("x",["a")", 1406},         // a list without its end
+        {R"(markit(x,["a"]))", 1403},         // a symbol without its quote
         {R"(markit("x",[a]))", 1403},
         {R"(count(x))", 1401},
         {R"(count(-))", 1401},
         {R"(count(32768))", 1401},
         {R"(count(-32769))", 1401},
-        {R"(fstop("abc)", 1409},               // an unclosed symbol ends the line
+        {R"(fstop("abc)", 1409},  // an unclosed symbol ends the line
         {R"(markit("x",["abc))", 1406},
-        {R"(mytag(["a"]))", 1405},             // an analyses list holds lists
+        {R"(mytag(["a"]))", 1405},  // an analyses list holds lists
     };
     for (const auto& r : rows) EXPECT_EQ(error_of(r.line), r.code) << r.line;
 }

@@ -87,8 +87,14 @@ TEST(Contains, FindsPiecesAnywhere) {
 
 TEST(StripFinalMark, DropsExactlyOneMark) {
     const std::vector<std::pair<std::string_view, std::string_view>> rows = {
-        {"vandtaan?", "vandtaan"}, {"kaal", "kaal"}, {"", ""},         {"paTittup,", "paTittup"},
-        {"paTittup", "paTittu"},   {"?", ""},        {"maramk", "maram"}, {"T", ""},
+        {"vandtaan?", "vandtaan"},
+        {"kaal", "kaal"},
+        {"", ""},
+        {"paTittup,", "paTittup"},
+        {"paTittup", "paTittu"},
+        {"?", ""},
+        {"maramk", "maram"},
+        {"T", ""},
         {"x.", "x."},
     };
     for (const auto& [in, out] : rows) EXPECT_EQ(strip_final_mark(in), out) << in;

@@ -78,14 +78,12 @@ TEST(AnalyseCompoundTense, AuxiliaryTenseWithMainVerbRoot) {
 }
 
 TEST(AnalyseCompoundEnding, AuxiliaryEndingWithMainVerbRoot) {
-    EXPECT_EQ(analyse_compound_ending(lex, "paTittuviTTu", "u"),
-              (tag_stem{"avp_compl", "paTi"}));
+    EXPECT_EQ(analyse_compound_ending(lex, "paTittuviTTu", "u"), (tag_stem{"avp_compl", "paTi"}));
     EXPECT_EQ(analyse_compound_ending(lex, "paTittukkoNTirukka", "a"),
               (tag_stem{"inf_prog", "paTi"}));
     // "iru" passes the gate but nothing stands before it: the simple reading.
     EXPECT_EQ(analyse_compound_ending(lex, "irukka", "a"), (tag_stem{"inf", "iru"}));
-    EXPECT_EQ(analyse_compound_ending(lex, "ceyyaveeNTum", "veeNTum"),
-              (tag_stem{"nec", "cey"}));
+    EXPECT_EQ(analyse_compound_ending(lex, "ceyyaveeNTum", "veeNTum"), (tag_stem{"nec", "cey"}));
     EXPECT_EQ(analyse_compound_ending(lex, "maram", "um"), std::nullopt);
 }
 

@@ -78,16 +78,15 @@ TEST(AnalyseVerbEnding, AayiRRuNeedsNoLexicon) {
 TEST(AnalyseVerbEnding, LetterCountsLeaveTheInfinitiveVowel) {
     // With one letter more or less removed, the remainder is no infinitive of cey.
     const lexicon_fixture only_cey{{"cey", "tr", "1"}};
-    expect_all(only_cey.lex(),
-               {
-                   {"ceyyaamal", "aamal", tag_stem{"avpneg", "cey"}},
-                   {"ceyyaata", "aata", tag_stem{"neg.ajp", "cey"}},
-                   {"ceyyaatee", "aatee", tag_stem{"imp.imp.neg", "cey"}},
-                   {"ceyyaTTum", "aTTum", tag_stem{"disside", "cey"}},
-                   {"ceytaal", "aal", tag_stem{"cond", "cey"}},
-                   // The ending given is what counts, not the word's own ending.
-                   {"ceyyaamal", "aal", std::nullopt},
-               });
+    expect_all(only_cey.lex(), {
+                                   {"ceyyaamal", "aamal", tag_stem{"avpneg", "cey"}},
+                                   {"ceyyaata", "aata", tag_stem{"neg.ajp", "cey"}},
+                                   {"ceyyaatee", "aatee", tag_stem{"imp.imp.neg", "cey"}},
+                                   {"ceyyaTTum", "aTTum", tag_stem{"disside", "cey"}},
+                                   {"ceytaal", "aal", tag_stem{"cond", "cey"}},
+                                   // The ending given is what counts, not the word's own ending.
+                                   {"ceyyaamal", "aal", std::nullopt},
+                               });
 }
 
 TEST(AnalyseVerbEnding, FailingReadingPassesToTheNext) {

@@ -28,7 +28,9 @@ const lexicon_fixture verbs{{"cey", "tr", "1"}, {"paTi", "tr", "6"}, {"maram", "
 
 TEST(VerbFormRoots, NegativesAndParticiples) {
     expect_all(fut_nneg_root, verbs.lex(),
-               {{"ceyyaatu", "cey"}, {"varaatu", "vaa"}, {"maraatu", std::nullopt},
+               {{"ceyyaatu", "cey"},
+                {"varaatu", "vaa"},
+                {"maraatu", std::nullopt},
                 {"ceyyaata", std::nullopt}});
     expect_all(pr_neg_root, verbs.lex(),
                {{"ceyyavillai", "cey"},
@@ -36,7 +38,9 @@ TEST(VerbFormRoots, NegativesAndParticiples) {
                 {"villai", std::nullopt},
                 {"ceyvillai", std::nullopt}});
     expect_all(pr_ajp_root, verbs.lex(),
-               {{"ceykiRa", "cey"}, {"paTikkinRa", "paTi"}, {"ceyta", std::nullopt},
+               {{"ceykiRa", "cey"},
+                {"paTikkinRa", "paTi"},
+                {"ceyta", std::nullopt},
                 {"maramkiRa", std::nullopt}});
 }
 
@@ -45,7 +49,9 @@ TEST(VerbFormRoots, FutureInUmIsRebuiltExactly) {
     EXPECT_EQ(future_um_form(verbs.lex(), "paTi"), "paTikkum");
     EXPECT_EQ(future_um_form(verbs.lex(), "maram"), std::nullopt);
     expect_all(fut_ajp_root, verbs.lex(),
-               {{"ceyyum", "cey"}, {"paTikkum", "paTi"}, {"ceyvum", std::nullopt},
+               {{"ceyyum", "cey"},
+                {"paTikkum", "paTi"},
+                {"ceyvum", std::nullopt},
                 {"maramum", std::nullopt}});
 }
 
@@ -58,15 +64,15 @@ TEST(NounOfAdjectival, CandidatesInOrder) {
                                 {"kaTu", "tr", "4"},   {"vaLaiyam", "noun", ""}};
     expect_all(noun_of_adjectival, nouns.lex(),
                {
-                   {"mara", "maram"},         // word + "m" first
+                   {"mara", "maram"},  // word + "m" first
                    {"vaLaiya", "vaLaiyam"},
-                   {"paaTiya", "paaTu"},      // "iya" less three letters + "u"
+                   {"paaTiya", "paaTu"},  // "iya" less three letters + "u"
                    {"paaTina", "paaTu"},
                    {"marattiya", "maram"},
-                   {"marattu", "maram"},      // "ttu" + "m" before "ttu" + "u"
-                   {"kattu", "katu"},         // any category for the "ttu" + "u" candidate
+                   {"marattu", "maram"},  // "ttu" + "m" before "ttu" + "u"
+                   {"kattu", "katu"},     // any category for the "ttu" + "u" candidate
                    {"viiTTu", "viiTu"},
-                   {"kaTTu", std::nullopt},   // kaTu is no noun
+                   {"kaTTu", std::nullopt},  // kaTu is no noun
                    {"ceyya", std::nullopt},
                    {"", std::nullopt},
                });

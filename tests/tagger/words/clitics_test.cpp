@@ -86,7 +86,7 @@ TEST(StripClitic, JoinedParticles) {
                       {"maramaippoola", {"maram", {"equat"}}},
                       {"maramkiizh", {"maram", {"loc.pp"}}},
                       {"maramuL", {"maram", {"loc.pp"}}},
-                      {"maramuLLee", {"maram", {"loc.pp"}}},  // listed before "ee"
+                      {"maramuLLee", {"maram", {"loc.pp"}}},       // listed before "ee"
                       {"maramkiizhee", {"maramkiizh", {"empe"}}},  // listed after "ee"
                       {"maramaayiRRu", {"maram", {"compl.aaku"}}},
                       {"maramtooRum", {"maram", {"distri"}}},  // listed before "um"

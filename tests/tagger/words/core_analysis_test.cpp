@@ -19,8 +19,8 @@ void PrintTo(const tag_stem_further& t, std::ostream* os) {
 
 namespace {
 
-using ::testing::IsEmpty;
 using testing::hidden_endings;
+using ::testing::IsEmpty;
 using testing::lexicon_fixture;
 
 // Assumes: maram, viiTu, avan, atu, uur and ezhuttu nouns; nalla and periya adjectives; kaal a
@@ -146,16 +146,16 @@ TEST(CoreTables, NoEndingIsHiddenByAnEarlierOne) {
 // read: each is read by the longer ending, listed first.
 TEST(AnalyseCore, LongerEndingsAreReadBeforeTheirTails) {
     const std::pair<std::string_view, std::optional<tag_stem_further>> cases[] = {
-        {"maramuTan", tag_stem_further{"soc", "maram", {"noun"}}},        // not "an"
-        {"marattukkaaka", tag_stem_further{"purp", "maram", {"noun"}}},   // not "aaka"
-        {"ceyyaveeNTum", tag_stem_further{"nec", "cey", {}}},             // not "um"
-        {"ceyyamuTiyum", tag_stem_further{"capab", "cey", {}}},           // not "um"
-        {"ceytaalum", tag_stem_further{"concess", "cey", {}}},            // not "um"
-        {"ceyyaTTum", tag_stem_further{"disside", "cey", {}}},            // not "um"
-        {"ceyyamuTiyaatu", tag_stem_further{"capab_neg", "cey", {}}},     // not "aatu" or "u"
-        {"ceyyakkuuTaatu", tag_stem_further{"oblineg", "cey", {}}},       // not "aatu" or "u"
-        {"ceyyaata", tag_stem_further{"neg.ajp", "cey", {}}},             // not "ta" or "a"
-        {"paTikkiRa", tag_stem_further{"pr_ajp", "paTi", {}}},            // not "Ra" or "a"
+        {"maramuTan", tag_stem_further{"soc", "maram", {"noun"}}},       // not "an"
+        {"marattukkaaka", tag_stem_further{"purp", "maram", {"noun"}}},  // not "aaka"
+        {"ceyyaveeNTum", tag_stem_further{"nec", "cey", {}}},            // not "um"
+        {"ceyyamuTiyum", tag_stem_further{"capab", "cey", {}}},          // not "um"
+        {"ceytaalum", tag_stem_further{"concess", "cey", {}}},           // not "um"
+        {"ceyyaTTum", tag_stem_further{"disside", "cey", {}}},           // not "um"
+        {"ceyyamuTiyaatu", tag_stem_further{"capab_neg", "cey", {}}},    // not "aatu" or "u"
+        {"ceyyakkuuTaatu", tag_stem_further{"oblineg", "cey", {}}},      // not "aatu" or "u"
+        {"ceyyaata", tag_stem_further{"neg.ajp", "cey", {}}},            // not "ta" or "a"
+        {"paTikkiRa", tag_stem_further{"pr_ajp", "paTi", {}}},           // not "Ra" or "a"
         {"paTippavan", tag_stem_further{"nom", "paTi", {"fut_ajp_pn_mas.sg"}}},  // not "pa"
         {"ceyyaatavan", tag_stem_further{"nom", "cey", {"neg.ajp_pn_mas.sg"}}},  // not "ta"
     };

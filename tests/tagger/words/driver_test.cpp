@@ -1,10 +1,10 @@
 #include "tagger/words/driver.hpp"
-#include "support/lexicon_fixture.hpp"
 
 #include <gtest/gtest.h>
 
-#include "tagger/store/records.hpp"
+#include "support/lexicon_fixture.hpp"
 #include "tagger/store/knowledge.hpp"
+#include "tagger/store/records.hpp"
 #include "tagger/store/text_form.hpp"
 
 namespace moravil {
@@ -12,7 +12,7 @@ namespace {
 
 // A store as start-up leaves it, with a small lexicon: the words the driver's own rules test.
 class DriverTest : public ::testing::Test {
-protected:
+  protected:
     DriverTest() {
         load_knowledge(store, {});
         store.add_last(make_words("maram", "noun", ""));
@@ -25,7 +25,9 @@ protected:
     }
 
     // The tagged sentence in its text form, or "fails".
-    std::string tag(std::string_view sentence) { return testing::tagged_text(store.lex(), sentence); }
+    std::string tag(std::string_view sentence) {
+        return testing::tagged_text(store.lex(), sentence);
+    }
 
     record_store store;
 };
@@ -46,7 +48,8 @@ TEST_F(DriverTest, FinalMarksAndTheRawTokenOfProblemWords) {
 }
 
 TEST_F(DriverTest, QuotedLiterals) {
-    EXPECT_EQ(tag("maram `New York' maram"), R"([["nom","maram"],["spl","`New York'"],["nom","maram"]])");
+    EXPECT_EQ(tag("maram `New York' maram"),
+              R"([["nom","maram"],["spl","`New York'"],["nom","maram"]])");
     EXPECT_EQ(tag("`'"), R"([["spl","`'"]])");
     EXPECT_EQ(tag("`qzq maram"), R"([["nul","`"],["nul","qzq"],["nom","maram"]])");
 }
@@ -66,7 +69,7 @@ TEST_F(DriverTest, SpecialFormsBeforeTheLexicon) {
         {"un", R"([["gen","ndii"]])"},
         {"en", R"([["gen","ndaan"]])"},
         {"tan", R"([["gen","taan"]])"},
-        {"unatu", R"([["gen","ndii"]])"},        // ndii is a stored noun
+        {"unatu", R"([["gen","ndii"]])"},  // ndii is a stored noun
         {"maramatu", R"([["gen","maram"]])"},
         {"paTippaarkaLaa", R"([["fut","paTi","3pl","inte"]])"},
         {"paTippaarkaLee", R"([["fut","paTi","3pl","emp"]])"},
@@ -76,8 +79,9 @@ TEST_F(DriverTest, SpecialFormsBeforeTheLexicon) {
 }
 
 TEST_F(DriverTest, LexiconCategoryGivesTheMainTag) {
-    EXPECT_EQ(tag("maram paTi ooTu nalla maRRum"),
-              R"([["nom","maram"],["imp.imp","paTi"],["imp.imp","ooTu"],["adj","nalla"],["conj","maRRum"]])");
+    EXPECT_EQ(
+        tag("maram paTi ooTu nalla maRRum"),
+        R"([["nom","maram"],["imp.imp","paTi"],["imp.imp","ooTu"],["adj","nalla"],["conj","maRRum"]])");
 }
 
 TEST_F(DriverTest, UserTagsComeOnlyAfterTheLexiconAndTheFirstWins) {
@@ -141,19 +145,19 @@ TEST_F(DriverTest, TokensOfTheTaggedWords) {
 TEST_F(DriverTest, CachedAndUncachedTaggingAgree) {
     store.add_last(make_markit("`", {"user", "backquote"}));
     const std::vector<std::string_view> sentences = {
-        "qzqp qzq qzqp",           // the problem word keeps its raw token, final mark and all
+        "qzqp qzq qzqp",  // the problem word keeps its raw token, final mark and all
         "qzq qzqp",
         "maram maramk maram, ?",
-        "`New York' `New York'",   // literals are not cached
-        "`maram' maram",           // a literal holding a cached token
-        "`qzq maram `",            // backquotes without an apostrophe
+        "`New York' `New York'",  // literals are not cached
+        "`maram' maram",          // a literal holding a cached token
+        "`qzq maram `",           // backquotes without an apostrophe
         "maram `",
         "paTittup paTi paTippaarkaLaa 12.5 .",
-        "maram ",                  // fails
+        "maram ",  // fails
         "",
     };
-    for (const std::size_t capacity : {std::size_t{0}, std::size_t{1}, std::size_t{3},
-                                       std::size_t{1000}}) {
+    for (const std::size_t capacity :
+         {std::size_t{0}, std::size_t{1}, std::size_t{3}, std::size_t{1000}}) {
         word_cache cache(capacity);
         for (int round = 0; round < 2; ++round) {
             for (const auto sentence : sentences) {

@@ -2,11 +2,11 @@
 // the compound prefix joined to the stem and the clitic tags after the further tags.
 #include <gtest/gtest.h>
 
-#include "tagger/words/driver.hpp"
 #include "support/lexicon_fixture.hpp"
-#include "tagger/store/records.hpp"
 #include "tagger/store/knowledge.hpp"
+#include "tagger/store/records.hpp"
 #include "tagger/store/text_form.hpp"
+#include "tagger/words/driver.hpp"
 
 namespace moravil {
 namespace {
@@ -26,7 +26,9 @@ class MorphologySentenceTest : public ::testing::Test {
         store.add_last(make_words("iru", "intr", "7"));
     }
 
-    std::string tag(std::string_view sentence) { return testing::tagged_text(store.lex(), sentence); }
+    std::string tag(std::string_view sentence) {
+        return testing::tagged_text(store.lex(), sentence);
+    }
 
     std::string expected(const tagged_sentence& analyses) {
         std::string out;

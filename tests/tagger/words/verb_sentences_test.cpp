@@ -13,7 +13,7 @@ using testing::lexicon_fixture;
 // Assumes: paTi "tr" class "6", iru "intr" "7", cey "tr" "1", vaa "intr" "2d", viTu "tr" "4",
 // koL "tr" "5g", and the nouns maram and vijayam. None of the forms below is stored.
 const lexicon_fixture fixture{
-    {"paTi", "tr", "6"}, {"iru", "intr", "7"}, {"cey", "tr", "1"},   {"vaa", "intr", "2d"},
+    {"paTi", "tr", "6"}, {"iru", "intr", "7"}, {"cey", "tr", "1"},    {"vaa", "intr", "2d"},
     {"viTu", "tr", "4"}, {"koL", "tr", "5g"},  {"maram", "noun", ""}, {"vijayam", "noun", ""},
 };
 
@@ -31,8 +31,7 @@ TEST(VerbSentences, FiniteNonFiniteAndCompoundForms) {
         {"vijayamceytaar", {{"pa", "vijayamcey", "3mas.sg"}}},
         {"ceytaarkaL ceyvoom paTikkiRaaL",
          {{"pa", "cey", "3pl"}, {"fut", "cey", "1pl"}, {"pr", "paTi", "3fem.sg"}}},
-        {"ceyyaamal ceytaal ceyyaveeNTum",
-         {{"avpneg", "cey"}, {"cond", "cey"}, {"nec", "cey"}}},
+        {"ceyyaamal ceytaal ceyyaveeNTum", {{"avpneg", "cey"}, {"cond", "cey"}, {"nec", "cey"}}},
         {"paTittu vandta", {{"avp", "paTi"}, {"pa_ajp", "vaa"}}},
         {"marangkaL", {{"nom", "maram", "noun", "pl"}}},
     };
