@@ -37,11 +37,15 @@ constexpr const pronominal_tags* tags_of(std::string_view ending) {
     return nullptr;
 }
 
-// True when every ending of the list has a tag row.
+// True when every ending of the list has a tag row. (Rows are compared by ending rather than
+// through tags_of's pointer, which a sanitizer build cannot compare at compile time.)
 template <std::size_t n>
 constexpr bool all_have_tags(const std::array<std::string_view, n>& endings) {
-    for (const auto e : endings)
-        if (!tags_of(e)) return false;
+    for (const auto e : endings) {
+        bool found = false;
+        for (const auto& row : pronominal_tag_table) found = found || row.ending == e;
+        if (!found) return false;
+    }
     return true;
 }
 
