@@ -14,7 +14,7 @@
 #include "tagger/store/records.hpp"
 #include "tagger/text/text.hpp"
 #include "tagger/verbs/principal_parts.hpp"
-#include "tagger/words/driver.hpp"
+#include "tagger/driver/driver.hpp"
 
 namespace {
 

@@ -19,7 +19,16 @@ int write_all(std::string_view text) { return write_out(text) && std::fflush(std
 
 }  // namespace
 
-bool wants_batch(std::span<const std::string_view> args) { return !args.empty(); }
+std::optional<tagging_layers> interactive_layers(std::span<const std::string_view> args) {
+    if (args.empty()) return tagging_layers{};
+    try {
+        const auto o = parse_command_line(args);
+        if (o.mode == batch_mode::interactive) return o.layers();
+    } catch (const usage_error&) {
+        // run() reports it.
+    }
+    return std::nullopt;
+}
 
 int run(std::span<const std::string_view> args) {
     batch_options o;

@@ -2,13 +2,17 @@
 // (see command_line.hpp for their options).
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string_view>
 
+#include "tagger/driver/layers.hpp"
+
 namespace moravil::batch {
 
-// True when the arguments ask for a batch mode rather than the interactive program.
-bool wants_batch(std::span<const std::string_view> args);
+// The layers the interactive program is to use when the arguments ask for it rather than for a
+// batch mode (no arguments, or only the options it takes); nothing otherwise.
+std::optional<tagging_layers> interactive_layers(std::span<const std::string_view> args);
 
 // Runs the batch mode the arguments name and returns the exit status: 0 done, 1 an input, a
 // record file or the output failed (reported on standard error), 2 a wrong option (usage on

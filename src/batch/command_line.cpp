@@ -57,6 +57,13 @@ constexpr option_entry option_table[] = {
          o.jobs = n;
      },
      {"tag on N threads (default: the number of cores); the output", "is the same for every N"}},
+    {"--extended",
+     "",
+     batch_mode::none,
+     false,
+     [](batch_options& o, std::string_view) { o.extended = true; },
+     {"also read the modern forms the rules leave problem words",
+      "(auxiliaries, every verb class, loanwords, ...)"}},
     {"--unicode",
      "",
      batch_mode::none,
@@ -95,7 +102,7 @@ constexpr option_entry option_table[] = {
 struct mode_entry {
     batch_mode mode;
     std::string_view name;                     // the option that names it
-    std::array<std::string_view, 4> synopsis;  // the options its synopsis shows, in order
+    std::array<std::string_view, 5> synopsis;  // the options its synopsis shows, in order
     std::string_view operands;                 // what its other arguments are
     // A mode of its own: it takes only its synopsis options and --help (any other argument
     // beginning with "-" is unknown to it), and its usage is its synopsis alone.
@@ -106,7 +113,7 @@ struct mode_entry {
 constexpr mode_entry mode_table[] = {
     {batch_mode::tag,
      "--tag",
-     {"--lexicon", "--user-tags", "--format", "--jobs"},
+     {"--lexicon", "--user-tags", "--format", "--jobs", "--extended"},
      "FILE",
      false,
      " needs a value"},
@@ -200,14 +207,29 @@ std::optional<std::string> refusal(const mode_entry& m, const argument& a) {
     return std::nullopt;
 }
 
+// The options the interactive program takes; a command line of these alone starts it.
+constexpr std::array<std::string_view, 1> interactive_options = {"--extended"};
+
+bool starts_the_interactive_program(const batch_options& o,
+                                    const std::vector<argument>& arguments) {
+    if (o.help || o.version || !o.operands.empty()) return false;
+    return std::all_of(arguments.begin(), arguments.end(), [](const argument& a) {
+        return a.option != nullptr &&
+               std::find(interactive_options.begin(), interactive_options.end(), a.option->name) !=
+                   interactive_options.end();
+    });
+}
+
 // The combinations the --tag and --script modes refuse, checked once every option is read.
-void check_combination(const batch_options& o, const std::vector<argument>& arguments) {
+void check_combination(batch_options& o, const std::vector<argument>& arguments) {
     const auto refuse = [&](std::string what) { throw usage_error{std::move(what), o.mode}; };
+    if (o.mode == batch_mode::none && starts_the_interactive_program(o, arguments))
+        o.mode = batch_mode::interactive;
     if (o.mode == batch_mode::none && !o.help && !o.version) refuse("no mode given");
     if (names(arguments, batch_mode::tag) && names(arguments, batch_mode::script))
         refuse("--tag and --script are two modes; give one");
     if (o.mode == batch_mode::script &&
-        (!o.user_tags.empty() || o.format != output_format::records || o.jobs != 0))
+        (!o.user_tags.empty() || o.format != output_format::records || o.jobs != 0 || o.extended))
         refuse("--script takes only --bytes, --unicode and --lexicon");
     if (o.bytes && o.mode != batch_mode::script) refuse("--bytes needs --script");
 }
@@ -286,7 +308,8 @@ std::string usage_text(batch_mode mode) {
            "\n" +
            option_list() +
            "\n"
-           "With no arguments moravil starts the interactive tagger.\n";
+           "With no arguments, or with --extended alone, moravil starts the interactive\n"
+           "tagger.\n";
 }
 
 }  // namespace moravil::batch

@@ -11,11 +11,13 @@
 #include <vector>
 
 #include "batch/output_format.hpp"
+#include "tagger/driver/layers.hpp"
 #include "tagger/store/knowledge.hpp"
 
 namespace moravil::batch {
 
-enum class batch_mode { none, tag, script, forms };
+// The mode a command line asks for; interactive: the options of the interactive program alone.
+enum class batch_mode { none, tag, script, forms, interactive };
 
 // A command line as read.
 struct batch_options {
@@ -29,6 +31,10 @@ struct batch_options {
     bool version = false;
     bool unicode = false;
     bool bytes = false;
+    bool extended = false;  // the extended analysis layer
+
+    // The analysis layers the options turn on.
+    tagging_layers layers() const { return {.extended = extended}; }
 };
 
 // A command line no mode takes: why, and the mode whose usage goes with the report.

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "tagger/driver/driver.hpp"
 #include "tagger/store/lexicon.hpp"
-#include "tagger/words/driver.hpp"
 
 namespace moravil::batch {
 

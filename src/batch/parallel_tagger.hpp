@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "tagger/driver/driver.hpp"
 #include "tagger/store/line_reader.hpp"
-#include "tagger/words/driver.hpp"
 
 namespace moravil::batch {
 

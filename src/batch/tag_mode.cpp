@@ -10,8 +10,8 @@
 #include "batch/progress.hpp"
 #include "batch/reports.hpp"
 #include "batch/unicode_input.hpp"
+#include "tagger/driver/driver.hpp"
 #include "tagger/store/records.hpp"
-#include "tagger/words/driver.hpp"
 
 namespace moravil::batch {
 
@@ -19,8 +19,8 @@ namespace {
 
 // Tags one input line in the chosen format; returns its number of words.
 std::size_t format_line(std::string& out, const lexicon& lex, output_format format,
-                        std::uint64_t number, std::string_view line, word_cache& cache,
-                        unicode_input* unicode) {
+                        const tagging_layers& layers, std::uint64_t number, std::string_view line,
+                        word_cache& cache, unicode_input* unicode) {
     line = without_trailing_blanks(line);
     // A line that is not valid UTF-8 is tagged as empty and reported after its file.
     std::optional<std::string> converted;
@@ -28,7 +28,7 @@ std::size_t format_line(std::string& out, const lexicon& lex, output_format form
         converted = unicode->convert(number, line);
         line = converted ? std::string_view(*converted) : std::string_view();
     }
-    const auto words = tag_sentence_words(lex, line, &cache);
+    const auto words = tag_sentence_words(lex, line, &cache, layers);
     static const std::vector<tagged_word> none;
     format_sentence(out, format, lex, number, line, words ? *words : none);
     return words ? words->size() : 0;
@@ -46,7 +46,8 @@ int tag_inputs(const lexicon& lex, const batch_options& o) {
     bool invalid_input = false;
     const line_formatter format = [&](std::string& out, std::uint64_t number, std::string_view line,
                                       word_cache& cache) {
-        return format_line(out, lex, o.format, number, line, cache, o.unicode ? &unicode : nullptr);
+        return format_line(out, lex, o.format, o.layers(), number, line, cache,
+                           o.unicode ? &unicode : nullptr);
     };
     progress_report progress(true);
     const output_sink sink = [&](const std::string& text, const run_progress& done) {

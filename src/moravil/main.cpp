@@ -1,5 +1,5 @@
-// moravil: with no arguments the interactive tagger; with --tag and the other batch options,
-// the batch modes for scripts.
+// moravil: with no arguments (or only the options it takes) the interactive tagger; with --tag
+// and the other batch options, the batch modes for scripts.
 #include <string_view>
 #include <vector>
 
@@ -8,6 +8,7 @@
 
 int main(int argc, char** argv) {
     std::vector<std::string_view> args(argv + 1, argv + argc);
-    if (moravil::batch::wants_batch(args)) return moravil::batch::run(args);
-    return moravil::shell::run_on_terminal();
+    if (const auto layers = moravil::batch::interactive_layers(args))
+        return moravil::shell::run_on_terminal(*layers);
+    return moravil::batch::run(args);
 }

@@ -35,7 +35,7 @@ bool command_pass(session& s) {
     const auto line = read_line(s.scr, s.keys);
     if (!line) return true;  // Esc: a fresh prompt
     if (const auto done = run_command(s, *line)) return *done != after_command::quit;
-    show_typed_line(s.scr, *line, analyse_typed_line(s.store.lex(), *line));
+    show_typed_line(s.scr, *line, analyse_typed_line(s.store.lex(), *line, s.layers));
     return true;
 }
 
@@ -53,26 +53,26 @@ void start_up(record_store& store, screen& scr, console& keys) {
     show_help(s);
 }
 
-void command_loop(record_store& store, screen& scr, console& keys) {
-    session s{store, scr, keys};
+void command_loop(record_store& store, screen& scr, console& keys, const tagging_layers& layers) {
+    session s{store, scr, keys, layers};
     while (command_pass(s)) {
     }
 }
 
-void run_program(console& keys) {
+void run_program(console& keys, const tagging_layers& layers) {
     record_store store;
     screen scr;
     start_up(store, scr, keys);
-    command_loop(store, scr, keys);
+    command_loop(store, scr, keys, layers);
 }
 
-int run_on_terminal() {
+int run_on_terminal(const tagging_layers& layers) {
     std::setlocale(LC_CTYPE, "");
     try {
         // Leaving this block destroys the console, which restores the terminal before anything
         // is reported.
         const auto keys = open_curses_console();
-        run_program(*keys);
+        run_program(*keys, layers);
         return 0;
     } catch (const stop& e) {
         std::fprintf(stderr, "moravil: %s\n", stop_message(e).c_str());

@@ -3,6 +3,7 @@
 
 #include "shell/console.hpp"
 #include "shell/screen.hpp"
+#include "tagger/driver/layers.hpp"
 #include "tagger/store/records.hpp"
 
 namespace moravil::shell {
@@ -14,14 +15,16 @@ void start_up(record_store& store, screen& scr, console& keys);
 
 // Runs passes of the command loop until "q" has removed the windows and cleared the screen.
 // Throws stop for the error stops of the commands.
-void command_loop(record_store& store, screen& scr, console& keys);
+void command_loop(record_store& store, screen& scr, console& keys,
+                  const tagging_layers& layers = {});
 
-// Start-up and the command loop on the console; returns after "q".
-void run_program(console& keys);
+// Start-up and the command loop on the console, tagging with the given layers; returns after
+// "q".
+void run_program(console& keys, const tagging_layers& layers = {});
 
 // The program on the terminal: returns the exit status (0 after "q"; 1 after an error stop,
 // reported on standard error once the terminal is restored, or for a terminal that cannot
 // serve).
-int run_on_terminal();
+int run_on_terminal(const tagging_layers& layers = {});
 
 }  // namespace moravil::shell

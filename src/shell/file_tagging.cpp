@@ -7,8 +7,8 @@
 #include "shell/stopwatch.hpp"
 #include "shell/text_files.hpp"
 #include "shell/windows.hpp"
+#include "tagger/driver/driver.hpp"
 #include "tagger/store/text_form.hpp"
-#include "tagger/words/driver.hpp"
 
 namespace moravil::shell {
 
@@ -47,7 +47,7 @@ std::optional<long> tag_lines(session& s, line_input& in, line_output& out) {
     for (long number = 1;; ++number) {
         const auto sentences = increment_counter(s.store, record_kind::count);
         if (!in.next(line)) return std::nullopt;
-        const auto tagged = tag_sentence(s.store.lex(), line);
+        const auto tagged = tag_sentence(s.store.lex(), line, s.layers);
         if (!tagged) return number;
         record = "mytag(";
         write_analyses(record, *tagged);

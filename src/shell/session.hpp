@@ -4,6 +4,7 @@
 
 #include "shell/console.hpp"
 #include "shell/screen.hpp"
+#include "tagger/driver/layers.hpp"
 #include "tagger/store/records.hpp"
 
 namespace moravil::shell {
@@ -13,6 +14,7 @@ struct session {
     record_store& store;
     screen& scr;
     console& keys;
+    tagging_layers layers{};  // the analysis layers beyond the rules this run asks
 };
 
 // What the command loop does after a command.

@@ -1,8 +1,8 @@
 #include "shell/typed_line.hpp"
 
+#include "tagger/driver/driver.hpp"
 #include "tagger/script/script.hpp"
 #include "tagger/store/text_form.hpp"
-#include "tagger/words/driver.hpp"
 
 namespace moravil::shell {
 
@@ -47,11 +47,12 @@ std::string text_form(const tagged_sentence& s) {
 }  // namespace
 
 std::variant<typed_line_result, std::string> analyse_typed_line(const lexicon& lex,
-                                                                std::string_view line) {
+                                                                std::string_view line,
+                                                                const tagging_layers& layers) {
     auto script = render_script_reason(lex, line);
     if (const auto* failure = std::get_if<render_failure>(&script))
         return render_failure_message(*failure);
-    auto analyses = tag_sentence(lex, line);
+    auto analyses = tag_sentence(lex, line, layers);
     if (!analyses) return untaggable_reason(line);
     auto in_script = script_analyses(lex, *analyses);
     if (!in_script) return stem_reason(lex, *analyses);

@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "shell/screen.hpp"
+#include "tagger/driver/layers.hpp"
 #include "tagger/store/lexicon.hpp"
 #include "tagger/store/values.hpp"
 
@@ -23,7 +24,8 @@ struct typed_line_result {
 // The three results for the line, computed before anything is shown; when one of them fails,
 // a short reason for the user instead ("ends in a blank", "no Tamil-script form for 'b'").
 std::variant<typed_line_result, std::string> analyse_typed_line(const lexicon& lex,
-                                                                std::string_view line);
+                                                                std::string_view line,
+                                                                const tagging_layers& layers = {});
 
 // Replaces what windows 2 and 1 show: the script form and the script analyses in window 2,
 // the line as typed and its analyses in window 1, each from interior row 1 with an empty row

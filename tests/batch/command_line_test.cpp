@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "batch/batch.hpp"
+
 namespace moravil::batch {
 namespace {
 
@@ -36,6 +38,25 @@ TEST(CommandLine, OptionsSetTheModeAndItsSettings) {
     o = parse_command_line(args{"--help", "--user-tags", "x"});
     EXPECT_EQ(o.mode, batch_mode::none);
     EXPECT_TRUE(o.help);
+
+    o = parse_command_line(args{"--tag", "--extended"});
+    EXPECT_TRUE(o.extended);
+    EXPECT_TRUE(o.layers().extended);
+    EXPECT_FALSE(parse_command_line(args{"--tag"}).layers().extended);
+}
+
+// The interactive program starts with no arguments or with only the options it takes; any
+// other command line is a batch mode's, or a wrong one that the batch modes report.
+TEST(CommandLine, TheInteractiveProgramTakesOnlyItsOwnOptions) {
+    EXPECT_EQ(parse_command_line(args{"--extended"}).mode, batch_mode::interactive);
+    ASSERT_TRUE(interactive_layers(args{}));
+    EXPECT_FALSE(interactive_layers(args{})->extended);
+    ASSERT_TRUE(interactive_layers(args{"--extended"}));
+    EXPECT_TRUE(interactive_layers(args{"--extended"})->extended);
+    for (const args& line :
+         {args{"--extended", "file.txt"}, args{"--extended", "--lexicon", "x"},
+          args{"--extended", "--help"}, args{"--tag", "--extended"}, args{"--extended", "--zzz"}})
+        EXPECT_FALSE(interactive_layers(line)) << line.size();
 }
 
 TEST(CommandLine, AWrongCommandLineSaysWhyWithTheUsageOfItsMode) {
@@ -51,11 +72,15 @@ TEST(CommandLine, AWrongCommandLineSaysWhyWithTheUsageOfItsMode) {
         {{"--tag", "--format", "xml"}, "unknown format xml", batch_mode::tag},
         {{"--tag", "--lexicon"}, "--lexicon needs a value", batch_mode::tag},
         {{"--lexicon", "x"}, "no mode given", batch_mode::none},
+        {{"--extended", "in.txt"}, "no mode given", batch_mode::none},
         {{"--tag", "--script"}, "--tag and --script are two modes; give one", batch_mode::tag},
         {{"--script", "--user-tags", "x", "--tag"},
          "--tag and --script are two modes; give one",
          batch_mode::tag},
         {{"--script", "--jobs", "2"},
+         "--script takes only --bytes, --unicode and --lexicon",
+         batch_mode::script},
+        {{"--script", "--extended"},
          "--script takes only --bytes, --unicode and --lexicon",
          batch_mode::script},
         {{"--help", "--bytes"}, "--bytes needs --script", batch_mode::none},
@@ -68,6 +93,7 @@ TEST(CommandLine, AWrongCommandLineSaysWhyWithTheUsageOfItsMode) {
         {{"--tag", "--forms"}, "unknown option --tag", batch_mode::forms},
         {{"--forms", "--help", "--version"}, "unknown option --version", batch_mode::forms},
         {{"--forms", "--lexicon"}, "--lexicon needs a file name", batch_mode::forms},
+        {{"--forms", "--extended"}, "unknown option --extended", batch_mode::forms},
     };
     for (const auto& c : cases) {
         try {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "tagger/store/knowledge.hpp"
-#include "tagger/words/driver.hpp"
+#include "tagger/driver/driver.hpp"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "tagger/store/knowledge.hpp"
 #include "tagger/store/records.hpp"
 #include "tagger/store/text_form.hpp"
-#include "tagger/words/driver.hpp"
+#include "tagger/driver/driver.hpp"
 
 namespace moravil::shell::testing {
 namespace {

@@ -19,7 +19,7 @@
 #include "tagger/script/script.hpp"
 #include "tagger/store/knowledge.hpp"
 #include "tagger/store/text_form.hpp"
-#include "tagger/words/driver.hpp"
+#include "tagger/driver/driver.hpp"
 
 namespace {
 

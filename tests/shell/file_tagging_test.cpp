@@ -11,7 +11,7 @@
 #include "support/caught_stop.hpp"
 #include "tagger/store/records.hpp"
 #include "tagger/store/text_form.hpp"
-#include "tagger/words/driver.hpp"
+#include "tagger/driver/driver.hpp"
 
 namespace moravil::shell::testing {
 namespace {

@@ -6,7 +6,7 @@
 #include "shell_test_support.hpp"
 #include "support/caught_stop.hpp"
 #include "tagger/store/records.hpp"
-#include "tagger/words/driver.hpp"
+#include "tagger/driver/driver.hpp"
 
 namespace moravil::shell::testing {
 namespace {

@@ -10,7 +10,7 @@
 #include "tagger/store/lexicon.hpp"
 #include "tagger/store/records.hpp"
 #include "tagger/store/text_form.hpp"
-#include "tagger/words/driver.hpp"
+#include "tagger/driver/driver.hpp"
 
 namespace moravil::testing {
 

@@ -1,122 +1,30 @@
-#include "tagger/words/driver.hpp"
+#include "tagger/driver/driver.hpp"
 
-#include <array>
-#include <iterator>
-
+#include "tagger/extended/extended.hpp"
 #include "tagger/text/text.hpp"
-#include "tagger/words/clitics.hpp"
-#include "tagger/words/core_analysis.hpp"
+#include "tagger/words/word_rules.hpp"
 
 namespace moravil {
 
-namespace {
-
-struct time_word {
-    std::string_view word;
-    std::string_view tag;
-};
-constexpr std::array<time_word, 6> time_words = {{
-    {"teeti", "dt"},
-    {"maNikku", "hr"},
-    {"maatam", "mt"},
-    {"maacam", "mt"},
-    {"varuTam", "yr"},
-    {"aaNTu", "yr"},
-}};
-
-// Owners of the genitive pronouns: the bare form and the base of the "atu" genitive.
-constexpr std::array<std::array<std::string_view, 2>, 3> genitive_owners = {{
-    {"tan", "taan"},
-    {"en", "ndaan"},
-    {"un", "ndii"},
-}};
-
-std::string_view genitive_owner(std::string_view base) {
-    return pair_lookup(base, genitive_owners).value_or(base);
+sourced_analysis analyse_word(const lexicon& lex, std::string_view word, std::string_view raw_token,
+                              const tagging_layers& layers) {
+    if (auto a = rules_analysis(lex, word)) return {std::move(*a), analysis_source::rules};
+    if (auto a = user_tag_lookup(lex, word)) return {std::move(*a), analysis_source::user};
+    if (layers.extended) {
+        if (auto a = extended_analysis(lex, word, raw_token))
+            return {std::move(*a), analysis_source::extended};
+    }
+    return {word_analysis{"nul", std::string(raw_token)}, analysis_source::rules};
 }
-
-// A future third person plural form of a lexicon word, with "pp" before the ending and an
-// optional interrogative or emphatic vowel after it.
-struct future_plural {
-    std::string_view ending;
-    std::string_view extra_tag;  // empty: none
-};
-constexpr std::array<future_plural, 3> future_plurals = {{
-    {"aarkaLaa", "inte"},
-    {"aarkaLee", "emp"},
-    {"aarkaL", ""},
-}};
-
-std::optional<word_analysis> genitive_in_atu(const lexicon& lex, std::string_view w) {
-    if (!w.ends_with("atu")) return std::nullopt;
-    const auto owner = genitive_owner(w.substr(0, w.size() - 3));
-    if (!lex.first_with_category(owner, "noun")) return std::nullopt;
-    return word_analysis{"gen", std::string(owner)};
-}
-
-std::optional<word_analysis> future_third_plural(const lexicon& lex, std::string_view w,
-                                                 const future_plural& rule) {
-    if (!w.ends_with(rule.ending)) return std::nullopt;
-    const auto before = w.substr(0, w.size() - rule.ending.size());
-    if (!before.ends_with("pp")) return std::nullopt;
-    const auto root = before.substr(0, before.size() - 2);
-    if (!lex.has_word(root)) return std::nullopt;
-    word_analysis a{"fut", std::string(root), "3pl"};
-    if (!rule.extra_tag.empty()) a.emplace_back(rule.extra_tag);
-    return a;
-}
-
-std::optional<word_analysis> special_form(const lexicon& lex, std::string_view w) {
-    if (auto a = genitive_in_atu(lex, w)) return a;
-    if (w.starts_with("!")) return word_analysis{"spl", concat({"`", w.substr(1), "'"})};
-    for (const auto& rule : future_plurals)
-        if (auto a = future_third_plural(lex, w, rule)) return a;
-    for (const auto& t : time_words)
-        if (w == t.word) return word_analysis{std::string(t.tag), std::string(w)};
-    if (w == "en" || w == "un" || w == "tan")
-        return word_analysis{"gen", std::string(genitive_owner(w))};
-    return std::nullopt;
-}
-
-std::optional<word_analysis> lexicon_word(const lexicon& lex, std::string_view w) {
-    const auto entries = lex.lookup(w);
-    if (entries.empty()) return std::nullopt;
-    const auto category = entries.front().category;
-    std::string tag = category == "noun"           ? "nom"
-                      : is_verb_category(category) ? "imp.imp"
-                                                   : std::string(category);
-    return word_analysis{std::move(tag), std::string(w)};
-}
-
-// The morphological reading: a compound's nominal prefix is split off, up to three clitics are
-// removed, and the host is analysed. The split and the clitic removal are taken as they come;
-// when the host has no analysis the word is not tried again with fewer clitics removed.
-std::optional<word_analysis> morphological_analysis(const lexicon& lex, std::string_view w) {
-    const auto compound = split_compound(lex, w);
-    auto stripped = strip_clitics(lex, 3, compound.rest);
-    auto core = analyse_core(lex, stripped.host);
-    if (!core) return std::nullopt;
-    word_analysis a{std::move(core->tag), concat({compound.prefix, core->stem})};
-    a.insert(a.end(), std::make_move_iterator(core->further.begin()),
-             std::make_move_iterator(core->further.end()));
-    a.insert(a.end(), std::make_move_iterator(stripped.tags.begin()),
-             std::make_move_iterator(stripped.tags.end()));
-    return a;
-}
-
-}  // namespace
 
 word_analysis tag_word(const lexicon& lex, std::string_view word, std::string_view raw_token) {
-    if (auto a = special_form(lex, word)) return *a;
-    if (auto a = lexicon_word(lex, word)) return *a;
-    if (auto a = morphological_analysis(lex, word)) return *a;
-    if (auto a = user_tag_lookup(lex, word)) return *a;
-    return word_analysis{"nul", std::string(raw_token)};
+    return analyse_word(lex, word, raw_token, {}).analysis;
 }
 
 std::optional<std::vector<tagged_word>> tag_sentence_words(const lexicon& lex,
                                                            std::string_view sentence,
-                                                           word_cache* cache) {
+                                                           word_cache* cache,
+                                                           const tagging_layers& layers) {
     std::vector<tagged_word> out;
     std::string_view rest = sentence;
     while (!rest.empty()) {
@@ -125,27 +33,29 @@ std::optional<std::vector<tagged_word>> tag_sentence_words(const lexicon& lex,
         if (t->token == "`") {
             const auto [word, after] = take_quoted(t->token, t->rest);
             const auto literal_size = static_cast<std::size_t>(after.data() - t->token.data());
-            out.push_back(
-                {std::string(t->token.data(), literal_size), tag_word(lex, word, t->token)});
+            auto result = analyse_word(lex, word, t->token, layers);
+            out.push_back({std::string(t->token.data(), literal_size), std::move(result.analysis),
+                           result.source});
             rest = after;
             continue;
         }
         rest = t->rest;
         if (cache) {
             if (const auto* hit = cache->find(t->token)) {
-                out.push_back({std::string(t->token), *hit});
+                out.push_back({std::string(t->token), hit->analysis, hit->source});
                 continue;
             }
         }
-        auto analysis = tag_word(lex, strip_final_mark(t->token), t->token);
-        if (cache) cache->store(t->token, analysis);
-        out.push_back({std::string(t->token), std::move(analysis)});
+        auto result = analyse_word(lex, strip_final_mark(t->token), t->token, layers);
+        if (cache) cache->store(t->token, result);
+        out.push_back({std::string(t->token), std::move(result.analysis), result.source});
     }
     return out;
 }
 
-std::optional<tagged_sentence> tag_sentence(const lexicon& lex, std::string_view sentence) {
-    auto words = tag_sentence_words(lex, sentence);
+std::optional<tagged_sentence> tag_sentence(const lexicon& lex, std::string_view sentence,
+                                            const tagging_layers& layers) {
+    auto words = tag_sentence_words(lex, sentence, nullptr, layers);
     if (!words) return std::nullopt;
     tagged_sentence out;
     out.reserve(words->size());

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "tagger/store/values.hpp"
+#include "tagger/driver/layers.hpp"
 
 namespace moravil {
 
@@ -18,13 +18,13 @@ class word_cache {
     // A cache holding at most capacity analyses (0 turns caching off).
     explicit word_cache(std::size_t capacity = 1 << 18) : capacity_(capacity) {}
 
-    // The cached analysis of the token, or nullptr.
-    const word_analysis* find(std::string_view token) const {
+    // The cached analysis of the token and its source, or nullptr.
+    const sourced_analysis* find(std::string_view token) const {
         const auto it = map_.find(token);
         return it == map_.end() ? nullptr : &it->second;
     }
     // Stores the analysis of the token, first clearing the cache when it is full.
-    void store(std::string_view token, const word_analysis& analysis) {
+    void store(std::string_view token, const sourced_analysis& analysis) {
         if (capacity_ == 0) return;
         if (map_.size() >= capacity_) map_.clear();
         map_.emplace(std::string(token), analysis);
@@ -39,7 +39,7 @@ class word_cache {
         }
     };
     std::size_t capacity_;
-    std::unordered_map<std::string, word_analysis, string_hash, std::equal_to<>> map_;
+    std::unordered_map<std::string, sourced_analysis, string_hash, std::equal_to<>> map_;
 };
 
 }  // namespace moravil

@@ -1,4 +1,4 @@
-#include "tagger/words/driver.hpp"
+#include "tagger/driver/driver.hpp"
 
 #include <gtest/gtest.h>
 
@@ -106,6 +106,45 @@ TEST_F(DriverTest, SpecialFormsComeBeforeTheLexiconWord) {
     store.add_last(make_words("paTippaarkaL", "noun", ""));
     EXPECT_EQ(tag("teeti en maramatu paTippaarkaL"),
               R"([["dt","teeti"],["gen","ndaan"],["gen","maram"],["fut","paTi","3pl"]])");
+}
+
+// The layers beyond the rules are asked only when a run turns them on, and only for a word that
+// the rules and the user tags leave a problem word; each word says which layer analysed it.
+TEST_F(DriverTest, TheExtendedLayerFillsOnlyTheGapsTheRulesAndUserTagsLeave) {
+    store.add_last(make_words("kirikkeT", "noun", ""));  // a loanword that ends in a stop
+    store.add_last(make_words("laamp", "noun", ""));
+    store.add_last(make_markit("laam", {"noun", "by-hand"}));
+    const tagging_layers with_extended{.extended = true};
+    const auto words = [&](std::string_view line, const tagging_layers& layers) {
+        std::vector<std::pair<std::string, analysis_source>> out;
+        const auto tagged = tag_sentence_words(store.lex(), line, nullptr, layers);
+        for (const auto& w : tagged.value()) {
+            std::string text;
+            write_analysis(text, w.analysis);
+            out.emplace_back(text, w.source);
+        }
+        return out;
+    };
+    using enum analysis_source;
+    using row = std::pair<std::string, analysis_source>;
+    EXPECT_EQ(words("maram kirikkeT laamp qzqk", {}),
+              (std::vector<row>{{R"(["nom","maram"])", rules},
+                                {R"(["nul","kirikkeT"])", rules},
+                                {R"(["noun","by-hand"])", user},
+                                {R"(["nul","qzqk"])", rules}}));
+    EXPECT_EQ(words("maram kirikkeT laamp qzqk", with_extended),
+              (std::vector<row>{{R"(["nom","maram"])", rules},
+                                {R"(["nom","kirikkeT"])", extended},
+                                {R"(["noun","by-hand"])", user},
+                                {R"(["nul","qzqk"])", rules}}));
+    // A cache serves one set of layers, and keeps the source with the analysis.
+    word_cache cache;
+    for (int pass = 0; pass < 2; ++pass) {
+        const auto cached =
+            tag_sentence_words(store.lex(), "kirikkeT kirikkeT", &cache, with_extended);
+        ASSERT_TRUE(cached);
+        for (const auto& w : *cached) EXPECT_EQ(w.source, extended);
+    }
 }
 
 // Assumes: ndii stored only as a pronoun, paTi only as a noun, no record for paar or maram.

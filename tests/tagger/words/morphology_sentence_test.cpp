@@ -6,7 +6,7 @@
 #include "tagger/store/knowledge.hpp"
 #include "tagger/store/records.hpp"
 #include "tagger/store/text_form.hpp"
-#include "tagger/words/driver.hpp"
+#include "tagger/driver/driver.hpp"
 
 namespace moravil {
 namespace {

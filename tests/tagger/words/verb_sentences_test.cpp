@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/lexicon_fixture.hpp"
-#include "tagger/words/driver.hpp"
+#include "tagger/driver/driver.hpp"
 
 namespace moravil {
 namespace {

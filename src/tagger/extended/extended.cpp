@@ -1,0 +1,26 @@
+#include "tagger/extended/extended.hpp"
+
+#include <array>
+
+#include "tagger/extended/families.hpp"
+
+namespace moravil {
+
+namespace {
+
+// The families in the order they are asked; the first that reads a word gives its analysis.
+constexpr std::array<extended::family_reader, 1> families = {
+    extended::whole_loanword,
+};
+
+}  // namespace
+
+std::optional<word_analysis> extended_analysis(const lexicon& lex, std::string_view word,
+                                               std::string_view raw_token) {
+    const extended::word_in_token w{word, raw_token};
+    for (const auto read : families)
+        if (auto a = read(lex, w)) return a;
+    return std::nullopt;
+}
+
+}  // namespace moravil

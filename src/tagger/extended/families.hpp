@@ -1,0 +1,26 @@
+// The families of the extended layer, each a reader of one kind of form. A reader gives the
+// word's analysis or nothing; extended_analysis asks them in the order of its table.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "tagger/store/lexicon.hpp"
+#include "tagger/store/values.hpp"
+
+namespace moravil::extended {
+
+// A word and the token it came from: the token as the splitter cut it, and the word the rules
+// read, which lacks a final sandhi consonant or punctuation mark the token may end in.
+struct word_in_token {
+    std::string_view word;
+    std::string_view raw_token;
+};
+
+using family_reader = std::optional<word_analysis> (*)(const lexicon&, const word_in_token&);
+
+// Loanwords and names that end in a stop (kirikkeT, laamp): the rules take the final k, c, t,
+// T or p for a sandhi consonant and drop it; this reads the whole token as the word.
+std::optional<word_analysis> whole_loanword(const lexicon& lex, const word_in_token& w);
+
+}  // namespace moravil::extended
