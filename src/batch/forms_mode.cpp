@@ -5,7 +5,7 @@
 #include "batch/reports.hpp"
 #include "tagger/store/lexicon.hpp"
 #include "tagger/store/records.hpp"
-#include "tagger/verbs/verb_classes.hpp"
+#include "tagger/verbs/principal_parts.hpp"
 
 namespace moravil::batch {
 
@@ -13,19 +13,12 @@ namespace {
 
 constexpr std::string_view no_form = "-";
 
-// The record's line: the forms its class builds for its word, as the form builders join them.
+// The record's line: the forms its class builds for its word.
 void append_forms(std::string& out, const lexicon_entry& e) {
-    const auto row = conj_parts(e.word, e.cls);
-    const std::string forms[] = {
-        row ? std::string(row->stem) + std::string(row->past) : std::string(no_form),
-        row ? std::string(row->stem) + std::string(row->tail) + std::string(row->future)
-            : std::string(no_form),
-        row ? std::string(row->stem) + std::string(row->inf) : std::string(no_form),
-        row ? std::string(row->stem) + std::string(row->avp) : std::string(no_form),
-    };
     out.append(e.word).append("\t").append(e.category).append("\t");
     out.append(e.cls.empty() ? no_form : e.cls);
-    for (const auto& f : forms) out.append("\t").append(f);
+    for (const auto part : listed_parts)
+        out.append("\t").append(class_form(e.word, e.cls, part).value_or(std::string(no_form)));
     out.append("\n");
 }
 

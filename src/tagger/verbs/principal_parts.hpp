@@ -4,6 +4,7 @@
 // Every operation gives at most one answer.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,21 @@
 #include "tagger/store/lexicon.hpp"
 
 namespace moravil {
+
+// The four principal parts of a verb.
+enum class principal_part { infinitive, past_stem, future_stem, avp };
+
+// The parts in the order a verb's forms are listed for review: past stem, future stem,
+// infinitive, verbal participle.
+inline constexpr std::array<principal_part, 4> listed_parts{
+    principal_part::past_stem, principal_part::future_stem, principal_part::infinitive,
+    principal_part::avp};
+
+// The part that class `cls` builds for the root, as the class table joins it (infinitive
+// Stem + Inf, past stem Stem + Past, future stem Stem + Tail + Future, participle Stem + Avp);
+// nothing when conj_parts gives no row for the root and class.
+std::optional<std::string> class_form(std::string_view root, std::string_view cls,
+                                      principal_part part);
 
 // Stem + Inf of the root's first record (any category) whose class applies; nothing if none.
 std::optional<std::string> infinitive_form(const lexicon& lex, std::string_view root);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "support/lexicon_fixture.hpp"
 
 namespace moravil {
@@ -53,6 +55,31 @@ TEST(FormBuilders, PassOverRecordsWhoseClassDoesNotApply) {
     EXPECT_EQ(past_stem_form(l, "kal"), "kaRR");
     EXPECT_EQ(infinitive_form(l, "kal"), "kaRka");
     EXPECT_EQ(future_stem_form(l, "kal"), "kalv");
+}
+
+// The parts a class builds for a root, without the lexicon: the worked examples of the class
+// table, in the order the lexicon review lists them (past stem, future stem, infinitive,
+// participle), and nothing for a class with no row or a root too short for its class.
+TEST(ClassForm, JoinsTheClassEndingsInTheListedOrder) {
+    struct class_case {
+        std::string_view root;
+        std::string_view cls;
+        std::array<std::string_view, 4> parts;
+    };
+    const class_case cases[] = {
+        {"cey", "1", {"ceyt", "ceyv", "ceyya", "ceytu"}},
+        {"vaa", "2d", {"vandt", "varuv", "vara", "vandtu"}},
+        {"keeL", "5c", {"keeTT", "keeTp", "keeTka", "keeTTu"}},
+        {"aaku", "3b", {"aan", "aakuv", "aaka", "aay"}},
+        {"koL", "5g", {"koNT", "koLv", "koLLa", "konTu"}},
+    };
+    for (const auto& c : cases) {
+        for (std::size_t i = 0; i < listed_parts.size(); ++i)
+            EXPECT_EQ(class_form(c.root, c.cls, listed_parts[i]), c.parts[i]) << c.root << " " << i;
+    }
+    EXPECT_EQ(class_form("cey", "9", principal_part::past_stem), std::nullopt);
+    EXPECT_EQ(class_form("cey", "", principal_part::avp), std::nullopt);
+    EXPECT_EQ(class_form("ku", "2c", principal_part::infinitive), std::nullopt);
 }
 
 struct root_case {
