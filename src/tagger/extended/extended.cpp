@@ -3,14 +3,18 @@
 #include <array>
 
 #include "tagger/extended/families.hpp"
+#include "tagger/extended/joined_tokens.hpp"
+#include "tagger/extended/loanwords.hpp"
 
 namespace moravil {
 
 namespace {
 
 // The families in the order they are asked; the first that reads a word gives its analysis.
-constexpr std::array<extended::family_reader, 1> families = {
+constexpr std::array<extended::family_reader, 3> families = {
     extended::whole_loanword,
+    extended::loanword_case,
+    extended::number_in_digits,
 };
 
 }  // namespace
