@@ -13,8 +13,8 @@ namespace moravil::extended {
 std::size_t letter_run_end(std::string_view text, std::size_t i);
 
 // A dotted abbreviation at the start of a text: one or more parts, the first of at most three
-// letters and the others of at most four, each followed by a dot (ti.mu.ka., Ti.), then perhaps a tail of letters (the name after
-// initials, or an ending: kee.es.sriipati, em.pi.kkaL).
+// letters and the others of at most four, each followed by a dot (ti.mu.ka., Ti.), then perhaps a
+// tail of letters (the name after initials, or an ending: kee.es.sriipati, em.pi.kkaL).
 struct dotted_shape {
     std::size_t parts_end;  // just after the last part's dot
     std::size_t end;        // just after the tail (parts_end when there is none)
