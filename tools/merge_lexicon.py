@@ -13,10 +13,14 @@ byte order, so that the verb root finder, which takes the first stored verb that
 meets a longer verb before a shorter one that also begins it. Existing records keep their order.
 
 A candidate is refused, with its file and line, when it does not parse, when its word holds
-anything but letters or ends in a letter the tagger drops as a sandhi mark (k c t T p), when a
-numeral has no script form in its class field, when its word is already stored (with
+anything but letters, when it is not a noun and ends in a letter the tagger drops as a sandhi
+mark (k c t T p), when a numeral has no script form in its class field, when its word is already stored (with
 --verbs-beside, a verb record is still accepted for a word stored only with other categories:
 the first record keeps deciding the bare word), or when its category has no group.
+
+A noun that ends in k c t T p (a loanword such as kirikkeT, laamp) is accepted, but it is read
+only with moravil --extended: without it the tagger takes the final letter for a sandhi mark and
+drops it, so the word and its case forms stay problem words.
 """
 import re
 import sys
@@ -81,8 +85,8 @@ def refusal(record, stored, accepted, verbs_beside):
     word, category, word_class, _ = record
     if not re.fullmatch(r"[A-Za-z]+", word):
         return "the word holds more than letters"
-    if word[-1] in SANDHI_MARKS:
-        return "the word ends in a letter the tagger drops"
+    if word[-1] in SANDHI_MARKS and category != "noun":
+        return "the word ends in a letter the tagger drops (only nouns, read with --extended)"
     if category == "num" and not word_class:
         return "a numeral needs its script form in the class field"
     if word in accepted:

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tagger/driver/driver.hpp"
 #include "tagger/store/lexicon.hpp"
 #include "tagger/store/records.hpp"
 #include "tagger/store/text_form.hpp"
@@ -127,14 +128,20 @@ TEST(DeliveredLexicon, NoRecordIsStoredTwice) {
 }
 
 // The tagger drops a final k, c, t, T or p from every token before it looks the word up (the
-// doubled consonant of a sandhi join), so a word stored with such an ending is never found.
-// Verbs are still reached through their forms and numerals by the script rendering, which looks
-// up whole tokens.
+// doubled consonant of a sandhi join), so the rules never find a word stored with such an
+// ending. Verbs are still reached through their forms and numerals by the script rendering,
+// which looks up whole tokens; a noun (a loanword: kirikkeT) only by the extended layer, which
+// reads the whole token.
 TEST(DeliveredLexicon, EveryWordCanBeReached) {
-    for (const auto& e : entries_of(delivered_lexicon().lex())) {
+    const auto& lex = delivered_lexicon().lex();
+    for (const auto& e : entries_of(lex)) {
         if (is_verb_category(e.category) || e.category == "num") continue;
-        EXPECT_EQ(strip_final_mark(e.word), e.word)
+        if (strip_final_mark(e.word) == e.word) continue;
+        EXPECT_EQ(e.category, "noun")
             << e.word << " ends in a letter the tagger drops, so no token finds it";
+        const tagged_sentence whole_noun = {{"nom", std::string(e.word)}};
+        EXPECT_EQ(tag_sentence(lex, e.word, {.extended = true}), whole_noun)
+            << e.word << " is not read even with the extended layer";
     }
 }
 

@@ -1,6 +1,7 @@
 #include "tagger/driver/driver.hpp"
 
 #include "tagger/extended/extended.hpp"
+#include "tagger/extended/joined_tokens.hpp"
 #include "tagger/text/text.hpp"
 #include "tagger/words/word_rules.hpp"
 
@@ -17,6 +18,14 @@ sourced_analysis analyse_word(const lexicon& lex, std::string_view word, std::st
     return {word_analysis{"nul", std::string(raw_token)}, analysis_source::rules};
 }
 
+sourced_analysis analyse_joined_token(const lexicon& lex, std::string_view token) {
+    if (auto a = user_tag_lookup(lex, strip_final_mark(token)))
+        return {std::move(*a), analysis_source::user};
+    if (auto a = joined_token_analysis(lex, token))
+        return {std::move(*a), analysis_source::extended};
+    return {word_analysis{"nul", std::string(token)}, analysis_source::rules};
+}
+
 word_analysis tag_word(const lexicon& lex, std::string_view word, std::string_view raw_token) {
     return analyse_word(lex, word, raw_token, {}).analysis;
 }
@@ -28,6 +37,14 @@ std::optional<std::vector<tagged_word>> tag_sentence_words(const lexicon& lex,
     std::vector<tagged_word> out;
     std::string_view rest = sentence;
     while (!rest.empty()) {
+        if (layers.extended) {
+            if (const auto j = joined_token(lex, rest)) {
+                auto result = analyse_joined_token(lex, j->token);
+                out.push_back({std::string(j->token), std::move(result.analysis), result.source});
+                rest = j->rest;
+                continue;
+            }
+        }
         const auto t = next_token(rest);
         if (!t) return std::nullopt;
         if (t->token == "`") {

@@ -4,16 +4,20 @@
 
 #include "tagger/extended/class_forms.hpp"
 #include "tagger/extended/families.hpp"
+#include "tagger/extended/joined_tokens.hpp"
+#include "tagger/extended/loanwords.hpp"
 
 namespace moravil {
 
 namespace {
 
 // The families in the order they are asked; the first that reads a word gives its analysis.
-constexpr std::array<extended::family_reader, 2> families = {
+constexpr auto families = std::to_array<extended::family_reader>({
     extended::whole_loanword,
     extended::class_form_word,
-};
+    extended::loanword_case,
+    extended::number_in_digits,
+});
 
 }  // namespace
 

@@ -20,7 +20,8 @@ struct word_in_token {
 using family_reader = std::optional<word_analysis> (*)(const lexicon&, const word_in_token&);
 
 // Loanwords and names that end in a stop (kirikkeT, laamp): the rules take the final k, c, t,
-// T or p for a sandhi consonant and drop it; this reads the whole token as the word.
+// T or p for a sandhi consonant and drop it; this reads the whole token as the word, or as the
+// noun stored with the enunciative u after the stop (kirikkeT as kirikkeTTu).
 std::optional<word_analysis> whole_loanword(const lexicon& lex, const word_in_token& w);
 
 }  // namespace moravil::extended

@@ -1,0 +1,147 @@
+// The extended layer only fills gaps: over the development corpus, every form the conjugation
+// classes build for the lexicon's verbs (as moravil --forms lists them) and the sample
+// sentences, a word that the rules or the user tags analyse without the layer has the same
+// analysis with it. Where the layer keeps a token whole that the splitter cuts (ti.mu.ka.,
+// 1992-m, i-meyil), the pieces have no counterpart: only tokens cut the same way with and
+// without the layer are compared, and every sentence must tag either way.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tagger/driver/driver.hpp"
+#include "tagger/store/knowledge.hpp"
+#include "tagger/store/text_form.hpp"
+#include "tagger/verbs/verb_classes.hpp"
+
+namespace moravil {
+namespace {
+
+const std::string data_dir = MORAVIL_SOURCE_DIR "/data/";
+// The development corpus lives beside the tree, never in it.
+const std::string dev_corpus = MORAVIL_SOURCE_DIR "/../shared/corpus/ud-tamil-dev.tsv";
+
+const record_store& delivered_knowledge() {
+    static const std::unique_ptr<record_store> store = [] {
+        auto s = std::make_unique<record_store>();
+        load_knowledge(*s, {data_dir + "mywords.dat", {}});
+        return s;
+    }();
+    return *store;
+}
+
+// The words of a tagged sentence by the place of their token in the sentence.
+using words_by_span = std::map<std::pair<std::size_t, std::size_t>, const tagged_word*>;
+
+words_by_span by_span(std::string_view sentence, const std::vector<tagged_word>& words) {
+    words_by_span out;
+    std::size_t from = 0;
+    for (const auto& w : words) {
+        const auto at = sentence.find(w.token, from);
+        if (at == std::string_view::npos) continue;
+        out[{at, w.token.size()}] = &w;
+        from = at + w.token.size();
+    }
+    return out;
+}
+
+// What the comparison of one text found: the texts and words compared, and every difference.
+struct comparison {
+    std::size_t sentences = 0;
+    std::size_t compared = 0;
+    std::vector<std::string> differences;
+};
+
+void compare(comparison& c, const lexicon& lex, std::string_view sentence) {
+    ++c.sentences;
+    const auto plain = tag_sentence_words(lex, sentence);
+    const auto extended = tag_sentence_words(lex, sentence, nullptr, {.extended = true});
+    if (plain.has_value() != extended.has_value()) {
+        c.differences.push_back(std::string(sentence) + ": tagged only one way");
+        return;
+    }
+    if (!plain) return;
+    const auto with_layer = by_span(sentence, *extended);
+    for (const auto& [span, word] : by_span(sentence, *plain)) {
+        if (!word->analysis.empty() && word->analysis.front() == "nul") continue;
+        const auto same_token = with_layer.find(span);
+        if (same_token == with_layer.end()) continue;  // joined into a longer token
+        ++c.compared;
+        if (same_token->second->analysis != word->analysis ||
+            same_token->second->source != word->source) {
+            std::string was, is;
+            write_analyses(was, {word->analysis});
+            write_analyses(is, {same_token->second->analysis});
+            c.differences.push_back(word->token + ": " + was + " became " + is);
+        }
+    }
+}
+
+void expect_no_difference(const comparison& c) {
+    EXPECT_GT(c.compared, 0u);
+    for (std::size_t i = 0; i < c.differences.size() && i < 20; ++i)
+        ADD_FAILURE() << c.differences[i];
+    EXPECT_EQ(c.differences.size(), 0u) << "of " << c.compared << " words compared";
+}
+
+std::vector<std::string> lines_of(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::string> out;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        out.push_back(line);
+    }
+    return out;
+}
+
+TEST(ExtendedGuarantee, EveryTokenAndSentenceOfTheDevelopmentCorpus) {
+    if (!std::filesystem::exists(dev_corpus)) GTEST_SKIP() << "no corpus at " << dev_corpus;
+    comparison c;
+    const auto& lex = delivered_knowledge().lex();
+    const auto lines = lines_of(dev_corpus);
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const auto& line = lines[i];
+        const auto tab = line.find('\t');
+        if (line.starts_with("# "))  // the sentence's whole text, after its id
+            compare(c, lex, line.substr(tab + 1));
+        else
+            compare(c, lex, line.substr(0, tab));
+    }
+    expect_no_difference(c);
+}
+
+TEST(ExtendedGuarantee, EveryPrincipalPartTheLexiconsVerbsBuild) {
+    comparison c;
+    const auto& lex = delivered_knowledge().lex();
+    lex.scan([&](const lexicon_entry& e) {
+        if (!is_verb_category(e.category)) return true;
+        if (const auto row = conj_parts(e.word, e.cls)) {
+            const std::string stem(row->stem);
+            for (const auto& form : {stem + std::string(row->past),
+                                     stem + std::string(row->tail) + std::string(row->future),
+                                     stem + std::string(row->inf), stem + std::string(row->avp)})
+                compare(c, lex, form);
+        }
+        return true;
+    });
+    expect_no_difference(c);
+}
+
+TEST(ExtendedGuarantee, TheSampleSentences) {
+    comparison c;
+    const auto& lex = delivered_knowledge().lex();
+    // The examples file: each input stands on a line indented by two blanks, its answer below.
+    for (const auto& line : lines_of(data_dir + "examples.dat"))
+        if (line.starts_with("  ") && !line.starts_with("   ")) compare(c, lex, line.substr(2));
+    for (const auto& line : lines_of(data_dir + "nerilam.doc"))
+        if (!line.empty()) compare(c, lex, line);
+    expect_no_difference(c);
+}
+
+}  // namespace
+}  // namespace moravil
