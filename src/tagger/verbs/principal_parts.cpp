@@ -19,25 +19,12 @@ constexpr std::array<std::string_view, 3> present_markers{"kkiR", "kiR", "kinR"}
 constexpr std::array<std::string_view, 2> u_infinitives{"paNNa", "aaka"};
 constexpr std::array<std::string_view, 2> u_participles{"paNNi", "aaki"};
 
-enum class part { infinitive, past_stem, future_stem, avp };
-
 // The part built from the first record of the root (verb records only for the future stem)
 // whose class applies to the root.
-std::optional<std::string> build_form(const lexicon& lex, std::string_view root, part p) {
+std::optional<std::string> build_form(const lexicon& lex, std::string_view root, principal_part p) {
     for (const auto& e : lex.lookup(root)) {
-        if (p == part::future_stem && !is_verb_category(e.category)) continue;
-        const auto row = conj_parts(root, e.cls);
-        if (!row) continue;
-        switch (p) {
-            case part::infinitive:
-                return concat({row->stem, row->inf});
-            case part::past_stem:
-                return concat({row->stem, row->past});
-            case part::future_stem:
-                return concat({row->stem, row->tail, row->future});
-            case part::avp:
-                return concat({row->stem, row->avp});
-        }
+        if (p == principal_part::future_stem && !is_verb_category(e.category)) continue;
+        if (auto form = class_form(root, e.cls, p)) return form;
     }
     return std::nullopt;
 }
@@ -59,6 +46,23 @@ std::optional<std::string> stored_u_root(const lexicon& lex, std::string_view wo
 
 }  // namespace
 
+std::optional<std::string> class_form(std::string_view root, std::string_view cls,
+                                      principal_part part) {
+    const auto row = conj_parts(root, cls);
+    if (!row) return std::nullopt;
+    switch (part) {
+        case principal_part::infinitive:
+            return concat({row->stem, row->inf});
+        case principal_part::past_stem:
+            return concat({row->stem, row->past});
+        case principal_part::future_stem:
+            return concat({row->stem, row->tail, row->future});
+        case principal_part::avp:
+            return concat({row->stem, row->avp});
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> rebuilt_root(const lexicon& lex, std::string_view form,
                                         form_builder build) {
     auto root = verb_root(lex, form);
@@ -69,19 +73,19 @@ std::optional<std::string> rebuilt_root(const lexicon& lex, std::string_view for
 }
 
 std::optional<std::string> infinitive_form(const lexicon& lex, std::string_view root) {
-    return build_form(lex, root, part::infinitive);
+    return build_form(lex, root, principal_part::infinitive);
 }
 
 std::optional<std::string> past_stem_form(const lexicon& lex, std::string_view root) {
-    return build_form(lex, root, part::past_stem);
+    return build_form(lex, root, principal_part::past_stem);
 }
 
 std::optional<std::string> avp_form(const lexicon& lex, std::string_view root) {
-    return build_form(lex, root, part::avp);
+    return build_form(lex, root, principal_part::avp);
 }
 
 std::optional<std::string> future_stem_form(const lexicon& lex, std::string_view root) {
-    return build_form(lex, root, part::future_stem);
+    return build_form(lex, root, principal_part::future_stem);
 }
 
 std::optional<std::string> infinitive_root(const lexicon& lex, std::string_view word) {

@@ -12,6 +12,15 @@
 
 namespace moravil {
 
+// The four principal parts a conjugation class builds from a root.
+enum class principal_part { infinitive, past_stem, future_stem, avp };
+
+// The part as class `cls` builds it for the root (infinitive Stem + Inf, past stem Stem + Past,
+// future stem Stem + Tail + Future, participle Stem + Avp), whatever record the lexicon holds;
+// nothing when conj_parts has no row for the root and class.
+std::optional<std::string> class_form(std::string_view root, std::string_view cls,
+                                      principal_part part);
+
 // Stem + Inf of the root's first record (any category) whose class applies; nothing if none.
 std::optional<std::string> infinitive_form(const lexicon& lex, std::string_view root);
 // Stem + Past of the root's first record (any category) whose class applies; nothing if none.
