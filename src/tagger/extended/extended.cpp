@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "tagger/extended/auxiliaries.hpp"
 #include "tagger/extended/families.hpp"
 
 namespace moravil {
@@ -9,8 +10,9 @@ namespace moravil {
 namespace {
 
 // The families in the order they are asked; the first that reads a word gives its analysis.
-constexpr std::array<extended::family_reader, 1> families = {
+constexpr std::array<extended::family_reader, 2> families = {
     extended::whole_loanword,
+    extended::auxiliary_chain,
 };
 
 }  // namespace
