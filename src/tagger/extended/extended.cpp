@@ -4,15 +4,17 @@
 
 #include "tagger/extended/auxiliaries.hpp"
 #include "tagger/extended/families.hpp"
+#include "tagger/extended/second_readings.hpp"
 
 namespace moravil {
 
 namespace {
 
 // The families in the order they are asked; the first that reads a word gives its analysis.
-constexpr std::array<extended::family_reader, 2> families = {
+constexpr std::array<extended::family_reader, 3> families = {
     extended::whole_loanword,
     extended::auxiliary_chain,
+    extended::second_reading,
 };
 
 }  // namespace
