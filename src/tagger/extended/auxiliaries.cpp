@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string>
 
+#include "tagger/extended/extended.hpp"
 #include "tagger/text/text.hpp"
 #include "tagger/verbs/principal_parts.hpp"
 #include "tagger/verbs/tense.hpp"
@@ -130,25 +131,36 @@ std::optional<host_text> host_of(const auxiliary_row& row, std::string_view befo
     return std::nullopt;
 }
 
-// The main verb's root and the aspect markers of the auxiliaries inside its form: the
-// participle or infinitive itself, else a verb chain of that form (ceyyappaTTu -> cey, _pass).
+// The main verb's root and the aspect markers of the auxiliaries inside its form.
 struct host_reading {
     std::string root;
     std::string aspects;
 };
 
+// A reading whose tag is the host's form, alone or with aspect markers ("avp", "avp_pass"),
+// and which has no further tags.
+std::optional<host_reading> as_host(host_form form, std::string_view tag, std::string stem,
+                                    std::size_t further) {
+    const std::string_view name = form_tag(form);
+    if (further != 0 || !tag.starts_with(name)) return std::nullopt;
+    const auto aspects = tag.substr(name.size());
+    if (!aspects.empty() && !aspects.starts_with("_")) return std::nullopt;
+    return host_reading{std::move(stem), std::string(aspects)};
+}
+
+// The participle or infinitive itself; else a verb chain of that form (ceyyappaTTu -> cey,
+// _pass); else what the other families of the layer read in it (a principal part the rules
+// do not build).
 std::optional<host_reading> read_host(const lexicon& lex, const host_text& host) {
     if (host.text.empty()) return std::nullopt;
     auto simple =
         host.form == host_form::avp ? avp_root(lex, host.text) : infinitive_root(lex, host.text);
     if (simple) return host_reading{std::move(*simple), ""};
-    auto chain = verb_chain(lex, host.text);
-    if (!chain) return std::nullopt;
-    const std::string_view tag = form_tag(host.form);
-    if (!chain->tag.starts_with(tag)) return std::nullopt;
-    std::string aspects = chain->tag.substr(tag.size());
-    if (!aspects.empty() && aspects.front() != '_') return std::nullopt;
-    return host_reading{std::move(chain->stem), std::move(aspects)};
+    if (auto chain = verb_chain(lex, host.text))
+        return as_host(host.form, chain->tag, std::move(chain->stem), chain->further.size());
+    if (auto other = extended_analysis(lex, host.text, host.text); other && other->size() >= 2)
+        return as_host(host.form, (*other)[0], std::move((*other)[1]), other->size() - 2);
+    return std::nullopt;
 }
 
 // The chain read with the row's auxiliary at `at`; nothing when its own forms or its host

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/lexicon_fixture.hpp"
+#include "tagger/extended/auxiliaries.hpp"
 #include "tagger/words/word_rules.hpp"
 
 namespace moravil {
@@ -76,5 +77,12 @@ TEST(SecondReadings, TheReadingMustGiveTheRoot) {
     EXPECT_EQ(read("kuRaikkaTTum"), (word_analysis{"disside", "kuRai"}));
     EXPECT_EQ(read("kuRaittuqq"), std::nullopt);
 }
+TEST(SecondReadings, AChainReadsItsHostThroughTheLayer) {
+    // The chain reader reads uL and asks the layer for the participle kuRaittu.
+    const std::string_view word = "kuRaittuLLaar";
+    EXPECT_EQ(extended::auxiliary_chain(lex, {word, word}),
+              (word_analysis{"pr_perf", "kuRai", "3mas.sg"}));
+}
+
 }  // namespace
 }  // namespace moravil
