@@ -3,6 +3,7 @@
 #include <array>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "tagger/extended/extended.hpp"
 #include "tagger/text/text.hpp"
