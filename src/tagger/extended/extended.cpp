@@ -2,10 +2,12 @@
 
 #include <array>
 
+#include "tagger/extended/auxiliaries.hpp"
 #include "tagger/extended/class_forms.hpp"
 #include "tagger/extended/families.hpp"
 #include "tagger/extended/joined_tokens.hpp"
 #include "tagger/extended/loanwords.hpp"
+#include "tagger/extended/second_readings.hpp"
 
 namespace moravil {
 
@@ -15,6 +17,8 @@ namespace {
 constexpr auto families = std::to_array<extended::family_reader>({
     extended::whole_loanword,
     extended::class_form_word,
+    extended::auxiliary_chain,
+    extended::second_reading,
     extended::loanword_case,
     extended::number_in_digits,
 });

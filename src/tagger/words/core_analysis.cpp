@@ -88,6 +88,15 @@ std::optional<tag_stem_further> nominative(const lexicon& lex, std::string_view 
     return tag_stem_further{"nom", base->stem, append_list({base->tag}, plural.tags)};
 }
 
+// The readings of a host in the order they are tried; the first that succeeds is final.
+constexpr std::array<core_rule, 9> core_rules = {
+    other_category_word, plural_pronoun_genitive, case_form,
+    negative_of_il,      noun_with_negative,      adverb,
+    nominative,          non_finite_verb,         finite_verb,
+};
+
+}  // namespace
+
 std::optional<tag_stem_further> non_finite_verb(const lexicon& lex, std::string_view host) {
     const auto ending = ends_with_any(host, non_finite_endings);
     if (!ending) return std::nullopt;
@@ -103,15 +112,6 @@ std::optional<tag_stem_further> finite_verb(const lexicon& lex, std::string_view
     if (!verb) return std::nullopt;
     return tag_stem_further{std::move(verb->tag), std::move(verb->stem), std::move(person->tags)};
 }
-
-// The readings of a host in the order they are tried; the first that succeeds is final.
-constexpr std::array<core_rule, 9> core_rules = {
-    other_category_word, plural_pronoun_genitive, case_form,
-    negative_of_il,      noun_with_negative,      adverb,
-    nominative,          non_finite_verb,         finite_verb,
-};
-
-}  // namespace
 
 compound_split split_compound(const lexicon& lex, std::string_view word) {
     if (!lex.has_word(word)) {

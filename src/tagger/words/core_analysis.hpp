@@ -50,6 +50,15 @@ struct compound_split {
 // word, or one without any of them, keeps an empty prefix. The prefix is not checked.
 compound_split split_compound(const lexicon& lex, std::string_view word);
 
+// The host read as a non-finite verb form: the first non-finite ending it ends with, read
+// through the auxiliary splitter (ceyyappaTum -> fut_neut_pass cey). Nothing when that ending
+// has no verb reading.
+std::optional<tag_stem_further> non_finite_verb(const lexicon& lex, std::string_view host);
+
+// The host read as a finite verb form: its personal ending and the tense of the stem in front,
+// through the auxiliary splitter (ceytaar -> pa cey 3mas.sg). Nothing when it is none.
+std::optional<tag_stem_further> finite_verb(const lexicon& lex, std::string_view host);
+
 // The main tag, stem and further tags of the host: another-category lexicon word, plural pronoun
 // genitive, case form, negative and adverbial forms, nominative, non-finite and finite verb
 // forms, in that order. Nothing when none applies.
