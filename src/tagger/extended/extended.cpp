@@ -3,15 +3,17 @@
 #include <array>
 
 #include "tagger/extended/families.hpp"
+#include "tagger/extended/stored_plurals.hpp"
 
 namespace moravil {
 
 namespace {
 
 // The families in the order they are asked; the first that reads a word gives its analysis.
-constexpr std::array<extended::family_reader, 1> families = {
+constexpr auto families = std::to_array<extended::family_reader>({
     extended::whole_loanword,
-};
+    extended::stored_plural,       // stored nouns in -kaL and -vai, plurals in -TkaL
+});
 
 }  // namespace
 
