@@ -3,6 +3,7 @@
 #include <array>
 
 #include "tagger/extended/families.hpp"
+#include "tagger/extended/obliques.hpp"
 #include "tagger/extended/stored_plurals.hpp"
 
 namespace moravil {
@@ -13,6 +14,7 @@ namespace {
 constexpr auto families = std::to_array<extended::family_reader>({
     extended::whole_loanword,
     extended::stored_plural,       // stored nouns in -kaL and -vai, plurals in -TkaL
+    extended::oblique_case,        // obliques beside the rules' table: aaNTil, avaRRai
 });
 
 }  // namespace
