@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "tagger/extended/case_adjectives.hpp"
 #include "tagger/extended/families.hpp"
 #include "tagger/extended/obliques.hpp"
 #include "tagger/extended/stored_plurals.hpp"
@@ -15,6 +16,7 @@ constexpr auto families = std::to_array<extended::family_reader>({
     extended::whole_loanword,
     extended::stored_plural,       // stored nouns in -kaL and -vai, plurals in -TkaL
     extended::oblique_case,        // obliques beside the rules' table: aaNTil, avaRRai
+    extended::case_adjective,      // -aana after a case, -aaRu, postpositions: ataRkaana
 });
 
 }  // namespace
