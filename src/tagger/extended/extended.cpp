@@ -3,6 +3,7 @@
 #include <array>
 
 #include "tagger/extended/case_adjectives.hpp"
+#include "tagger/extended/demonstratives.hpp"
 #include "tagger/extended/families.hpp"
 #include "tagger/extended/obliques.hpp"
 #include "tagger/extended/stored_plurals.hpp"
@@ -17,6 +18,7 @@ constexpr auto families = std::to_array<extended::family_reader>({
     extended::stored_plural,       // stored nouns in -kaL and -vai, plurals in -TkaL
     extended::oblique_case,        // obliques beside the rules' table: aaNTil, avaRRai
     extended::case_adjective,      // -aana after a case, -aaRu, postpositions: ataRkaana
+    extended::demonstrative_noun,  // i-, a- before a noun: iccaTTam
 });
 
 }  // namespace
