@@ -10,12 +10,14 @@
 # and the scaling from 1 to N jobs.
 #
 # usage: bench/batch/run.sh [BUILD_DIR] [CORPUS]
+#   BENCH_OPTIONS="--extended" adds tagger options to every run (the layers beyond the rules).
 set -euo pipefail
 here=$(cd "$(dirname "$0")/../.." && pwd)
 build=${1:-$here/build}
 corpus=${2:-$here/../shared/corpus/ud-tamil-dev.tsv}
 moravil=$build/src/shell/moravil
 lexicon=$here/data/mywords.dat
+read -r -a options <<< "${BENCH_OPTIONS:-}"
 [ -x "$moravil" ] || { echo "build moravil first: cmake --build $build" >&2; exit 1; }
 [ -f "$corpus" ] || { echo "no corpus at $corpus" >&2; exit 1; }
 
@@ -55,20 +57,21 @@ report() { # name file [jobs...]
     [ ${#counts[@]} -gt 0 ] || counts=(1 "$cores")
     for jobs in "${counts[@]}"; do
         [ "$jobs" -le "$cores" ] || continue
-        local s; s=$(seconds "$moravil" --tag --jobs "$jobs" --lexicon "$lexicon" "$file")
+        local s; s=$(seconds "$moravil" --tag "${options[@]}" --jobs "$jobs" --lexicon "$lexicon" "$file")
         local wps; wps=$(echo "$words / $s" | bc)
         local tagging; tagging=$(echo "$words / ($s - $startup)" | bc)
         local ratio; ratio=$(echo "$s / $wc_s" | bc -l)
         printf '   moravil --jobs %-3s     %8.3f s  %10d words/s (%d without start-up)  %6.1f x wc -w\n' \
             "$jobs" "$s" "$wps" "$tagging" "$ratio"
     done
-    echo "   peak memory, 1 job:    $(peak_kb "$moravil" --tag --jobs 1 --lexicon "$lexicon" "$file") kB"
-    echo "   peak memory, $cores jobs:  $(peak_kb "$moravil" --tag --jobs "$cores" --lexicon "$lexicon" "$file") kB"
+    echo "   peak memory, 1 job:    $(peak_kb "$moravil" --tag "${options[@]}" --jobs 1 --lexicon "$lexicon" "$file") kB"
+    echo "   peak memory, $cores jobs:  $(peak_kb "$moravil" --tag "${options[@]}" --jobs "$cores" --lexicon "$lexicon" "$file") kB"
 }
 
-echo "moravil batch benchmark on $(uname -m), $cores cores, lexicon $(wc -l < "$lexicon") records"
+echo "moravil batch benchmark on $(uname -m), $cores cores, lexicon $(wc -l < "$lexicon") records," \
+    "options: ${options[*]:-none}"
 : > "$work/empty.txt"
-startup=$(seconds "$moravil" --tag --jobs 1 --lexicon "$lexicon" "$work/empty.txt")
+startup=$(seconds "$moravil" --tag "${options[@]}" --jobs 1 --lexicon "$lexicon" "$work/empty.txt")
 printf 'start-up (lexicon loading, empty input): %.3f s\n' "$startup"
 report "real text (a)" "$work/real.txt" 1 2 4 "$cores"
 report "cold, distinct forms (b)" "$work/cold.txt" 1
@@ -82,7 +85,7 @@ large() { # one run on all cores over a gigabyte of text: time and peak memory
     echo "== large (d): $(wc -l < "$file") lines, $(du -h "$file" | cut -f1)"
     local t0 t1
     t0=$(date +%s.%N)
-    local kb; kb=$(peak_kb "$moravil" --tag --jobs "$cores" --lexicon "$lexicon" "$file")
+    local kb; kb=$(peak_kb "$moravil" --tag "${options[@]}" --jobs "$cores" --lexicon "$lexicon" "$file")
     t1=$(date +%s.%N)
     printf '   moravil --jobs %-3s     %8.3f s   peak memory %d kB\n' "$cores" "$(echo "$t1 - $t0" | bc -l)" "$kb"
     rm -f "$file"
