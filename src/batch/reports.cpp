@@ -19,6 +19,10 @@ void report_file_failure(std::string_view action, std::string_view name, int err
     report("cannot " + std::string(action) + " " + std::string(name) + ": " + std::strerror(error));
 }
 
+void report_out_of_memory(std::string_view where) {
+    report("out of memory (" + std::string(where) + ")");
+}
+
 void report_stop(const stop& s) { report(stop_message_place_first(s)); }
 
 bool load_knowledge_or_report(record_store& store, const knowledge_files& files) {

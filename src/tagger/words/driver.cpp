@@ -114,33 +114,52 @@ word_analysis tag_word(const lexicon& lex, std::string_view word, std::string_vi
     return word_analysis{"nul", std::string(raw_token)};
 }
 
-std::optional<std::vector<tagged_word>> tag_sentence_words(const lexicon& lex,
-                                                           std::string_view sentence,
-                                                           word_cache* cache) {
-    std::vector<tagged_word> out;
+bool tag_sentence_word_by_word(const lexicon& lex, std::string_view sentence, word_cache* cache,
+                               const word_visitor& visit) {
+    // A sentence ends in blanks exactly when the splitter finds only blanks after its last
+    // token; telling it first keeps a failing sentence from handing out any word.
+    if (!sentence.empty() && is_blank(static_cast<unsigned char>(sentence.back()))) return false;
     std::string_view rest = sentence;
+    // Once no apostrophe follows a backquote, none follows a later one: the rest of the
+    // sentence is not searched again, which keeps many unclosed backquotes linear.
+    bool apostrophe_ahead = true;
     while (!rest.empty()) {
         const auto t = next_token(rest);
-        if (!t) return std::nullopt;
+        if (!t) return false;
         if (t->token == "`") {
-            const auto [word, after] = take_quoted(t->token, t->rest);
+            auto [word, after] = apostrophe_ahead ? take_quoted(t->token, t->rest)
+                                                  : std::pair{std::string(t->token), t->rest};
+            if (after.data() == t->rest.data()) apostrophe_ahead = false;
             const auto literal_size = static_cast<std::size_t>(after.data() - t->token.data());
-            out.push_back(
-                {std::string(t->token.data(), literal_size), tag_word(lex, word, t->token)});
+            auto analysis = tag_word(lex, word, t->token);
+            word = std::string();  // a long literal is not held twice while it is written
+            visit(std::string_view(t->token.data(), literal_size), analysis);
             rest = after;
             continue;
         }
         rest = t->rest;
         if (cache) {
             if (const auto* hit = cache->find(t->token)) {
-                out.push_back({std::string(t->token), *hit});
+                visit(t->token, *hit);
                 continue;
             }
         }
         auto analysis = tag_word(lex, strip_final_mark(t->token), t->token);
         if (cache) cache->store(t->token, analysis);
-        out.push_back({std::string(t->token), std::move(analysis)});
+        visit(t->token, analysis);
     }
+    return true;
+}
+
+std::optional<std::vector<tagged_word>> tag_sentence_words(const lexicon& lex,
+                                                           std::string_view sentence,
+                                                           word_cache* cache) {
+    std::vector<tagged_word> out;
+    const bool tagged = tag_sentence_word_by_word(
+        lex, sentence, cache, [&](std::string_view token, const word_analysis& a) {
+            out.push_back({std::string(token), a});
+        });
+    if (!tagged) return std::nullopt;
     return out;
 }
 

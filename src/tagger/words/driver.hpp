@@ -3,6 +3,7 @@
 // problem-word marker, in that order.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +29,16 @@ struct tagged_word {
     std::string token;
     word_analysis analysis;
 };
+
+// Receives one word of a sentence: the token as the splitter gave it (see tagged_word) and
+// its analysis.
+using word_visitor = std::function<void(std::string_view token, const word_analysis& analysis)>;
+
+// Tags the words of the sentence one at a time, handing each to visit in order, as
+// tag_sentence_words lists them, so that a long sentence need not be held whole; false, before
+// any word is handed out, when the sentence ends in blanks or holds only blanks.
+bool tag_sentence_word_by_word(const lexicon& lex, std::string_view sentence, word_cache* cache,
+                               const word_visitor& visit);
 
 // The same analyses as tag_sentence with the token of every word; analyses of ordinary tokens
 // are taken from and stored in the cache when one is given.
