@@ -28,6 +28,9 @@ void report_stop(const stop& s) { report(stop_message_place_first(s)); }
 bool load_knowledge_or_report(record_store& store, const knowledge_files& files) {
     try {
         load_knowledge(store, files);
+        if (files.lexicon && store.size(record_kind::words) == 0)
+            report("warning: " + *files.lexicon +
+                   " holds no words records; every word will be a problem word");
         return true;
     } catch (const stop& s) {
         report_stop(s);
