@@ -14,7 +14,7 @@ namespace {
 // It starts smaller and doubles while the input fills it, so that a short input (a small
 // document, a fuzzing run) does not pay for clearing a full block.
 constexpr std::size_t block_size = std::size_t{1} << 20;
-constexpr std::size_t first_block_size = std::size_t{1} << 14;
+constexpr std::size_t first_block_size = std::size_t{1} << 12;
 
 // Words handed over at a time: enough to keep the counting busy, few enough to stay in cache.
 constexpr std::size_t batch_size = 4096;
