@@ -1,6 +1,7 @@
 #include "batch/batch.hpp"
 
 #include <cstdio>
+#include <new>
 
 #include "batch/command_line.hpp"
 #include "batch/forms_mode.hpp"
@@ -16,6 +17,17 @@ constexpr std::string_view version_text = "moravil 0.1.0\n";
 
 // Writes the text on standard output; the exit status, 1 when it could not be written.
 int write_all(std::string_view text) { return write_out(text) && std::fflush(stdout) == 0 ? 0 : 1; }
+
+int run_mode(const batch_options& o) {
+    switch (o.mode) {
+        case batch_mode::script:
+            return run_script_mode(o);
+        case batch_mode::forms:
+            return run_forms_mode(o);
+        default:
+            return run_tag_mode(o);
+    }
+}
 
 }  // namespace
 
@@ -42,13 +54,12 @@ int run(std::span<const std::string_view> args) {
     }
     if (o.help) return write_all(usage_text(o.mode));
     if (o.version) return write_all(version_text);
-    switch (o.mode) {
-        case batch_mode::script:
-            return run_script_mode(o);
-        case batch_mode::forms:
-            return run_forms_mode(o);
-        default:
-            return run_tag_mode(o);
+    try {
+        return run_mode(o);
+    } catch (const std::bad_alloc&) {
+        std::fflush(stdout);
+        report_out_of_memory("the knowledge and the lines held take more than the memory given");
+        return 1;
     }
 }
 

@@ -9,6 +9,27 @@ namespace moravil::batch {
 
 namespace {
 
+// A number of bytes: digits with an optional K, M or G (binary multiples); nothing for another
+// text, zero, or more than 2^40.
+std::optional<std::size_t> byte_count(std::string_view v) {
+    constexpr std::array<std::pair<char, int>, 3> units = {{{'K', 10}, {'M', 20}, {'G', 30}}};
+    int shift = 0;
+    for (const auto& [unit, bits] : units) {
+        if (!v.empty() && v.back() == unit) {
+            shift = bits;
+            v.remove_suffix(1);
+            break;
+        }
+    }
+    std::uint64_t n = 0;
+    const auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+    if (ec != std::errc{} || p != v.data() + v.size() || n == 0 || n > (std::uint64_t{1} << 40))
+        return std::nullopt;
+    n <<= shift;
+    if (n > (std::uint64_t{1} << 40)) return std::nullopt;
+    return static_cast<std::size_t>(n);
+}
+
 // One option: how it is written, what it takes and sets, and its lines in the usage.
 struct option_entry {
     std::string_view name;
@@ -64,6 +85,17 @@ constexpr option_entry option_table[] = {
      [](batch_options& o, std::string_view) { o.extended = true; },
      {"also read the modern forms the rules leave problem words",
       "(auxiliaries, every verb class, loanwords, ...)"}},
+    {"--max-line",
+     "BYTES",
+     batch_mode::none,
+     false,
+     [](batch_options& o, std::string_view v) {
+         const auto n = byte_count(v);
+         if (!n) throw usage_error{"--max-line needs a number of bytes, such as 64M", o.mode};
+         o.longest_line = *n;
+     },
+     {"stop at a line longer than BYTES (K, M, G: binary multiples;",
+      "default 256M) rather than hold it"}},
     {"--unicode",
      "",
      batch_mode::none,
@@ -102,7 +134,7 @@ constexpr option_entry option_table[] = {
 struct mode_entry {
     batch_mode mode;
     std::string_view name;                     // the option that names it
-    std::array<std::string_view, 5> synopsis;  // the options its synopsis shows, in order
+    std::array<std::string_view, 6> synopsis;  // the options its synopsis shows, in order
     std::string_view operands;                 // what its other arguments are
     // A mode of its own: it takes only its synopsis options and --help (any other argument
     // beginning with "-" is unknown to it), and its usage is its synopsis alone.
@@ -113,7 +145,7 @@ struct mode_entry {
 constexpr mode_entry mode_table[] = {
     {batch_mode::tag,
      "--tag",
-     {"--lexicon", "--user-tags", "--format", "--jobs", "--extended"},
+     {"--lexicon", "--user-tags", "--format", "--jobs", "--extended", "--max-line"},
      "FILE",
      false,
      " needs a value"},

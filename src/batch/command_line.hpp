@@ -1,5 +1,6 @@
 // The command line of the batch modes:
-//   moravil --tag [--lexicon FILE] [--user-tags FILE]... [--format F] [--jobs N] [FILE...]
+//   moravil --tag [--lexicon FILE] [--user-tags FILE]... [--format F] [--jobs N]
+//               [--max-line BYTES] [FILE...]
 //   moravil --script [--bytes] [--unicode] [--lexicon FILE] [FILE...]
 //   moravil --forms [--lexicon FILE] [ROOT...]
 // One table of options serves the parsing, what each mode takes and the usage text.
@@ -13,6 +14,7 @@
 #include "batch/output_format.hpp"
 #include "tagger/driver/layers.hpp"
 #include "tagger/store/knowledge.hpp"
+#include "tagger/store/line_reader.hpp"
 
 namespace moravil::batch {
 
@@ -26,7 +28,8 @@ struct batch_options {
     std::vector<std::string> user_tags;
     std::vector<std::string> operands;  // the input files, or with --forms the roots
     output_format format = output_format::records;
-    unsigned jobs = 0;  // 0: the number of cores
+    unsigned jobs = 0;                                // 0: the number of cores
+    std::size_t longest_line = default_longest_line;  // the most bytes an input line may have
     bool help = false;
     bool version = false;
     bool unicode = false;

@@ -213,24 +213,20 @@ void append_field(std::string& out, std::string_view text) {
     for (char c : text) out.push_back(c == '\t' || c == '\n' || c == '\r' ? ' ' : c);
 }
 
-void format_tsv(std::string& out, const lexicon& lex, std::uint64_t number,
-                const std::vector<tagged_word>& words) {
-    std::uint64_t k = 0;
-    for (const auto& w : words) {
-        const auto& a = w.analysis;
-        out.append(std::to_string(number)).push_back('\t');
-        out.append(std::to_string(++k)).push_back('\t');
-        append_field(out, w.token);
-        out.push_back('\t');
-        append_field(out, a.empty() ? "" : a[0]);
-        out.push_back('\t');
-        append_field(out, a.size() > 1 ? a[1] : "");
-        out.push_back('\t');
-        append_field(out, join_further(a, '|'));
-        out.push_back('\t');
-        append_field(out, a.size() > 1 ? script_of(lex, a[1]) : "");
-        out.push_back('\n');
-    }
+void tsv_row(std::string& out, const lexicon& lex, std::uint64_t number, std::uint64_t k,
+             std::string_view token, const word_analysis& a) {
+    out.append(std::to_string(number)).push_back('\t');
+    out.append(std::to_string(k)).push_back('\t');
+    append_field(out, token);
+    out.push_back('\t');
+    append_field(out, a.empty() ? "" : a[0]);
+    out.push_back('\t');
+    append_field(out, a.size() > 1 ? a[1] : "");
+    out.push_back('\t');
+    append_field(out, join_further(a, '|'));
+    out.push_back('\t');
+    append_field(out, a.size() > 1 ? script_of(lex, a[1]) : "");
+    out.push_back('\n');
 }
 
 // A CoNLL-U field: never empty, no tabs or line breaks.
@@ -242,53 +238,71 @@ void append_conllu_field(std::string& out, std::string_view text) {
     append_field(out, text);
 }
 
-void format_conllu(std::string& out, std::uint64_t number, std::string_view line,
-                   const std::vector<tagged_word>& words) {
-    if (words.empty()) return;  // a sentence of CoNLL-U holds at least one word
+void conllu_comments(std::string& out, std::uint64_t number, std::string_view line) {
     out.append("# sent_id = ").append(std::to_string(number)).push_back('\n');
     out.append("# text = ");
     append_field(out, line);
     out.push_back('\n');
-    std::uint64_t k = 0;
-    for (const auto& w : words) {
-        const auto& a = w.analysis;
-        const auto u = universal_tags(w.token, a);
-        std::string xpos = a.empty() ? "" : a[0];
-        if (a.size() > 2) xpos += "|" + join_further(a, '|');
-        out.append(std::to_string(++k)).push_back('\t');
-        append_conllu_field(out, w.token);
-        out.push_back('\t');
-        append_conllu_field(out, a.size() > 1 ? std::string_view(a[1]) : std::string_view{});
-        out.push_back('\t');
-        out.append(u.upos).push_back('\t');
-        append_conllu_field(out, xpos);
-        out.push_back('\t');
-        out.append(u.feats).append("\t_\t_\t_\t_\n");
-    }
-    out.push_back('\n');
+}
+
+void conllu_row(std::string& out, std::uint64_t k, std::string_view token, const word_analysis& a) {
+    const auto u = universal_tags(token, a);
+    std::string xpos = a.empty() ? "" : a[0];
+    if (a.size() > 2) xpos += "|" + join_further(a, '|');
+    out.append(std::to_string(k)).push_back('\t');
+    append_conllu_field(out, token);
+    out.push_back('\t');
+    append_conllu_field(out, a.size() > 1 ? std::string_view(a[1]) : std::string_view{});
+    out.push_back('\t');
+    out.append(u.upos).push_back('\t');
+    append_conllu_field(out, xpos);
+    out.push_back('\t');
+    out.append(u.feats).append("\t_\t_\t_\t_\n");
 }
 
 }  // namespace
 
+sentence_writer::sentence_writer(std::string& out, output_format format, const lexicon& lex,
+                                 std::uint64_t number, std::string_view line)
+    : out_(out), format_(format), lex_(lex), number_(number), line_(line) {
+    if (format_ == output_format::records) out_.append("mytag([");
+}
+
+void sentence_writer::add(std::string_view token, const word_analysis& analysis) {
+    // The text of a long word is made room for at once: growing out by doubling past it would
+    // hold up to twice the word.
+    constexpr std::size_t long_word = 1 << 12;
+    std::size_t size = token.size();
+    for (const auto& s : analysis) size += s.size();
+    if (size > long_word && out_.capacity() - out_.size() < size) out_.reserve(out_.size() + size);
+    ++words_;
+    switch (format_) {
+        case output_format::records:
+            if (words_ > 1) out_.push_back(',');
+            write_analysis(out_, analysis);
+            break;
+        case output_format::tsv:
+            tsv_row(out_, lex_, number_, words_, token, analysis);
+            break;
+        case output_format::conllu:
+            // The comments come with the first word: a sentence of CoNLL-U holds at least one.
+            if (words_ == 1) conllu_comments(out_, number_, line_);
+            conllu_row(out_, words_, token, analysis);
+            break;
+    }
+}
+
+void sentence_writer::finish() {
+    if (format_ == output_format::records) out_.append("])\n");
+    if (format_ == output_format::conllu && words_ > 0) out_.push_back('\n');
+}
+
 void format_sentence(std::string& out, output_format format, const lexicon& lex,
                      std::uint64_t number, std::string_view line,
                      const std::vector<tagged_word>& words) {
-    switch (format) {
-        case output_format::records:
-            out.append("mytag([");
-            for (std::size_t i = 0; i < words.size(); ++i) {
-                if (i) out.push_back(',');
-                write_analysis(out, words[i].analysis);
-            }
-            out.append("])\n");
-            break;
-        case output_format::tsv:
-            format_tsv(out, lex, number, words);
-            break;
-        case output_format::conllu:
-            format_conllu(out, number, line, words);
-            break;
-    }
+    sentence_writer writer(out, format, lex, number, line);
+    for (const auto& w : words) writer.add(w.token, w.analysis);
+    writer.finish();
 }
 
 }  // namespace moravil::batch

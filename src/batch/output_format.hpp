@@ -27,6 +27,28 @@ void format_sentence(std::string& out, output_format format, const lexicon& lex,
                      std::uint64_t number, std::string_view line,
                      const std::vector<tagged_word>& words);
 
+// Writes one tagged input line a word at a time, as format_sentence does for all its words at
+// once, so that a line too long to hold its words can be written as it is tagged: the text
+// goes into out, from which the caller may take it away between words.
+class sentence_writer {
+  public:
+    // Begins the line's output; out, lex and line must outlive the writer.
+    sentence_writer(std::string& out, output_format format, const lexicon& lex,
+                    std::uint64_t number, std::string_view line);
+    // Appends the next word of the line.
+    void add(std::string_view token, const word_analysis& analysis);
+    // Appends the end of the line's output, once every word is added.
+    void finish();
+
+  private:
+    std::string& out_;
+    output_format format_;
+    const lexicon& lex_;
+    std::uint64_t number_;
+    std::string_view line_;
+    std::uint64_t words_ = 0;
+};
+
 // The universal part of speech and the morphological features of an analysis, by its main tag
 // and further tags; "_" for no features.
 struct upos_feats {

@@ -5,6 +5,8 @@
 #include <future>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -21,36 +23,65 @@ struct chunk {
     std::uint64_t words = 0;
 };
 
-// Reads up to the chunk limits; false when nothing was left to read.
-bool fill_chunk(line_reader& reader, chunk& c, const parallel_options& o) {
+// Reads up to the chunk limits. A line longer than a chunk takes is not put in it: it ends the
+// chunk and is left in held, valid until the reader is read again. False when nothing was left
+// to read.
+bool fill_chunk(line_reader& reader, chunk& c, const parallel_options& o,
+                std::optional<std::string_view>& held) {
     std::string_view line;
     while (c.line_ends.size() < o.chunk_lines && c.text.size() < o.chunk_bytes &&
            reader.next(line)) {
+        if (line.size() > o.chunk_bytes) {
+            held = line;
+            break;
+        }
         c.text.append(line);
         c.line_ends.push_back(c.text.size());
         c.text.push_back('\n');
     }
-    return !c.line_ends.empty();
+    return !c.line_ends.empty() || held;
 }
 
 void format_chunk(chunk& c, const line_formatter& format, word_cache& cache) {
+    static const text_spill held_whole;
     std::size_t begin = 0;
     for (std::size_t i = 0; i < c.line_ends.size(); ++i) {
         const std::string_view line(c.text.data() + begin, c.line_ends[i] - begin);
-        c.words += format(c.out, c.first_number + i, line, cache);
+        c.words += format(c.out, c.first_number + i, line, cache, held_whole);
         begin = c.line_ends[i] + 1;
     }
     c.text.clear();
     c.text.shrink_to_fit();
 }
 
-// A fixed set of threads taking chunks from one queue; each thread has its own cache.
+// Tags a line too long for a chunk, handing its output to the sink as it grows; false when the
+// sink refused output.
+bool tag_long_line(std::string_view line, run_progress& done, const line_formatter& format,
+                   const output_sink& sink, word_cache& cache) {
+    bool refused = false;
+    const text_spill spill = [&](std::string& text) {
+        if (!refused && !sink(text, done)) refused = true;
+        text.clear();
+    };
+    std::string out;
+    const auto words = format(out, done.lines + 1, line, cache, spill);
+    done.lines += 1;
+    done.words += words;
+    spill(out);
+    return !refused;
+}
+
+// A set of threads taking chunks from one queue; each thread has its own cache. It has as many
+// threads as the system gave, up to the number asked for.
 class worker_pool {
   public:
-    worker_pool(unsigned threads, const line_formatter& format, std::size_t cache_entries)
+    worker_pool(unsigned threads, const line_formatter& format, const parallel_options& o)
         : format_(format) {
-        for (unsigned i = 0; i < threads; ++i)
-            threads_.emplace_back([this, cache_entries] { work(cache_entries); });
+        try {
+            for (unsigned i = 0; i < threads; ++i) threads_.emplace_back([this, o] { work(o); });
+        } catch (const std::system_error&) {
+            // No more threads to be had (a limit on processes or on memory): go on with these.
+        }
     }
     ~worker_pool() {
         {
@@ -60,6 +91,8 @@ class worker_pool {
         ready_.notify_all();
         for (auto& t : threads_) t.join();
     }
+
+    std::size_t threads() const { return threads_.size(); }
 
     std::future<void> submit(std::shared_ptr<chunk> c) {
         std::packaged_task<void(word_cache&)> task(
@@ -74,8 +107,8 @@ class worker_pool {
     }
 
   private:
-    void work(std::size_t cache_entries) {
-        word_cache cache(cache_entries);
+    void work(const parallel_options& o) {
+        word_cache cache(o.cache_entries, o.cache_bytes);
         while (true) {
             std::packaged_task<void(word_cache&)> task;
             {
@@ -99,15 +132,17 @@ class worker_pool {
 
 bool tag_on_this_thread(line_reader& reader, run_progress& done, const line_formatter& format,
                         const output_sink& sink, const parallel_options& o) {
-    word_cache cache(o.cache_entries);
+    word_cache cache(o.cache_entries, o.cache_bytes);
     while (true) {
         chunk c;
         c.first_number = done.lines + 1;
-        if (!fill_chunk(reader, c, o)) return true;
+        std::optional<std::string_view> held;
+        if (!fill_chunk(reader, c, o, held)) return true;
         format_chunk(c, format, cache);
         done.lines += c.line_ends.size();
         done.words += c.words;
-        if (!sink(c.out, done)) return false;
+        if (!c.line_ends.empty() && !sink(c.out, done)) return false;
+        if (held && !tag_long_line(*held, done, format, sink, cache)) return false;
     }
 }
 
@@ -116,7 +151,9 @@ bool tag_on_this_thread(line_reader& reader, run_progress& done, const line_form
 bool tag_lines(line_reader& reader, run_progress& done, const line_formatter& format,
                const output_sink& sink, const parallel_options& o) {
     if (o.jobs <= 1) return tag_on_this_thread(reader, done, format, sink, o);
-    worker_pool pool(o.jobs, format, o.cache_entries);
+    worker_pool pool(o.jobs, format, o);
+    if (pool.threads() == 0) return tag_on_this_thread(reader, done, format, sink, o);
+    word_cache long_line_cache(o.cache_entries, o.cache_bytes);
     struct pending {
         std::shared_ptr<chunk> c;
         std::future<void> finished;
@@ -135,11 +172,20 @@ bool tag_lines(line_reader& reader, run_progress& done, const line_formatter& fo
     while (!refused) {
         auto c = std::make_shared<chunk>();
         c->first_number = next;
-        if (!fill_chunk(reader, *c, o)) break;
+        std::optional<std::string_view> held;
+        if (!fill_chunk(reader, *c, o, held)) break;
         next += c->line_ends.size();
-        auto finished = pool.submit(c);
-        in_flight.push_back({std::move(c), std::move(finished)});
-        if (in_flight.size() >= 2 * static_cast<std::size_t>(o.jobs)) write_front();
+        if (!c->line_ends.empty()) {
+            auto finished = pool.submit(c);
+            in_flight.push_back({std::move(c), std::move(finished)});
+            if (in_flight.size() >= 2 * pool.threads()) write_front();
+        }
+        if (held) {
+            while (!in_flight.empty()) write_front();
+            if (!refused && !tag_long_line(*held, done, format, sink, long_line_cache))
+                refused = true;
+            next += 1;
+        }
     }
     while (!in_flight.empty()) write_front();
     return !refused;

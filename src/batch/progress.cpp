@@ -6,7 +6,9 @@
 
 namespace moravil::batch {
 
-progress_report::progress_report(bool enabled) : active_(enabled && ::isatty(STDERR_FILENO) == 1) {}
+// On one terminal for both, the report would land inside the output.
+progress_report::progress_report(bool enabled)
+    : active_(enabled && ::isatty(STDERR_FILENO) == 1 && ::isatty(STDOUT_FILENO) != 1) {}
 
 progress_report::~progress_report() { finish(); }
 

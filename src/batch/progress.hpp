@@ -1,5 +1,6 @@
 // A one-line progress report on standard error for long batch runs: lines and words per second,
-// updated in place and removed at the end. Silent unless standard error is a terminal.
+// updated in place and removed at the end. Silent unless standard error is a terminal and
+// standard output is not.
 #pragma once
 
 #include <chrono>
@@ -9,7 +10,8 @@ namespace moravil::batch {
 
 class progress_report {
   public:
-    // Reports only when standard error is a terminal and enabled is true.
+    // Reports only when enabled is true, standard error is a terminal and standard output is
+    // not one.
     explicit progress_report(bool enabled);
     ~progress_report();
     progress_report(const progress_report&) = delete;

@@ -19,11 +19,18 @@ void report_file_failure(std::string_view action, std::string_view name, int err
     report("cannot " + std::string(action) + " " + std::string(name) + ": " + std::strerror(error));
 }
 
+void report_out_of_memory(std::string_view where) {
+    report("out of memory (" + std::string(where) + ")");
+}
+
 void report_stop(const stop& s) { report(stop_message_place_first(s)); }
 
 bool load_knowledge_or_report(record_store& store, const knowledge_files& files) {
     try {
         load_knowledge(store, files);
+        if (files.lexicon && store.size(record_kind::words) == 0)
+            report("warning: " + *files.lexicon +
+                   " holds no words records; every word will be a problem word");
         return true;
     } catch (const stop& s) {
         report_stop(s);

@@ -24,8 +24,11 @@ void report_file_failure(std::string_view action, std::string_view name, int err
 // Reports a stop of the record reader: "moravil: FILE:LINE: error CODE (what)".
 void report_stop(const stop& s);
 
+// Reports running out of memory: "moravil: out of memory (where)".
+void report_out_of_memory(std::string_view where);
+
 // Loads the knowledge as load_knowledge does; false, after reporting the stop, when a file
-// could not be read.
+// could not be read. A lexicon that holds no words records is loaded with a warning.
 bool load_knowledge_or_report(record_store& store, const knowledge_files& files);
 
 // Writes the text to standard output; false when the write fails (a full disk, a closed pipe).

@@ -82,13 +82,15 @@ int run_script_mode(const batch_options& options) {
     const script_writer writer(store.lex(), options);
     bool all_rendered = true;
     bool written = true;
-    const auto failure =
-        for_each_input(options.operands, [&](line_reader& lines, std::string_view name) {
+    const auto failure = for_each_input(
+        options.operands,
+        [&](line_reader& lines, std::string_view name) {
             const auto result = writer.render_all(lines, name);
             all_rendered = all_rendered && result.all_rendered;
             written = result.written;
             return written;
-        });
+        },
+        options.longest_line);
     if (failure) {
         report(*failure);
         return 1;

@@ -1,6 +1,7 @@
 #include "batch/tag_mode.hpp"
 
 #include <algorithm>
+#include <new>
 #include <optional>
 #include <thread>
 
@@ -17,10 +18,13 @@ namespace moravil::batch {
 
 namespace {
 
-// Tags one input line in the chosen format; returns its number of words.
+// Output of a long line is handed on once it has grown to this many bytes.
+constexpr std::size_t spill_size = 1 << 16;
+
+// Tags one input line in the chosen format, word by word; returns its number of words.
 std::size_t format_line(std::string& out, const lexicon& lex, output_format format,
                         const tagging_layers& layers, std::uint64_t number, std::string_view line,
-                        word_cache& cache, unicode_input* unicode) {
+                        word_cache& cache, const text_spill& spill, unicode_input* unicode) {
     line = without_trailing_blanks(line);
     // A line that is not valid UTF-8 is tagged as empty and reported after its file.
     std::optional<std::string> converted;
@@ -28,10 +32,16 @@ std::size_t format_line(std::string& out, const lexicon& lex, output_format form
         converted = unicode->convert(number, line);
         line = converted ? std::string_view(*converted) : std::string_view();
     }
-    const auto words = tag_sentence_words(lex, line, &cache, layers);
-    static const std::vector<tagged_word> none;
-    format_sentence(out, format, lex, number, line, words ? *words : none);
-    return words ? words->size() : 0;
+    sentence_writer writer(out, format, lex, number, line);
+    std::size_t words = 0;
+    tag_sentence_word_by_word(lex, line, &cache, layers,
+                              [&](std::string_view token, const sourced_analysis& result) {
+                                  writer.add(token, result.analysis);
+                                  ++words;
+                                  if (spill && out.size() >= spill_size) spill(out);
+                              });
+    writer.finish();
+    return words;
 }
 
 unsigned jobs_to_use(const batch_options& o) {
@@ -45,8 +55,8 @@ int tag_inputs(const lexicon& lex, const batch_options& o) {
     unicode_input unicode;
     bool invalid_input = false;
     const line_formatter format = [&](std::string& out, std::uint64_t number, std::string_view line,
-                                      word_cache& cache) {
-        return format_line(out, lex, o.format, o.layers(), number, line, cache,
+                                      word_cache& cache, const text_spill& spill) {
+        return format_line(out, lex, o.format, o.layers(), number, line, cache, spill,
                            o.unicode ? &unicode : nullptr);
     };
     progress_report progress(true);
@@ -57,16 +67,32 @@ int tag_inputs(const lexicon& lex, const batch_options& o) {
     bool written = write_out(format_header(o.format));
     run_progress done;
     std::optional<input_failure> failure;
-    if (written) {
-        failure = for_each_input(o.operands, [&](line_reader& lines, std::string_view name) {
-            const auto lines_before = done.lines;
-            written = tag_lines(lines, done, format, sink, parallel);
-            if (unicode.report(name, lines_before)) invalid_input = true;
-            return written;
-        });
+    std::string current_input;
+    std::uint64_t lines_before = 0;
+    try {
+        if (written) {
+            failure = for_each_input(
+                o.operands,
+                [&](line_reader& lines, std::string_view name) {
+                    current_input = name;
+                    lines_before = done.lines;
+                    written = tag_lines(lines, done, format, sink, parallel);
+                    if (unicode.report(name, lines_before)) invalid_input = true;
+                    return written;
+                },
+                o.longest_line);
+        }
+    } catch (const std::bad_alloc&) {
+        // The lines before the one being tagged have been written whole.
+        progress.finish();
+        finish_output(written);
+        report_out_of_memory(current_input + ", line " +
+                             std::to_string(done.lines - lines_before + 1));
+        return 1;
     }
     progress.finish();
     if (failure) {
+        finish_output(written);
         report(*failure);
         return 1;
     }

@@ -11,7 +11,10 @@ namespace plinden {
 namespace {
 
 // Size of the blocks an input is read in; the buffer grows for a word longer than half of it.
+// It starts smaller and doubles while the input fills it, so that a short input (a small
+// document, a fuzzing run) does not pay for clearing a full block.
 constexpr std::size_t block_size = std::size_t{1} << 20;
+constexpr std::size_t first_block_size = std::size_t{1} << 12;
 
 // Words handed over at a time: enough to keep the counting busy, few enough to stay in cache.
 constexpr std::size_t batch_size = 4096;
@@ -32,11 +35,11 @@ char folded(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 
 class input_buffer {
   public:
     explicit input_buffer(bool fold)
-        : raw_(block_size, '\0'), folded_(fold ? block_size : 0, '\0') {}
+        : raw_(first_block_size, '\0'), folded_(fold ? first_block_size : 0, '\0') {}
 
     // Reads the next block after the carried bytes; returns false on a read error.
     bool fill(std::FILE* input) {
-        if (carried_ > raw_.size() / 2) {
+        if (carried_ > raw_.size() / 2 || (size_ == raw_.size() && raw_.size() < block_size)) {
             raw_.resize(raw_.size() * 2);
             if (!folded_.empty()) folded_.resize(raw_.size());
         }

@@ -9,7 +9,10 @@ namespace plinden {
 
 namespace {
 
+// Words are copied into blocks of this size; the first blocks are smaller, each twice the one
+// before, so that a short input does not take a whole block.
 constexpr std::size_t chunk_size = std::size_t{1} << 20;
+constexpr std::size_t first_chunk_size = std::size_t{1} << 12;
 constexpr std::size_t initial_slots = 1024;
 
 std::uint64_t mix(std::uint64_t h) {
@@ -71,9 +74,12 @@ std::string_view text_store::copy(std::string_view text) {
         return {chunks_.back().get(), text.size()};
     }
     if (text.size() > left_) {
-        chunks_.push_back(std::make_unique_for_overwrite<char[]>(chunk_size));
+        const auto doublings = std::min<std::size_t>(chunks_.size(), 8);
+        const auto size =
+            std::max(text.size(), std::min(chunk_size, first_chunk_size << doublings));
+        chunks_.push_back(std::make_unique_for_overwrite<char[]>(size));
         free_ = chunks_.back().get();
-        left_ = chunk_size;
+        left_ = size;
     }
     char* at = free_;
     std::memcpy(at, text.data(), text.size());

@@ -48,6 +48,14 @@ void start_up(record_store& store, screen& scr, console& keys) {
     scr.new_line();
     keys.show(scr);
     load_knowledge(store, {std::string(default_lexicon_file), {}});
+    if (store.size(record_kind::words) == 0) {
+        scr.write("The lexicon ");
+        scr.write(default_lexicon_file);
+        scr.write(" holds no words records: every word will be a problem word.");
+        scr.new_line();
+        scr.write("Press any key to continue.");
+        wait_for_key(scr, keys);
+    }
     for (const auto& w : {roman_window, script_window, prompt_window}) scr.make_window(w.shape());
     session s{store, scr, keys};
     show_help(s);

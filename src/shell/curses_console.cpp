@@ -31,6 +31,30 @@ extern "C" void restore_terminal_and_end(int signal_number) {
 
 constexpr std::array<int, 4> ending_signals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
+// The terminal's "keypad transmit" sequence, which puts it back into the mode in which the
+// arrow and function keys send what curses reads as those keys. Leaving for the shell after
+// Ctrl-Z turns that mode off, and a read waiting when the program stopped would take the
+// first arrow key after "fg" for Esc. Part of the terminal's state, kept where the handler
+// can reach it.
+struct keypad_restore {
+    const char* sequence = nullptr;
+    std::size_t length = 0;
+};
+keypad_restore keypad_on_resume;
+
+extern "C" void restore_keypad_mode(int) {
+    if (keypad_on_resume.sequence != nullptr) [[maybe_unused]]
+        const auto written =
+            ::write(STDOUT_FILENO, keypad_on_resume.sequence, keypad_on_resume.length);
+}
+
+void restore_keypad_mode_on_resume() {
+    const char* xmit = tigetstr(const_cast<char*>("smkx"));
+    if (xmit == nullptr || xmit == reinterpret_cast<char*>(-1)) return;
+    keypad_on_resume = {xmit, std::strlen(xmit)};
+    std::signal(SIGCONT, restore_keypad_mode);
+}
+
 bool is_utf8_locale() {
     const char* codeset = nl_langinfo(CODESET);
     return codeset != nullptr &&
@@ -147,6 +171,7 @@ class curses_console final : public console {
         noecho();
         nonl();
         keypad(stdscr, TRUE);
+        restore_keypad_mode_on_resume();
         set_escdelay(25);
         allow_ctrl_q();
         if (has_colors()) {
@@ -156,6 +181,8 @@ class curses_console final : public console {
     }
 
     ~curses_console() override {
+        std::signal(SIGCONT, SIG_DFL);
+        keypad_on_resume = {};
         endwin();
         for (int s : ending_signals)
             if (std::signal(s, SIG_DFL) == SIG_IGN) std::signal(s, SIG_IGN);

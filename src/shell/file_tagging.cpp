@@ -106,10 +106,10 @@ after_command tag_file(session& s) {
     write_lines(s.scr, {"Enter the name of output file to store words with tags."});
     const auto output_name = ask_file_name(s);
     if (!output_name) return leave(s);  // the input closes as it goes
-    // Creating the output empties it; when it is the input file, that would destroy the text
-    // to be tagged.
-    if (same_file(*input_name, *output_name))
-        return leave(s, "The output file must not be the input file.  Press any key.");
+    // The output replaces the file of that name: the text to be tagged, or the lexicon, would
+    // be lost.
+    if (const auto refusal = output_refusal(*output_name, *input_name, "input"))
+        return leave(s, *refusal);
     line_output out(*output_name);
     return tag_and_report(s, in, out);
 }

@@ -1,6 +1,8 @@
 #include "shell/job_window.hpp"
 
 #include "shell/line_editor.hpp"
+#include "shell/text_files.hpp"
+#include "tagger/store/knowledge.hpp"
 
 namespace moravil::shell {
 
@@ -16,6 +18,17 @@ std::optional<std::string> ask_file_name(session& s) { return read_line(s.scr, s
 void tell_and_wait(session& s, std::string_view message) {
     s.scr.write(message);
     wait_for_key(s.scr, s.keys);
+}
+
+std::optional<std::string> output_refusal(const std::string& output, const std::string& source,
+                                          std::string_view source_role) {
+    if (same_file(source, output))
+        return "The output file must not be the " + std::string(source_role) +
+               " file.  Press any key.";
+    if (same_file(std::string(default_lexicon_file), output))
+        return "The output file must not be the lexicon " + std::string(default_lexicon_file) +
+               ".  Press any key.";
+    return std::nullopt;
 }
 
 }  // namespace moravil::shell

@@ -19,6 +19,12 @@ std::optional<std::string> ask_file_name(session& s);
 // The reply at a first file-name prompt that returns to the main prompt.
 inline constexpr std::string_view return_reply = "q";
 
+// Why a file job must not write to the output file, or nothing when it may: writing it would
+// replace the file the job reads (named by its role, such as "input") or the lexicon the
+// program started from, which the next start would then read as its words.
+std::optional<std::string> output_refusal(const std::string& output, const std::string& source,
+                                          std::string_view source_role);
+
 // Writes a message at the cursor of the active window and waits for a key.
 void tell_and_wait(session& s, std::string_view message);
 

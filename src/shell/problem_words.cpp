@@ -85,9 +85,10 @@ after_command extract_problem_words(session& s) {
     write_lines(s.scr, {"Enter the name of output file where problem words should be written."});
     const auto output_name = ask_file_name(s);
     if (!output_name) return abandon(s);
-    // Creating the output empties it; the tagged file would be lost.
-    if (same_file(*tagged_name, *output_name)) {
-        tell_and_wait(s, "The output file must not be the tagged file.  Press any key.");
+    // The output replaces the file of that name: the tagged file, or the lexicon, would be
+    // lost.
+    if (const auto refusal = output_refusal(*output_name, *tagged_name, "tagged")) {
+        tell_and_wait(s, *refusal);
         return abandon(s);
     }
     line_output out(*output_name);

@@ -1,8 +1,12 @@
 #include "shell/text_files.hpp"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <filesystem>
 
+#include "shell/unfinished_file.hpp"
 #include "tagger/store/stop.hpp"
 
 namespace moravil::shell {
@@ -54,7 +58,53 @@ bool line_input::next(std::string& line) {
     return got;
 }
 
-line_output::line_output(const std::string& name) : name_(name), file_(open_or_stop(name, "wb")) {}
+namespace {
+
+// The permissions of a new file: those of the file it replaces, or what creating it would give.
+::mode_t permissions_for(const std::string& target) {
+    struct ::stat st {};
+    if (::stat(target.c_str(), &st) == 0) return st.st_mode & 07777;
+    const ::mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+}  // namespace
+
+line_output::line_output(const std::string& name) : name_(name), target_(name) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(name, ec)) stop_file_error(name, EISDIR);
+    if (std::filesystem::is_symlink(name, ec)) {
+        const auto resolved = std::filesystem::weakly_canonical(name, ec);
+        if (!ec) target_ = resolved.string();
+    }
+    const auto path = std::filesystem::path(target_);
+    // Beside the target, so that putting it in place is a rename within one file system.
+    temporary_ =
+        (path.parent_path() / ("." + path.filename().string() + ".moravil-XXXXXX")).string();
+    const int fd = ::mkstemp(temporary_.data());
+    if (fd < 0) stop_file_error(name, errno);
+    ::fchmod(fd, permissions_for(target_));
+    file_.reset(::fdopen(fd, "wb"));
+    if (!file_) {
+        const int error = errno;
+        ::close(fd);
+        ::unlink(temporary_.c_str());
+        stop_file_error(name, error);
+    }
+    pending_ = true;
+    remove_on_ending_signal(temporary_);
+}
+
+line_output::~line_output() { discard(); }
+
+void line_output::discard() {
+    file_.reset();
+    if (!pending_) return;
+    pending_ = false;
+    ::unlink(temporary_.c_str());
+    clear_ending_signal_mark();
+}
 
 void line_output::write(std::string_view text) {
     if (write_error_ != 0 || !file_) return;
@@ -63,11 +113,19 @@ void line_output::write(std::string_view text) {
 }
 
 void line_output::close() {
-    if (!file_) return;
-    std::FILE* f = file_.release();
-    if (std::fflush(f) != 0 && write_error_ == 0) write_error_ = errno;
-    if (std::fclose(f) != 0 && write_error_ == 0) write_error_ = errno;
-    if (write_error_ != 0) stop_file_error(name_, write_error_);
+    if (!pending_) return;
+    int error = write_error_;
+    std::FILE* f = file_.get();
+    if (std::fflush(f) != 0 && error == 0) error = errno;
+    if (error == 0 && ::fsync(::fileno(f)) != 0) error = errno;
+    if (std::fclose(file_.release()) != 0 && error == 0) error = errno;
+    if (error == 0 && std::rename(temporary_.c_str(), target_.c_str()) != 0) error = errno;
+    if (error != 0) {
+        discard();
+        stop_file_error(name_, error);
+    }
+    pending_ = false;
+    clear_ending_signal_mark();
 }
 
 }  // namespace moravil::shell

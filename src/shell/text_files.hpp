@@ -36,23 +36,35 @@ class line_input {
     line_reader reader_;
 };
 
-// A text file being written; a line break is CR LF.
+// A text file being written; a line break is CR LF. The text goes to a new file beside the
+// target, which replaces the target only once it is complete and on the disk: until then, and
+// whenever writing fails or the program is ended, a file of that name keeps its old content.
 class line_output {
   public:
-    // Creates the file, or empties an existing one; throws stop with the file error when it
-    // cannot.
+    // Starts the new file beside the target (of the target's permissions when it exists);
+    // throws stop with the file error for the target when it cannot.
     explicit line_output(const std::string& name);
+    ~line_output();
+    line_output(const line_output&) = delete;
+    line_output& operator=(const line_output&) = delete;
+
     // Appends bytes.
     void write(std::string_view text);
     // Appends CR LF.
     void new_line() { write("\r\n"); }
-    // Writes out what is pending and closes the file; throws stop with the file error when the
-    // file could not be written completely. A file dropped without close is closed quietly.
+    // Writes out what is pending and puts the file in place of the target; throws stop with
+    // the file error when the file could not be written completely or put in place, the target
+    // then left as it was. A file dropped without close is removed, the target left as it was.
     void close();
 
   private:
-    std::string name_;
+    void discard();
+
+    std::string name_;       // as given, for reports
+    std::string target_;     // the file replaced (where a symbolic link leads)
+    std::string temporary_;  // the new file being written
     file_handle file_;
+    bool pending_ = false;  // the new file exists and is not yet in place
     int write_error_ = 0;
 };
 

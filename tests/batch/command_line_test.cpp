@@ -25,6 +25,17 @@ TEST(CommandLine, OptionsSetTheModeAndItsSettings) {
     EXPECT_TRUE(o.unicode);
     EXPECT_EQ(o.operands, (std::vector<std::string>{"-", "in.txt"}));
 
+    EXPECT_EQ(o.longest_line, default_longest_line);
+
+    // The longest line in bytes, or in binary multiples of them.
+    const struct {
+        std::string_view value;
+        std::size_t bytes;
+    } longest[] = {{"1", 1}, {"300", 300}, {"4K", 4096}, {"64M", 64u << 20}, {"2G", 2ull << 30}};
+    for (const auto& c : longest)
+        EXPECT_EQ(parse_command_line(args{"--tag", "--max-line", c.value}).longest_line, c.bytes)
+            << c.value;
+
     // The mode may come after the lexicon; the value of --lexicon is never an option.
     o = parse_command_line(args{"--lexicon", "l.dat", "--forms", "cey"});
     EXPECT_EQ(o.mode, batch_mode::forms);
@@ -76,6 +87,18 @@ TEST(CommandLine, AWrongCommandLineSaysWhyWithTheUsageOfItsMode) {
         {{"--tag", "--script"}, "--tag and --script are two modes; give one", batch_mode::tag},
         {{"--script", "--user-tags", "x", "--tag"},
          "--tag and --script are two modes; give one",
+         batch_mode::tag},
+        {{"--tag", "--max-line", "0"},
+         "--max-line needs a number of bytes, such as 64M",
+         batch_mode::tag},
+        {{"--tag", "--max-line", "1MK"},
+         "--max-line needs a number of bytes, such as 64M",
+         batch_mode::tag},
+        {{"--tag", "--max-line", "2048G"},
+         "--max-line needs a number of bytes, such as 64M",
+         batch_mode::tag},
+        {{"--tag", "--max-line", "k"},
+         "--max-line needs a number of bytes, such as 64M",
          batch_mode::tag},
         {{"--script", "--jobs", "2"},
          "--script takes only --bytes, --unicode and --lexicon",

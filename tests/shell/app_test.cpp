@@ -90,6 +90,23 @@ TEST_F(StartUpTest, StoresTheRecordsAndWritesTheWaitingMessageFirst) {
     EXPECT_EQ(scr.cursor(), (cursor_position{1, 0}));
 }
 
+// Every word would be a problem word: the start-up says so and waits for a key first.
+TEST_F(StartUpTest, ALexiconOfNoWordsIsToldBeforeTheHelp) {
+    write_file(file("mywords.dat"), "mytag([[\"nom\",\"maram\"]])\n");
+    record_store store;
+    screen scr;
+    keys_.then_check([](const screen& s) {
+        EXPECT_EQ(s.window_count(), 0u);
+        EXPECT_EQ(s.text_at(1, 0, 76),
+                  "The lexicon mywords.dat holds no words records: every word will be a problem");
+    });
+    past_help().then_check(
+        [](const screen& s) { EXPECT_EQ(s.active_number(), help_window.number); });
+    past_help();
+    start_up(store, scr, keys_);
+    EXPECT_EQ(keys_.pending(), 0u);
+}
+
 TEST_F(StartUpTest, ABadOrMissingLexiconStopsBeforeAnyWindow) {
     const struct {
         const char* content;  // nullptr: no file

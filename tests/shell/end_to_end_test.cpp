@@ -7,6 +7,7 @@
 
 #include <array>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -194,6 +195,29 @@ TEST(EndToEnd, AnInterruptRestoresTheTerminal) {
     ASSERT_TRUE(status.has_value()) << pane.capture();
     EXPECT_EQ(*status, 128 + 2);
     EXPECT_EQ(file_text(pane.dir() / "before"), file_text(pane.dir() / "after"));
+}
+
+// Stopped as Ctrl-Z stops it and continued as "fg" does, the program keeps the terminal's
+// keypad mode: an arrow key in the viewer scrolls instead of reading as Esc and closing it.
+TEST(EndToEnd, AStopAndResumeKeepsTheArrowKeys) {
+    if (!have_tmux()) GTEST_SKIP() << "tmux is not installed";
+    tmux_pane pane("resume", 80, 25);
+    fs::copy_file(fs::path(MORAVIL_SOURCE_DIR) / "data/readme.doc", pane.dir() / "readme.doc");
+    ASSERT_TRUE(pane.wait_for("Help Menu")) << pane.capture();
+    pane.keys("Space r Enter");
+    ASSERT_TRUE(pane.wait_for("Readme file")) << pane.capture();
+    // The pane's shell leads the process group the program runs in.
+    const auto group = pane.tmux("display -p -t main '#{pane_pid}'");
+    const pid_t leader = std::stoi(group);
+    ASSERT_EQ(::kill(-leader, SIGTSTP), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_EQ(::kill(-leader, SIGCONT), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    pane.keys("Down");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_NE(pane.capture().find("Readme file"), std::string::npos) << pane.capture();
+    pane.keys("Escape q Enter");
+    EXPECT_EQ(pane.wait_for_status(), 0) << pane.capture();
 }
 
 TEST(EndToEnd, AnErrorStopRestoresTheTerminalAndReportsTheCode) {

@@ -2,8 +2,12 @@
 #include "shell/file_tagging.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <sstream>
 
 #include "shell/stopwatch.hpp"
@@ -155,15 +159,101 @@ TEST_F(FileTaggingTest, EachRunCountsItsOwnSentences) {
     run_with_store();
 }
 
-TEST_F(FileTaggingTest, TheOutputIsNeverTheInput) {
+TEST_F(FileTaggingTest, TheOutputIsNeverTheInputNorTheLexicon) {
     write_file(file("in.txt"), "maram\n");
-    past_help().line("f").line("in.txt").line("./in.txt").then_check([](const screen& s) {
-        EXPECT_EQ(s.active_number(), 3);
-        EXPECT_EQ(prompt_row(s, 5), "The output file must not be the input file.  Press any key.");
-    });
-    keys_.press(char_key(' '));
-    run_with_store();
-    EXPECT_EQ(read_file(file("in.txt")), "maram\n");
+    const auto lexicon = read_file(file("mywords.dat"));
+    const struct {
+        std::string output;
+        std::string message;
+    } cases[] = {
+        {"./in.txt", "The output file must not be the input file.  Press any key."},
+        {"mywords.dat", "The output file must not be the lexicon mywords.dat.  Press any key."},
+    };
+    for (const auto& c : cases) {
+        keys_ = scripted_console{};
+        past_help().line("f").line("in.txt").line(c.output).then_check([&](const screen& s) {
+            EXPECT_EQ(s.active_number(), 3);
+            EXPECT_EQ(prompt_row(s, 5), c.message);
+        });
+        keys_.press(char_key(' '));
+        run_with_store();
+        EXPECT_EQ(read_file(file("in.txt")), "maram\n");
+        EXPECT_EQ(read_file(file("mywords.dat")), lexicon);
+    }
+}
+
+// The files of the scratch directory other than those named.
+std::vector<std::string> other_files(const std::filesystem::path& dir,
+                                     const std::vector<std::string>& named) {
+    std::vector<std::string> out;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) {
+        const auto name = e.path().filename().string();
+        if (std::find(named.begin(), named.end(), name) == named.end()) out.push_back(name);
+    }
+    return out;
+}
+
+// A console that ends the program with a signal once the job has shown some progress.
+class terminated_console : public scripted_console {
+  public:
+    void show(const screen& s) override {
+        if (++shows_ == 20) std::raise(SIGTERM);
+        scripted_console::show(s);
+    }
+
+  private:
+    int shows_ = 0;
+};
+
+// An earlier output survives whatever ends a run before its new output is complete: a full
+// disk (a cap on the size of files the program may write, as a nearly full file system gives)
+// or a signal; and no part of the new output is left beside it.
+TEST_F(FileTaggingTest, AFailedRunKeepsTheOldOutputWhole) {
+    std::string text;
+    for (int i = 0; i < 2000; ++i) text += "maram paTi avan\n";
+    write_file(file("in.txt"), text);
+    const std::string old_output = "mytag([[\"nom\",\"old\"]])\r\n";
+    write_file(file("out.tag"), old_output);
+    const std::vector<std::string> kept = {"in.txt", "out.tag", "mywords.dat"};
+
+    {
+        SCOPED_TRACE("full disk");
+        keys_ = scripted_console{};
+        past_help().line("f").line("in.txt").line("out.tag");
+        const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit old_limit{};
+        ::getrlimit(RLIMIT_FSIZE, &old_limit);
+        const rlimit small{4096, old_limit.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        const stop e = caught_stop([&] { run_program(keys_); });
+        ::setrlimit(RLIMIT_FSIZE, &old_limit);
+        std::signal(SIGXFSZ, old_handler);
+        EXPECT_EQ(e.code, 7000 + EFBIG);
+        EXPECT_EQ(e.file, "out.tag");
+        EXPECT_EQ(read_file(file("out.tag")), old_output);
+        EXPECT_EQ(other_files(dir_, kept), std::vector<std::string>{});
+    }
+    {
+        SCOPED_TRACE("terminated");
+        EXPECT_EXIT(
+            {
+                terminated_console keys;
+                keys.press(char_key(' ')).line("f").line("in.txt").line("out.tag");
+                run_program(keys);
+            },
+            ::testing::KilledBySignal(SIGTERM), "");
+        EXPECT_EQ(read_file(file("out.tag")), old_output);
+        EXPECT_EQ(other_files(dir_, kept), std::vector<std::string>{});
+    }
+    {
+        SCOPED_TRACE("complete");
+        keys_ = scripted_console{};
+        past_help().line("f").line("in.txt").line("out.tag").press(char_key(' '));
+        run_with_store();
+        EXPECT_EQ(read_file(file("out.tag")).size(),
+                  2000 * expected_record(store_.lex(), "maram paTi avan").size());
+        EXPECT_EQ(other_files(dir_, kept), std::vector<std::string>{});
+    }
 }
 
 TEST_F(FileTaggingTest, FilesThatCannotBeUsedStopTheProgram) {

@@ -122,16 +122,27 @@ TEST_F(ProblemWordsTest, QAndEsc) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 2);
 }
 
-TEST_F(ProblemWordsTest, TheOutputIsNeverTheTaggedFile) {
+TEST_F(ProblemWordsTest, TheOutputIsNeverTheTaggedFileNorTheLexicon) {
     const std::string tagged = "mytag([[\"nul\",\"kai\"]])\n";
     write_file(file("in.tag"), tagged);
-    past_help().line("n").line("in.tag").line("in.tag").then_check([](const screen& s) {
-        EXPECT_EQ(problem_row(s, 7),
-                  "The output file must not be the tagged file.  Press any key.");
-    });
-    keys_.press(char_key(' '));
-    run_with_store();
-    EXPECT_EQ(read_file(file("in.tag")), tagged);
+    const auto lexicon = read_file(file("mywords.dat"));
+    const struct {
+        std::string output;
+        std::string message;
+    } cases[] = {
+        {"in.tag", "The output file must not be the tagged file.  Press any key."},
+        {"mywords.dat", "The output file must not be the lexicon mywords.dat.  Press any key."},
+        {"./mywords.dat", "The output file must not be the lexicon mywords.dat.  Press any key."},
+    };
+    for (const auto& c : cases) {
+        keys_ = scripted_console{};
+        past_help().line("n").line("in.tag").line(c.output).then_check(
+            [&](const screen& s) { EXPECT_EQ(problem_row(s, 7), c.message); });
+        keys_.press(char_key(' '));
+        run_with_store();
+        EXPECT_EQ(read_file(file("in.tag")), tagged);
+        EXPECT_EQ(read_file(file("mywords.dat")), lexicon);
+    }
 }
 
 TEST_F(ProblemWordsTest, ABadOrMissingTaggedFileStopsTheProgram) {

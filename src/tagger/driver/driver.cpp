@@ -30,43 +30,60 @@ word_analysis tag_word(const lexicon& lex, std::string_view word, std::string_vi
     return analyse_word(lex, word, raw_token, {}).analysis;
 }
 
-std::optional<std::vector<tagged_word>> tag_sentence_words(const lexicon& lex,
-                                                           std::string_view sentence,
-                                                           word_cache* cache,
-                                                           const tagging_layers& layers) {
-    std::vector<tagged_word> out;
+bool tag_sentence_word_by_word(const lexicon& lex, std::string_view sentence, word_cache* cache,
+                               const tagging_layers& layers, const word_visitor& visit) {
+    // A sentence ends in blanks exactly when the splitter finds only blanks after its last
+    // token; telling it first keeps a failing sentence from handing out any word.
+    if (!sentence.empty() && is_blank(static_cast<unsigned char>(sentence.back()))) return false;
     std::string_view rest = sentence;
+    // Once no apostrophe follows a backquote, none follows a later one: the rest of the
+    // sentence is not searched again, which keeps many unclosed backquotes linear.
+    bool apostrophe_ahead = true;
     while (!rest.empty()) {
         if (layers.extended) {
             if (const auto j = joined_token(lex, rest)) {
-                auto result = analyse_joined_token(lex, j->token);
-                out.push_back({std::string(j->token), std::move(result.analysis), result.source});
+                visit(j->token, analyse_joined_token(lex, j->token));
                 rest = j->rest;
                 continue;
             }
         }
         const auto t = next_token(rest);
-        if (!t) return std::nullopt;
+        if (!t) return false;
         if (t->token == "`") {
-            const auto [word, after] = take_quoted(t->token, t->rest);
+            auto [word, after] = apostrophe_ahead ? take_quoted(t->token, t->rest)
+                                                  : std::pair{std::string(t->token), t->rest};
+            if (after.data() == t->rest.data()) apostrophe_ahead = false;
             const auto literal_size = static_cast<std::size_t>(after.data() - t->token.data());
             auto result = analyse_word(lex, word, t->token, layers);
-            out.push_back({std::string(t->token.data(), literal_size), std::move(result.analysis),
-                           result.source});
+            word = std::string();  // a long literal is not held twice while it is written
+            visit(std::string_view(t->token.data(), literal_size), result);
             rest = after;
             continue;
         }
         rest = t->rest;
         if (cache) {
             if (const auto* hit = cache->find(t->token)) {
-                out.push_back({std::string(t->token), hit->analysis, hit->source});
+                visit(t->token, *hit);
                 continue;
             }
         }
         auto result = analyse_word(lex, strip_final_mark(t->token), t->token, layers);
         if (cache) cache->store(t->token, result);
-        out.push_back({std::string(t->token), std::move(result.analysis), result.source});
+        visit(t->token, result);
     }
+    return true;
+}
+
+std::optional<std::vector<tagged_word>> tag_sentence_words(const lexicon& lex,
+                                                           std::string_view sentence,
+                                                           word_cache* cache,
+                                                           const tagging_layers& layers) {
+    std::vector<tagged_word> out;
+    const bool tagged = tag_sentence_word_by_word(
+        lex, sentence, cache, layers, [&](std::string_view token, const sourced_analysis& a) {
+            out.push_back({std::string(token), a.analysis, a.source});
+        });
+    if (!tagged) return std::nullopt;
     return out;
 }
 

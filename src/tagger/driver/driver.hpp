@@ -3,6 +3,7 @@
 // then the layers a run turns on, and finally marking a problem word, in that order.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,6 +42,16 @@ struct tagged_word {
     word_analysis analysis;
     analysis_source source = analysis_source::rules;
 };
+
+// Receives one word of a sentence: the token as the splitter gave it (see tagged_word) and
+// its analysis with the layer that gave it.
+using word_visitor = std::function<void(std::string_view token, const sourced_analysis& analysis)>;
+
+// Tags the words of the sentence one at a time, handing each to visit in order, as
+// tag_sentence_words lists them, so that a long sentence need not be held whole; false, before
+// any word is handed out, when the sentence ends in blanks or holds only blanks.
+bool tag_sentence_word_by_word(const lexicon& lex, std::string_view sentence, word_cache* cache,
+                               const tagging_layers& layers, const word_visitor& visit);
 
 // The same analyses as tag_sentence with the token and source of every word; analyses of
 // ordinary tokens are taken from and stored in the cache when one is given (a cache serves one

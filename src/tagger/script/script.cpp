@@ -52,10 +52,17 @@ struct piece_step {
     std::size_t length;
 };
 
-std::optional<piece_step> quoted_stretch(std::string_view rest, std::string& out) {
-    if (rest.front() != '`') return std::nullopt;
+// A backquoted stretch passes as it is written. Once a search has found no apostrophe, none
+// follows any later backquote of the text either, so the text is not searched again: that keeps
+// a text of many unclosed backquotes linear.
+std::optional<piece_step> quoted_stretch(std::string_view rest, std::string& out,
+                                         bool& apostrophe_ahead) {
+    if (rest.front() != '`' || !apostrophe_ahead) return std::nullopt;
     const auto close = rest.find('\'', 1);
-    if (close == std::string_view::npos) return std::nullopt;
+    if (close == std::string_view::npos) {
+        apostrophe_ahead = false;
+        return std::nullopt;
+    }
     out.append(rest.substr(1, close - 1));
     return piece_step{close + 1};
 }
@@ -100,9 +107,10 @@ std::variant<std::string, render_failure> render_script_reason(const lexicon& le
                                                                std::string_view text) {
     std::string out;
     std::size_t pos = 0;
+    bool apostrophe_ahead = true;
     while (pos < text.size()) {
         const auto rest = text.substr(pos);
-        auto step = quoted_stretch(rest, out);
+        auto step = quoted_stretch(rest, out, apostrophe_ahead);
         if (!step) step = pass_through(rest, out);
         if (!step) step = lexicon_numeral(lex, rest, out);
         if (!step) step = syllable(rest, out);

@@ -1,5 +1,6 @@
 #include "tagger/store/line_reader.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -27,8 +28,41 @@ bool line_reader::refill() {
     return true;
 }
 
+bool line_reader::hand_out(std::string_view& line, std::string_view text) {
+    line = without_final_cr(text);
+    if (line.size() > longest_line_) {
+        too_long_ = true;
+        eof_ = true;
+        return false;
+    }
+    ++lines_read_;
+    return true;
+}
+
+// Keeps n more bytes of a line that runs over a block; false, ending the reading, once the
+// line is known to be too long. The held line grows at most to the longest line (and its CR),
+// so it never takes more than that however long the input line is.
+bool line_reader::keep_part(const char* start, std::size_t n) {
+    const auto limit = longest_line_ + 1;
+    if (n > limit - std::min(limit, long_line_.size())) {
+        too_long_ = true;
+        eof_ = true;
+        long_line_.clear();
+        long_line_.shrink_to_fit();
+        return false;
+    }
+    const auto needed = long_line_.size() + n;
+    if (needed > long_line_.capacity())
+        long_line_.reserve(std::min(limit, std::max(needed, 2 * long_line_.capacity())));
+    long_line_.append(start, n);
+    return true;
+}
+
 bool line_reader::next(std::string_view& line) {
+    // A long line held before gives its memory back rather than keeping it for the next.
+    if (long_line_.capacity() > buffer_.size()) long_line_ = std::string();
     long_line_.clear();
+    if (too_long_) return false;
     bool any = false;
     while (true) {
         if (begin_ == end_ && !refill()) break;
@@ -38,20 +72,14 @@ bool line_reader::next(std::string_view& line) {
         if (nl) {
             const auto n = static_cast<std::size_t>(nl - start);
             begin_ += n + 1;
-            if (long_line_.empty()) {
-                line = without_final_cr(std::string_view(start, n));
-            } else {
-                long_line_.append(start, n);
-                line = without_final_cr(long_line_);
-            }
-            return true;
+            if (long_line_.empty()) return hand_out(line, std::string_view(start, n));
+            return keep_part(start, n) && hand_out(line, long_line_);
         }
-        long_line_.append(start, end_ - begin_);
+        if (!keep_part(start, end_ - begin_)) return false;
         begin_ = end_;
     }
     if (!any) return false;
-    line = without_final_cr(long_line_);
-    return true;
+    return hand_out(line, long_line_);
 }
 
 }  // namespace moravil
