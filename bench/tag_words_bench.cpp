@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "tagger/driver/driver.hpp"
 #include "tagger/store/knowledge.hpp"
 #include "tagger/store/records.hpp"
 #include "tagger/text/text.hpp"
 #include "tagger/verbs/principal_parts.hpp"
-#include "tagger/driver/driver.hpp"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "tagger/store/knowledge.hpp"
 #include "tagger/driver/driver.hpp"
+#include "tagger/store/knowledge.hpp"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include "shell/viewer.hpp"
 #include "shell_test_support.hpp"
 #include "support/caught_stop.hpp"
+#include "tagger/driver/driver.hpp"
 #include "tagger/store/knowledge.hpp"
 #include "tagger/store/records.hpp"
 #include "tagger/store/text_form.hpp"
-#include "tagger/driver/driver.hpp"
 
 namespace moravil::shell::testing {
 namespace {

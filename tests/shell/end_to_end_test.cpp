@@ -17,10 +17,10 @@
 #include <thread>
 #include <vector>
 
+#include "tagger/driver/driver.hpp"
 #include "tagger/script/script.hpp"
 #include "tagger/store/knowledge.hpp"
 #include "tagger/store/text_form.hpp"
-#include "tagger/driver/driver.hpp"
 
 namespace {
 

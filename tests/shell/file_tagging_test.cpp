@@ -13,9 +13,9 @@
 #include "shell/stopwatch.hpp"
 #include "shell_test_support.hpp"
 #include "support/caught_stop.hpp"
+#include "tagger/driver/driver.hpp"
 #include "tagger/store/records.hpp"
 #include "tagger/store/text_form.hpp"
-#include "tagger/driver/driver.hpp"
 
 namespace moravil::shell::testing {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "shell_test_support.hpp"
 #include "support/caught_stop.hpp"
-#include "tagger/store/records.hpp"
 #include "tagger/driver/driver.hpp"
+#include "tagger/store/records.hpp"
 
 namespace moravil::shell::testing {
 namespace {

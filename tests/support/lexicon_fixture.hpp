@@ -6,11 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "tagger/driver/driver.hpp"
 #include "tagger/store/knowledge.hpp"
 #include "tagger/store/lexicon.hpp"
 #include "tagger/store/records.hpp"
 #include "tagger/store/text_form.hpp"
-#include "tagger/driver/driver.hpp"
 
 namespace moravil::testing {
 

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "support/lexicon_fixture.hpp"
+#include "tagger/driver/driver.hpp"
 #include "tagger/store/knowledge.hpp"
 #include "tagger/store/records.hpp"
 #include "tagger/store/text_form.hpp"
-#include "tagger/driver/driver.hpp"
 
 namespace moravil {
 namespace {
