@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 
+#include "batch/universal_words.hpp"
 #include "tagger/script/script.hpp"
 #include "tagger/store/text_form.hpp"
 
@@ -17,177 +18,15 @@ std::optional<output_format> format_named(std::string_view name) {
 }
 
 std::string format_header(output_format format) {
-    if (format == output_format::tsv) return "sentence\tword\ttoken\ttag\tstem\ttags\tscript\n";
+    if (format == output_format::tsv)
+        return "sentence\tword\ttoken\ttoken_script\ttag\tstem\ttags\tscript\tsource\n";
     return {};
 }
 
-namespace {
-
-// Main tags and the universal part of speech and features they stand for. A main tag is matched
-// whole first, then by its part before "_pn_" (participial nouns such as "nom_pn_mas.sg"), then
-// by the longest entry it starts with.
-struct tag_mapping {
-    std::string_view tag;
-    std::string_view upos;
-    std::string_view feats;  // in alphabetical order of feature names
-};
-constexpr tag_mapping tag_mappings[] = {
-    {"nom", "NOUN", "Case=Nom"},
-    {"acc", "NOUN", "Case=Acc"},
-    {"dat", "NOUN", "Case=Dat"},
-    {"inst", "NOUN", "Case=Ins"},
-    {"purp", "NOUN", "Case=Ben"},
-    {"soc", "NOUN", "Case=Com"},
-    {"gen", "NOUN", "Case=Gen"},
-    {"abl", "NOUN", "Case=Abl"},
-    {"habl", "NOUN", "Animacy=Anim|Case=Abl"},
-    {"loc", "NOUN", "Case=Loc"},
-    {"hloc", "NOUN", "Animacy=Anim|Case=Loc"},
-    {"equat", "NOUN", "Case=Equ"},
-    {"compar", "NOUN", "Case=Cmp"},
-    {"noun", "NOUN", ""},
-    {"dt", "NOUN", ""},
-    {"hr", "NOUN", ""},
-    {"mt", "NOUN", ""},
-    {"yr", "NOUN", ""},
-    {"pron", "PRON", ""},
-    {"adj", "ADJ", ""},
-    {"adv", "ADV", ""},
-    {"num", "NUM", ""},
-    {"postp", "ADP", ""},
-    {"conj", "CCONJ", ""},
-    {"part", "PART", ""},
-    {"intj", "INTJ", ""},
-    {"spl", "X", "Foreign=Yes"},
-    {"nul", "X", ""},
-    {"pr", "VERB", "Mood=Ind|Tense=Pres|VerbForm=Fin"},
-    {"pa", "VERB", "Mood=Ind|Tense=Past|VerbForm=Fin"},
-    {"fut", "VERB", "Mood=Ind|Tense=Fut|VerbForm=Fin"},
-    {"pr_ajp", "VERB", "Tense=Pres|VerbForm=Part"},
-    {"pa_ajp", "VERB", "Tense=Past|VerbForm=Part"},
-    {"fut_ajp", "VERB", "Tense=Fut|VerbForm=Part"},
-    {"neg.ajp", "VERB", "Polarity=Neg|VerbForm=Part"},
-    {"neg_ajp", "ADJ", "Polarity=Neg"},
-    {"neg_avp", "ADV", "Polarity=Neg"},
-    {"avp", "VERB", "VerbForm=Conv"},
-    {"inf", "VERB", "VerbForm=Inf"},
-    {"imp.imp", "VERB", "Mood=Imp|VerbForm=Fin"},
-    {"pol.imp", "VERB", "Mood=Imp|Polite=Form|VerbForm=Fin"},
-    {"cond", "VERB", "Mood=Cnd|VerbForm=Fin"},
-    {"concess", "VERB", "Mood=Cnd|VerbForm=Conv"},
-    {"nec", "VERB", "Mood=Nec"},
-    {"capab", "VERB", "Mood=Pot"},
-    {"possib", "VERB", "Mood=Pot"},
-    {"disside", "VERB", "Mood=Opt"},
-    {"oblineg", "VERB", "Polarity=Neg"},
-    {"verb", "VERB", ""},
-    {"tr", "VERB", ""},
-    {"intr", "VERB", ""},
-};
-
-// Person, number and gender tags of finite verbs as features.
-struct person_mapping {
-    std::string_view tag;
-    std::string_view feats;
-};
-constexpr person_mapping person_mappings[] = {
-    {"1sg", "Number=Sing|Person=1"},
-    {"1pl", "Number=Plur|Person=1"},
-    {"1hon", "Person=1|Polite=Form"},
-    {"2sg", "Number=Sing|Person=2"},
-    {"2pl", "Number=Plur|Person=2"},
-    {"3mas.sg", "Gender=Masc|Number=Sing|Person=3"},
-    {"3fem.sg", "Gender=Fem|Number=Sing|Person=3"},
-    {"3pl", "Number=Plur|Person=3"},
-    {"neut.sg", "Gender=Neut|Number=Sing|Person=3"},
-    {"neut.pl", "Gender=Neut|Number=Plur|Person=3"},
-};
-
-// The pronominal endings of participial nouns and adjectives ("nom_pn_mas.sg") as features.
-constexpr person_mapping pronominal_mappings[] = {
-    {"mas.sg", "Gender=Masc|Number=Sing"},
-    {"fem.sg", "Gender=Fem|Number=Sing"},
-    {"neut.sg", "Gender=Neut|Number=Sing"},
-    {"neut.pl", "Gender=Neut|Number=Plur"},
-    {"hum.pl", "Number=Plur"},
-    {"humpl", "Number=Plur"},
-};
-
-// Where the pronominal ending of a tag begins ("_pn_" or "_0pn_"), or npos.
-std::size_t pronominal_at(std::string_view tag) {
-    const auto pn = tag.find("_pn_");
-    return pn != std::string_view::npos ? pn : tag.find("_0pn_");
-}
-
-const tag_mapping* mapping_of(std::string_view tag) {
-    for (const auto& m : tag_mappings)
-        if (m.tag == tag) return &m;
-    if (const auto pn = pronominal_at(tag); pn != std::string_view::npos)
-        return mapping_of(tag.substr(0, pn));
-    const tag_mapping* best = nullptr;
-    for (const auto& m : tag_mappings)
-        if (tag.starts_with(m.tag) && (!best || m.tag.size() > best->tag.size())) best = &m;
-    return best;
-}
-
-bool is_punctuation(std::string_view token) {
-    return !token.empty() && std::all_of(token.begin(), token.end(), [](char c) {
-        const auto u = static_cast<unsigned char>(c);
-        return u < 128 && !std::isalnum(u);
-    });
-}
-
-// Joins feature strings, keeping the features sorted by name and each name once.
-std::string join_features(std::vector<std::string_view> parts) {
-    std::vector<std::string_view> items;
-    for (auto p : parts) {
-        while (!p.empty()) {
-            const auto bar = p.find('|');
-            items.push_back(p.substr(0, bar));
-            p = bar == std::string_view::npos ? std::string_view{} : p.substr(bar + 1);
-        }
-    }
-    std::stable_sort(items.begin(), items.end(), [](std::string_view a, std::string_view b) {
-        return a.substr(0, a.find('=')) < b.substr(0, b.find('='));
-    });
-    std::string out;
-    std::string_view last_name;
-    for (auto item : items) {
-        const auto name = item.substr(0, item.find('='));
-        if (!out.empty() && name == last_name) continue;
-        if (!out.empty()) out.push_back('|');
-        out.append(item);
-        last_name = name;
-    }
-    return out.empty() ? "_" : out;
-}
-
-// The tail of a participial-noun tag ("mas.sg" of "nom_pn_mas.sg") as features.
-std::string_view pronominal_feats(std::string_view tag) {
-    const auto pn = pronominal_at(tag);
-    if (pn == std::string_view::npos) return {};
-    const auto tail = tag.substr(tag.find("pn_", pn) + 3);
-    for (const auto& p : pronominal_mappings)
-        if (p.tag == tail) return p.feats;
-    return {};
-}
-
-}  // namespace
-
-upos_feats universal_tags(std::string_view token, const word_analysis& analysis) {
-    if (analysis.empty()) return {is_punctuation(token) ? "PUNCT" : "X", "_"};
-    const auto* m = mapping_of(analysis[0]);
-    std::vector<std::string_view> feats;
-    if (m && !m->feats.empty()) feats.push_back(m->feats);
-    if (const auto pn = pronominal_feats(analysis[0]); !pn.empty()) feats.push_back(pn);
-    bool negative = analysis[0].find("neg") != std::string::npos;
-    for (std::size_t i = 2; i < analysis.size(); ++i) {
-        for (const auto& p : person_mappings)
-            if (analysis[i] == p.tag) feats.push_back(p.feats);
-        if (analysis[i].find("neg") != std::string::npos) negative = true;
-    }
-    if (negative) feats.push_back("Polarity=Neg");
-    return {std::string(m ? m->upos : "X"), join_features(feats)};
+upos_feats universal_tags(const lexicon& lex, std::string_view token,
+                          const word_analysis& analysis) {
+    const auto words = universal_words(lex, token, analysis);
+    return {words.front().upos, words.front().feats};
 }
 
 namespace {
@@ -208,19 +47,41 @@ std::string script_of(const lexicon& lex, std::string_view stem) {
     return bytes ? font_to_unicode(*bytes) : std::string{};
 }
 
+// A text in Unicode Tamil with digits and marks as they are; empty when a letter of it has no
+// rendering. Text that is not ASCII (kept from Unicode input) is its own script form.
+std::string script_form(const lexicon& lex, std::string_view text) {
+    if (std::any_of(text.begin(), text.end(), [](char c) { return c & 0x80; }))
+        return std::string(text);
+    const auto bytes = render_script(lex, text, marks_without_form::pass);
+    return bytes ? font_to_unicode(*bytes) : std::string{};
+}
+
 // A tab-separated field: tabs and line breaks inside it become blanks.
 void append_field(std::string& out, std::string_view text) {
     for (char c : text) out.push_back(c == '\t' || c == '\n' || c == '\r' ? ' ' : c);
 }
 
+// The token in Tamil script: as the input has it when that was Unicode Tamil, else rendered
+// from the transliteration (digits and marks as they are); empty when it has no rendering.
+std::string token_script(const lexicon& lex, const tagged_line& line, std::size_t k) {
+    if (line.unicode) {
+        const auto& span = line.words.spans[k];
+        return std::string(line.text.substr(span.begin, span.end - span.begin));
+    }
+    return script_form(lex, line.words.words[k].token);
+}
+
 void format_tsv(std::string& out, const lexicon& lex, std::uint64_t number,
-                const std::vector<tagged_word>& words) {
-    std::uint64_t k = 0;
-    for (const auto& w : words) {
+                const tagged_line& line) {
+    const auto& words = line.words.words;
+    for (std::size_t k = 0; k < words.size(); ++k) {
+        const auto& w = words[k];
         const auto& a = w.analysis;
         out.append(std::to_string(number)).push_back('\t');
-        out.append(std::to_string(++k)).push_back('\t');
+        out.append(std::to_string(k + 1)).push_back('\t');
         append_field(out, w.token);
+        out.push_back('\t');
+        append_field(out, token_script(lex, line, k));
         out.push_back('\t');
         append_field(out, a.empty() ? "" : a[0]);
         out.push_back('\t');
@@ -229,7 +90,8 @@ void format_tsv(std::string& out, const lexicon& lex, std::uint64_t number,
         append_field(out, join_further(a, '|'));
         out.push_back('\t');
         append_field(out, a.size() > 1 ? script_of(lex, a[1]) : "");
-        out.push_back('\n');
+        out.push_back('\t');
+        out.append(source_name(w.source)).push_back('\n');
     }
 }
 
@@ -242,51 +104,100 @@ void append_conllu_field(std::string& out, std::string_view text) {
     append_field(out, text);
 }
 
-void format_conllu(std::string& out, std::uint64_t number, std::string_view line,
-                   const std::vector<tagged_word>& words) {
-    if (words.empty()) return;  // a sentence of CoNLL-U holds at least one word
+// The MISC field of a word or a multiword token.
+std::string misc_of(bool space_after, analysis_source source, bool with_source) {
+    std::string misc;
+    if (with_source && source != analysis_source::rules)
+        misc.append("Source=").append(source_name(source));
+    if (!space_after) {
+        if (!misc.empty()) misc.push_back('|');
+        misc.append("SpaceAfter=No");
+    }
+    return misc.empty() ? "_" : misc;
+}
+
+void append_word_line(std::string& out, std::uint64_t id, const universal_word& w,
+                      std::string_view form, std::string_view lemma, std::string_view misc) {
+    out.append(std::to_string(id)).push_back('\t');
+    append_conllu_field(out, form);
+    out.push_back('\t');
+    append_conllu_field(out, lemma);
+    out.push_back('\t');
+    out.append(w.upos).push_back('\t');
+    append_conllu_field(out, w.xpos);
+    out.push_back('\t');
+    out.append(w.feats).append("\t_\t_\t_\t");
+    out.append(misc).push_back('\n');
+}
+
+// A word's form or lemma as the output writes it: in Tamil script when the input was.
+std::string written(const lexicon& lex, const tagged_line& line, std::string_view translit) {
+    if (!line.unicode) return std::string(translit);
+    return script_form(lex, translit);
+}
+
+// Appends the lines of one token: one word line, or a multiword token line and its words.
+void append_token(std::string& out, std::uint64_t& id, const lexicon& lex, const tagged_line& line,
+                  std::size_t k) {
+    const auto& w = line.words.words[k];
+    const auto& spans = line.words.spans;
+    const bool space_after = k + 1 >= spans.size() || spans[k + 1].begin > spans[k].end;
+    const auto form = line.unicode ? token_script(lex, line, k) : w.token;
+    auto words = universal_words(lex, w.token, w.analysis);
+    std::vector<std::string> forms;
+    for (const auto& u : words) forms.push_back(written(lex, line, u.form));
+    const bool split =
+        words.size() > 1 &&
+        std::none_of(forms.begin(), forms.end(), [](const std::string& f) { return f.empty(); });
+    if (!split) {
+        auto lemma = written(lex, line, words.front().lemma);
+        if (lemma.empty()) lemma = form;
+        append_word_line(out, ++id, words.front(), form, lemma,
+                         misc_of(space_after, w.source, true));
+        return;
+    }
+    out.append(std::to_string(id + 1)).append("-").append(std::to_string(id + words.size()));
+    out.push_back('\t');
+    append_conllu_field(out, form);
+    out.append("\t_\t_\t_\t_\t_\t_\t_\t").append(misc_of(space_after, w.source, false));
+    out.push_back('\n');
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        auto lemma = written(lex, line, words[i].lemma);
+        if (lemma.empty()) lemma = forms[i];
+        append_word_line(out, ++id, words[i], forms[i], lemma, misc_of(true, w.source, i == 0));
+    }
+}
+
+void format_conllu(std::string& out, const lexicon& lex, std::uint64_t number,
+                   const tagged_line& line) {
+    if (line.words.words.empty()) return;  // a sentence of CoNLL-U holds at least one word
     out.append("# sent_id = ").append(std::to_string(number)).push_back('\n');
     out.append("# text = ");
-    append_field(out, line);
+    append_field(out, line.text);
     out.push_back('\n');
-    std::uint64_t k = 0;
-    for (const auto& w : words) {
-        const auto& a = w.analysis;
-        const auto u = universal_tags(w.token, a);
-        std::string xpos = a.empty() ? "" : a[0];
-        if (a.size() > 2) xpos += "|" + join_further(a, '|');
-        out.append(std::to_string(++k)).push_back('\t');
-        append_conllu_field(out, w.token);
-        out.push_back('\t');
-        append_conllu_field(out, a.size() > 1 ? std::string_view(a[1]) : std::string_view{});
-        out.push_back('\t');
-        out.append(u.upos).push_back('\t');
-        append_conllu_field(out, xpos);
-        out.push_back('\t');
-        out.append(u.feats).append("\t_\t_\t_\t_\n");
-    }
+    std::uint64_t id = 0;
+    for (std::size_t k = 0; k < line.words.words.size(); ++k) append_token(out, id, lex, line, k);
     out.push_back('\n');
 }
 
 }  // namespace
 
 void format_sentence(std::string& out, output_format format, const lexicon& lex,
-                     std::uint64_t number, std::string_view line,
-                     const std::vector<tagged_word>& words) {
+                     std::uint64_t number, const tagged_line& line) {
     switch (format) {
         case output_format::records:
             out.append("mytag([");
-            for (std::size_t i = 0; i < words.size(); ++i) {
+            for (std::size_t i = 0; i < line.words.words.size(); ++i) {
                 if (i) out.push_back(',');
-                write_analysis(out, words[i].analysis);
+                write_analysis(out, line.words.words[i].analysis);
             }
             out.append("])\n");
             break;
         case output_format::tsv:
-            format_tsv(out, lex, number, words);
+            format_tsv(out, lex, number, line);
             break;
         case output_format::conllu:
-            format_conllu(out, number, line, words);
+            format_conllu(out, lex, number, line);
             break;
     }
 }

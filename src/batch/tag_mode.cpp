@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "batch/inputs.hpp"
+#include "batch/line_words.hpp"
 #include "batch/output_format.hpp"
 #include "batch/parallel_tagger.hpp"
 #include "batch/progress.hpp"
@@ -21,17 +22,16 @@ namespace {
 std::size_t format_line(std::string& out, const lexicon& lex, output_format format,
                         const tagging_layers& layers, std::uint64_t number, std::string_view line,
                         word_cache& cache, unicode_input* unicode) {
-    line = without_trailing_blanks(line);
-    // A line that is not valid UTF-8 is tagged as empty and reported after its file.
-    std::optional<std::string> converted;
+    tagged_line tagged{without_trailing_blanks(line), {}, unicode != nullptr};
     if (unicode != nullptr) {
-        converted = unicode->convert(number, line);
-        line = converted ? std::string_view(*converted) : std::string_view();
+        // A line that is not valid UTF-8 is tagged as empty and reported after its file.
+        if (const auto converted = unicode->convert(number, tagged.text))
+            tagged.words = tag_unicode_line(lex, *converted, &cache, layers);
+    } else if (auto words = tag_translit_line(lex, tagged.text, &cache, layers)) {
+        tagged.words = std::move(*words);
     }
-    const auto words = tag_sentence_words(lex, line, &cache, layers);
-    static const std::vector<tagged_word> none;
-    format_sentence(out, format, lex, number, line, words ? *words : none);
-    return words ? words->size() : 0;
+    format_sentence(out, format, lex, number, tagged);
+    return tagged.words.words.size();
 }
 
 unsigned jobs_to_use(const batch_options& o) {
