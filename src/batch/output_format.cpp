@@ -1,11 +1,12 @@
 #include "batch/output_format.hpp"
 
 #include <algorithm>
-#include <array>
-#include <cctype>
+#include <vector>
 
+#include "batch/universal_words.hpp"
 #include "tagger/script/script.hpp"
 #include "tagger/store/text_form.hpp"
+#include "tagger/text/tokenizer.hpp"
 
 namespace moravil::batch {
 
@@ -17,177 +18,15 @@ std::optional<output_format> format_named(std::string_view name) {
 }
 
 std::string format_header(output_format format) {
-    if (format == output_format::tsv) return "sentence\tword\ttoken\ttag\tstem\ttags\tscript\n";
+    if (format == output_format::tsv)
+        return "sentence\tword\ttoken\ttoken_script\ttag\tstem\ttags\tscript\tsource\n";
     return {};
 }
 
-namespace {
-
-// Main tags and the universal part of speech and features they stand for. A main tag is matched
-// whole first, then by its part before "_pn_" (participial nouns such as "nom_pn_mas.sg"), then
-// by the longest entry it starts with.
-struct tag_mapping {
-    std::string_view tag;
-    std::string_view upos;
-    std::string_view feats;  // in alphabetical order of feature names
-};
-constexpr tag_mapping tag_mappings[] = {
-    {"nom", "NOUN", "Case=Nom"},
-    {"acc", "NOUN", "Case=Acc"},
-    {"dat", "NOUN", "Case=Dat"},
-    {"inst", "NOUN", "Case=Ins"},
-    {"purp", "NOUN", "Case=Ben"},
-    {"soc", "NOUN", "Case=Com"},
-    {"gen", "NOUN", "Case=Gen"},
-    {"abl", "NOUN", "Case=Abl"},
-    {"habl", "NOUN", "Animacy=Anim|Case=Abl"},
-    {"loc", "NOUN", "Case=Loc"},
-    {"hloc", "NOUN", "Animacy=Anim|Case=Loc"},
-    {"equat", "NOUN", "Case=Equ"},
-    {"compar", "NOUN", "Case=Cmp"},
-    {"noun", "NOUN", ""},
-    {"dt", "NOUN", ""},
-    {"hr", "NOUN", ""},
-    {"mt", "NOUN", ""},
-    {"yr", "NOUN", ""},
-    {"pron", "PRON", ""},
-    {"adj", "ADJ", ""},
-    {"adv", "ADV", ""},
-    {"num", "NUM", ""},
-    {"postp", "ADP", ""},
-    {"conj", "CCONJ", ""},
-    {"part", "PART", ""},
-    {"intj", "INTJ", ""},
-    {"spl", "X", "Foreign=Yes"},
-    {"nul", "X", ""},
-    {"pr", "VERB", "Mood=Ind|Tense=Pres|VerbForm=Fin"},
-    {"pa", "VERB", "Mood=Ind|Tense=Past|VerbForm=Fin"},
-    {"fut", "VERB", "Mood=Ind|Tense=Fut|VerbForm=Fin"},
-    {"pr_ajp", "VERB", "Tense=Pres|VerbForm=Part"},
-    {"pa_ajp", "VERB", "Tense=Past|VerbForm=Part"},
-    {"fut_ajp", "VERB", "Tense=Fut|VerbForm=Part"},
-    {"neg.ajp", "VERB", "Polarity=Neg|VerbForm=Part"},
-    {"neg_ajp", "ADJ", "Polarity=Neg"},
-    {"neg_avp", "ADV", "Polarity=Neg"},
-    {"avp", "VERB", "VerbForm=Conv"},
-    {"inf", "VERB", "VerbForm=Inf"},
-    {"imp.imp", "VERB", "Mood=Imp|VerbForm=Fin"},
-    {"pol.imp", "VERB", "Mood=Imp|Polite=Form|VerbForm=Fin"},
-    {"cond", "VERB", "Mood=Cnd|VerbForm=Fin"},
-    {"concess", "VERB", "Mood=Cnd|VerbForm=Conv"},
-    {"nec", "VERB", "Mood=Nec"},
-    {"capab", "VERB", "Mood=Pot"},
-    {"possib", "VERB", "Mood=Pot"},
-    {"disside", "VERB", "Mood=Opt"},
-    {"oblineg", "VERB", "Polarity=Neg"},
-    {"verb", "VERB", ""},
-    {"tr", "VERB", ""},
-    {"intr", "VERB", ""},
-};
-
-// Person, number and gender tags of finite verbs as features.
-struct person_mapping {
-    std::string_view tag;
-    std::string_view feats;
-};
-constexpr person_mapping person_mappings[] = {
-    {"1sg", "Number=Sing|Person=1"},
-    {"1pl", "Number=Plur|Person=1"},
-    {"1hon", "Person=1|Polite=Form"},
-    {"2sg", "Number=Sing|Person=2"},
-    {"2pl", "Number=Plur|Person=2"},
-    {"3mas.sg", "Gender=Masc|Number=Sing|Person=3"},
-    {"3fem.sg", "Gender=Fem|Number=Sing|Person=3"},
-    {"3pl", "Number=Plur|Person=3"},
-    {"neut.sg", "Gender=Neut|Number=Sing|Person=3"},
-    {"neut.pl", "Gender=Neut|Number=Plur|Person=3"},
-};
-
-// The pronominal endings of participial nouns and adjectives ("nom_pn_mas.sg") as features.
-constexpr person_mapping pronominal_mappings[] = {
-    {"mas.sg", "Gender=Masc|Number=Sing"},
-    {"fem.sg", "Gender=Fem|Number=Sing"},
-    {"neut.sg", "Gender=Neut|Number=Sing"},
-    {"neut.pl", "Gender=Neut|Number=Plur"},
-    {"hum.pl", "Number=Plur"},
-    {"humpl", "Number=Plur"},
-};
-
-// Where the pronominal ending of a tag begins ("_pn_" or "_0pn_"), or npos.
-std::size_t pronominal_at(std::string_view tag) {
-    const auto pn = tag.find("_pn_");
-    return pn != std::string_view::npos ? pn : tag.find("_0pn_");
-}
-
-const tag_mapping* mapping_of(std::string_view tag) {
-    for (const auto& m : tag_mappings)
-        if (m.tag == tag) return &m;
-    if (const auto pn = pronominal_at(tag); pn != std::string_view::npos)
-        return mapping_of(tag.substr(0, pn));
-    const tag_mapping* best = nullptr;
-    for (const auto& m : tag_mappings)
-        if (tag.starts_with(m.tag) && (!best || m.tag.size() > best->tag.size())) best = &m;
-    return best;
-}
-
-bool is_punctuation(std::string_view token) {
-    return !token.empty() && std::all_of(token.begin(), token.end(), [](char c) {
-        const auto u = static_cast<unsigned char>(c);
-        return u < 128 && !std::isalnum(u);
-    });
-}
-
-// Joins feature strings, keeping the features sorted by name and each name once.
-std::string join_features(std::vector<std::string_view> parts) {
-    std::vector<std::string_view> items;
-    for (auto p : parts) {
-        while (!p.empty()) {
-            const auto bar = p.find('|');
-            items.push_back(p.substr(0, bar));
-            p = bar == std::string_view::npos ? std::string_view{} : p.substr(bar + 1);
-        }
-    }
-    std::stable_sort(items.begin(), items.end(), [](std::string_view a, std::string_view b) {
-        return a.substr(0, a.find('=')) < b.substr(0, b.find('='));
-    });
-    std::string out;
-    std::string_view last_name;
-    for (auto item : items) {
-        const auto name = item.substr(0, item.find('='));
-        if (!out.empty() && name == last_name) continue;
-        if (!out.empty()) out.push_back('|');
-        out.append(item);
-        last_name = name;
-    }
-    return out.empty() ? "_" : out;
-}
-
-// The tail of a participial-noun tag ("mas.sg" of "nom_pn_mas.sg") as features.
-std::string_view pronominal_feats(std::string_view tag) {
-    const auto pn = pronominal_at(tag);
-    if (pn == std::string_view::npos) return {};
-    const auto tail = tag.substr(tag.find("pn_", pn) + 3);
-    for (const auto& p : pronominal_mappings)
-        if (p.tag == tail) return p.feats;
-    return {};
-}
-
-}  // namespace
-
-upos_feats universal_tags(std::string_view token, const word_analysis& analysis) {
-    if (analysis.empty()) return {is_punctuation(token) ? "PUNCT" : "X", "_"};
-    const auto* m = mapping_of(analysis[0]);
-    std::vector<std::string_view> feats;
-    if (m && !m->feats.empty()) feats.push_back(m->feats);
-    if (const auto pn = pronominal_feats(analysis[0]); !pn.empty()) feats.push_back(pn);
-    bool negative = analysis[0].find("neg") != std::string::npos;
-    for (std::size_t i = 2; i < analysis.size(); ++i) {
-        for (const auto& p : person_mappings)
-            if (analysis[i] == p.tag) feats.push_back(p.feats);
-        if (analysis[i].find("neg") != std::string::npos) negative = true;
-    }
-    if (negative) feats.push_back("Polarity=Neg");
-    return {std::string(m ? m->upos : "X"), join_features(feats)};
+upos_feats universal_tags(const lexicon& lex, std::string_view token,
+                          const word_analysis& analysis) {
+    const auto words = universal_words(lex, token, analysis);
+    return {words.front().upos, words.front().feats};
 }
 
 namespace {
@@ -208,16 +47,36 @@ std::string script_of(const lexicon& lex, std::string_view stem) {
     return bytes ? font_to_unicode(*bytes) : std::string{};
 }
 
+// A text in Unicode Tamil with digits and marks as they are; empty when a letter of it has no
+// rendering. Text that is not ASCII (kept from Unicode input) is its own script form.
+std::string script_form(const lexicon& lex, std::string_view text) {
+    if (std::any_of(text.begin(), text.end(), [](char c) { return c & 0x80; }))
+        return std::string(text);
+    const auto bytes = render_script(lex, text, marks_without_form::pass);
+    return bytes ? font_to_unicode(*bytes) : std::string{};
+}
+
 // A tab-separated field: tabs and line breaks inside it become blanks.
 void append_field(std::string& out, std::string_view text) {
     for (char c : text) out.push_back(c == '\t' || c == '\n' || c == '\r' ? ' ' : c);
 }
 
-void tsv_row(std::string& out, const lexicon& lex, std::uint64_t number, std::uint64_t k,
-             std::string_view token, const word_analysis& a) {
+// The token in Tamil script: as the input has it when that was Unicode Tamil, else rendered
+// from the transliteration (digits and marks as they are); empty when it has no rendering.
+std::string token_script(const lexicon& lex, std::string_view line, bool unicode,
+                         std::string_view token, source_span at) {
+    if (unicode) return std::string(line.substr(at.begin, at.end - at.begin));
+    return script_form(lex, token);
+}
+
+void tsv_row(std::string& out, std::uint64_t number, std::uint64_t k, std::string_view token,
+             std::string_view script, const lexicon& lex, const sourced_analysis& result) {
+    const auto& a = result.analysis;
     out.append(std::to_string(number)).push_back('\t');
     out.append(std::to_string(k)).push_back('\t');
     append_field(out, token);
+    out.push_back('\t');
+    append_field(out, script);
     out.push_back('\t');
     append_field(out, a.empty() ? "" : a[0]);
     out.push_back('\t');
@@ -226,7 +85,8 @@ void tsv_row(std::string& out, const lexicon& lex, std::uint64_t number, std::ui
     append_field(out, join_further(a, '|'));
     out.push_back('\t');
     append_field(out, a.size() > 1 ? script_of(lex, a[1]) : "");
-    out.push_back('\n');
+    out.push_back('\t');
+    out.append(source_name(result.source)).push_back('\n');
 }
 
 // A CoNLL-U field: never empty, no tabs or line breaks.
@@ -245,30 +105,86 @@ void conllu_comments(std::string& out, std::uint64_t number, std::string_view li
     out.push_back('\n');
 }
 
-void conllu_row(std::string& out, std::uint64_t k, std::string_view token, const word_analysis& a) {
-    const auto u = universal_tags(token, a);
-    std::string xpos = a.empty() ? "" : a[0];
-    if (a.size() > 2) xpos += "|" + join_further(a, '|');
-    out.append(std::to_string(k)).push_back('\t');
-    append_conllu_field(out, token);
+// The MISC field of a word or a multiword token.
+std::string misc_of(bool space_after, analysis_source source, bool with_source) {
+    std::string misc;
+    if (with_source && source != analysis_source::rules)
+        misc.append("Source=").append(source_name(source));
+    if (!space_after) {
+        if (!misc.empty()) misc.push_back('|');
+        misc.append("SpaceAfter=No");
+    }
+    return misc.empty() ? "_" : misc;
+}
+
+void append_word_line(std::string& out, std::uint64_t id, const universal_word& w,
+                      std::string_view form, std::string_view lemma, std::string_view misc) {
+    out.append(std::to_string(id)).push_back('\t');
+    append_conllu_field(out, form);
     out.push_back('\t');
-    append_conllu_field(out, a.size() > 1 ? std::string_view(a[1]) : std::string_view{});
+    append_conllu_field(out, lemma);
     out.push_back('\t');
-    out.append(u.upos).push_back('\t');
-    append_conllu_field(out, xpos);
+    out.append(w.upos).push_back('\t');
+    append_conllu_field(out, w.xpos);
     out.push_back('\t');
-    out.append(u.feats).append("\t_\t_\t_\t_\n");
+    out.append(w.feats).append("\t_\t_\t_\t");
+    out.append(misc).push_back('\n');
+}
+
+// A word's form or lemma as the output writes it: in Tamil script when the input was.
+std::string written(const lexicon& lex, bool unicode, std::string_view translit) {
+    if (!unicode) return std::string(translit);
+    return script_form(lex, translit);
+}
+
+// One token as CoNLL-U writes it: its form as the output gives it, whether a blank follows it
+// in the line, and the layer that analysed it.
+struct conllu_token {
+    std::string_view token;
+    std::string_view form;
+    bool space_after = true;
+    const sourced_analysis& result;
+};
+
+// Appends the lines of one token: one word line, or a multiword token line and its words.
+void append_token(std::string& out, std::uint64_t& id, const lexicon& lex, bool unicode,
+                  const conllu_token& t) {
+    const auto words = universal_words(lex, t.token, t.result.analysis);
+    std::vector<std::string> forms;
+    for (const auto& u : words) forms.push_back(written(lex, unicode, u.form));
+    const bool split =
+        words.size() > 1 &&
+        std::none_of(forms.begin(), forms.end(), [](const std::string& f) { return f.empty(); });
+    if (!split) {
+        auto lemma = written(lex, unicode, words.front().lemma);
+        if (lemma.empty()) lemma = t.form;
+        append_word_line(out, ++id, words.front(), t.form, lemma,
+                         misc_of(t.space_after, t.result.source, true));
+        return;
+    }
+    out.append(std::to_string(id + 1)).append("-").append(std::to_string(id + words.size()));
+    out.push_back('\t');
+    append_conllu_field(out, t.form);
+    out.append("\t_\t_\t_\t_\t_\t_\t_\t").append(misc_of(t.space_after, t.result.source, false));
+    out.push_back('\n');
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        auto lemma = written(lex, unicode, words[i].lemma);
+        if (lemma.empty()) lemma = forms[i];
+        append_word_line(out, ++id, words[i], forms[i], lemma,
+                         misc_of(true, t.result.source, i == 0));
+    }
 }
 
 }  // namespace
 
 sentence_writer::sentence_writer(std::string& out, output_format format, const lexicon& lex,
-                                 std::uint64_t number, std::string_view line)
-    : out_(out), format_(format), lex_(lex), number_(number), line_(line) {
+                                 std::uint64_t number, std::string_view line, bool unicode)
+    : out_(out), format_(format), lex_(lex), number_(number), line_(line), unicode_(unicode) {
     if (format_ == output_format::records) out_.append("mytag([");
 }
 
-void sentence_writer::add(std::string_view token, const word_analysis& analysis) {
+void sentence_writer::add(std::string_view token, const sourced_analysis& result, source_span at) {
+    const auto& analysis = result.analysis;
     // The text of a long word is made room for at once: growing out by doubling past it would
     // hold up to twice the word.
     constexpr std::size_t long_word = 1 << 12;
@@ -282,27 +198,25 @@ void sentence_writer::add(std::string_view token, const word_analysis& analysis)
             write_analysis(out_, analysis);
             break;
         case output_format::tsv:
-            tsv_row(out_, lex_, number_, words_, token, analysis);
+            tsv_row(out_, number_, words_, token, token_script(lex_, line_, unicode_, token, at),
+                    lex_, result);
             break;
-        case output_format::conllu:
+        case output_format::conllu: {
             // The comments come with the first word: a sentence of CoNLL-U holds at least one.
             if (words_ == 1) conllu_comments(out_, number_, line_);
-            conllu_row(out_, words_, token, analysis);
+            const bool space_after =
+                at.end >= line_.size() || is_blank(static_cast<unsigned char>(line_[at.end]));
+            const auto form =
+                unicode_ ? token_script(lex_, line_, true, token, at) : std::string(token);
+            append_token(out_, conllu_id_, lex_, unicode_, {token, form, space_after, result});
             break;
+        }
     }
 }
 
 void sentence_writer::finish() {
     if (format_ == output_format::records) out_.append("])\n");
     if (format_ == output_format::conllu && words_ > 0) out_.push_back('\n');
-}
-
-void format_sentence(std::string& out, output_format format, const lexicon& lex,
-                     std::uint64_t number, std::string_view line,
-                     const std::vector<tagged_word>& words) {
-    sentence_writer writer(out, format, lex, number, line);
-    for (const auto& w : words) writer.add(w.token, w.analysis);
-    writer.finish();
 }
 
 }  // namespace moravil::batch

@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "tagger/driver/driver.hpp"
+#include "tagger/script/script.hpp"
 #include "tagger/store/lexicon.hpp"
 
 namespace moravil::batch {
@@ -21,23 +21,23 @@ std::optional<output_format> format_named(std::string_view name);
 // Text written once before the first sentence (the tsv header row), possibly empty.
 std::string format_header(output_format format);
 
-// Appends one tagged input line. number is the 1-based line number over all inputs; line is
-// the text that was tagged; words are its tagged words (an untaggable line has none).
-void format_sentence(std::string& out, output_format format, const lexicon& lex,
-                     std::uint64_t number, std::string_view line,
-                     const std::vector<tagged_word>& words);
-
-// Writes one tagged input line a word at a time, as format_sentence does for all its words at
-// once, so that a line too long to hold its words can be written as it is tagged: the text
-// goes into out, from which the caller may take it away between words.
+// Writes one tagged input line a word at a time, so that a line too long to hold its words can
+// be written as it is tagged: the text goes into out, from which the caller may take it away
+// between words. What a word's output needs of the rest of the line (the sentence text of
+// CoNLL-U, whether a blank follows the word) is read from the line itself.
 class sentence_writer {
   public:
-    // Begins the line's output; out, lex and line must outlive the writer.
+    // Begins the output of the line with the given 1-based number over all inputs. line is the
+    // line as read (terminator and trailing blanks removed); unicode says it was read as
+    // Unicode Tamil (--unicode) rather than the transliteration. out, lex and line must
+    // outlive the writer.
     sentence_writer(std::string& out, output_format format, const lexicon& lex,
-                    std::uint64_t number, std::string_view line);
-    // Appends the next word of the line.
-    void add(std::string_view token, const word_analysis& analysis);
-    // Appends the end of the line's output, once every word is added.
+                    std::uint64_t number, std::string_view line, bool unicode);
+    // Appends the next word of the line: the token as the driver gave it, its analysis with
+    // the layer that gave it, and the bytes of the line it was cut from.
+    void add(std::string_view token, const sourced_analysis& analysis, source_span at);
+    // Appends the end of the line's output, once every word is added (a line that could not be
+    // tagged has none).
     void finish();
 
   private:
@@ -46,15 +46,18 @@ class sentence_writer {
     const lexicon& lex_;
     std::uint64_t number_;
     std::string_view line_;
+    bool unicode_;
     std::uint64_t words_ = 0;
+    std::uint64_t conllu_id_ = 0;  // the last syntactic word's number
 };
 
-// The universal part of speech and the morphological features of an analysis, by its main tag
-// and further tags; "_" for no features.
+// The universal part of speech and the morphological features of the first syntactic word of
+// a token and its analysis (see universal_words); "_" for no features.
 struct upos_feats {
     std::string upos;
     std::string feats;
 };
-upos_feats universal_tags(std::string_view token, const word_analysis& analysis);
+upos_feats universal_tags(const lexicon& lex, std::string_view token,
+                          const word_analysis& analysis);
 
 }  // namespace moravil::batch

@@ -55,7 +55,7 @@ class script_writer {
             }
             line = *converted;
         }
-        const auto result = render_script_reason(lex_, line);
+        const auto result = render_script_reason(lex_, line, marks_without_form::pass);
         if (const auto* failure = std::get_if<render_failure>(&result)) {
             // Under --unicode the offset is one within the transliteration that was rendered,
             // not within the UTF-8 line as read, and the report says so.

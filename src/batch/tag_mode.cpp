@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "batch/inputs.hpp"
+#include "batch/line_words.hpp"
 #include "batch/output_format.hpp"
 #include "batch/parallel_tagger.hpp"
 #include "batch/progress.hpp"
@@ -26,20 +27,21 @@ std::size_t format_line(std::string& out, const lexicon& lex, output_format form
                         const tagging_layers& layers, std::uint64_t number, std::string_view line,
                         word_cache& cache, const text_spill& spill, unicode_input* unicode) {
     line = without_trailing_blanks(line);
-    // A line that is not valid UTF-8 is tagged as empty and reported after its file.
-    std::optional<std::string> converted;
-    if (unicode != nullptr) {
-        converted = unicode->convert(number, line);
-        line = converted ? std::string_view(*converted) : std::string_view();
-    }
-    sentence_writer writer(out, format, lex, number, line);
+    sentence_writer writer(out, format, lex, number, line, unicode != nullptr);
     std::size_t words = 0;
-    tag_sentence_word_by_word(lex, line, &cache, layers,
-                              [&](std::string_view token, const sourced_analysis& result) {
-                                  writer.add(token, result.analysis);
-                                  ++words;
-                                  if (spill && out.size() >= spill_size) spill(out);
-                              });
+    const placed_word_visitor write = [&](std::string_view token, const sourced_analysis& result,
+                                          source_span at) {
+        writer.add(token, result, at);
+        ++words;
+        if (spill && out.size() >= spill_size) spill(out);
+    };
+    if (unicode != nullptr) {
+        // A line that is not valid UTF-8 is tagged as empty and reported after its file.
+        if (const auto converted = unicode->convert(number, line))
+            tag_unicode_line(lex, *converted, &cache, layers, write);
+    } else {
+        tag_translit_line(lex, line, &cache, layers, write);
+    }
     writer.finish();
     return words;
 }

@@ -7,9 +7,9 @@
 
 namespace moravil::batch {
 
-std::optional<std::string> unicode_input::convert(std::uint64_t number, std::string_view line) {
+std::optional<translit_text> unicode_input::convert(std::uint64_t number, std::string_view line) {
     unicode_error error;
-    auto translit = unicode_to_translit(line, &error);
+    auto translit = unicode_to_translit_mapped(line, &error);
     if (!translit) {
         const std::lock_guard lock(mutex_);
         faults_.push_back({number, "byte " + std::to_string(error.byte) + ": " + error.what});

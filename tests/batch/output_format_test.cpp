@@ -6,8 +6,14 @@
 
 #include <fstream>
 #include <sstream>
+#include <variant>
 
+#include "batch/universal_table.hpp"
+#include "batch/universal_words.hpp"
 #include "run_program.hpp"
+#include "tagger/store/records.hpp"
+#include "tagger/store/text_form.hpp"
+#include "tagger/text/utf8.hpp"
 
 namespace moravil::batch {
 namespace {
@@ -16,46 +22,109 @@ using moravil::testing::moravil_binary;
 using moravil::testing::run_program;
 using moravil::testing::scratch_dir;
 
-TEST(UniversalTags, MapMainTagsAndPersonTags) {
+bool is_valid_utf8(std::string_view text) {
+    while (!text.empty()) {
+        const auto d = utf8::decode(text);
+        if (!d) return false;
+        text.remove_prefix(d->length);
+    }
+    return true;
+}
+
+// A lexicon with a proper noun, a pronoun and a common noun, as the shipped lexicon marks them.
+std::string_view small_lexicon() {
+    return "words(\"cennai\",\"noun\",\"\",[\"propn\"])\n"
+           "words(\"avar\",\"noun\",\"\",[\"pron\"])\n"
+           "words(\"maram\",\"noun\",\"\",[])\n"
+           "words(\"vimaanam\",\"noun\",\"\",[])\n"
+           "words(\"nalla\",\"adj\",\"\",[])\n";
+}
+
+TEST(UniversalWords, MapTagsWordClassesAndSplits) {
+    record_store store;
+    for (auto text = small_lexicon(); !text.empty();) {
+        const auto end = text.find('\n');
+        store.add_last(parse_record(text.substr(0, end)));
+        text.remove_prefix(end + 1);
+    }
     struct row {
         std::string_view token;
         word_analysis analysis;
-        std::string_view upos;
-        std::string_view feats;
+        std::string_view words;  // "form/lemma/UPOS/FEATS" of each word, joined by " + "
     };
     const std::vector<row> rows = {
-        {"maram", {"nom", "maram"}, "NOUN", "Case=Nom"},
-        {"marattil", {"loc", "maram", "emp"}, "NOUN", "Case=Loc"},
-        {"paTippaarkaL",
-         {"fut", "paTi", "3pl"},
-         "VERB",
-         "Mood=Ind|Number=Plur|Person=3|Tense=Fut|VerbForm=Fin"},
-        {"vandtavan", {"nom_pn_mas.sg", "vaa"}, "NOUN", "Case=Nom|Gender=Masc|Number=Sing"},
-        {"ceyyaata", {"neg.ajp", "cey"}, "VERB", "Polarity=Neg|VerbForm=Part"},
-        {"nalla", {"adj", "nalla"}, "ADJ", "_"},
-        {"maramillaata", {"neg_ajp", "maram"}, "ADJ", "Polarity=Neg"},
-        {"vandtatu",
-         {"pa", "vaa", "neut.sg"},
-         "VERB",
-         "Gender=Neut|Mood=Ind|Number=Sing|Person=3|Tense=Past|VerbForm=Fin"},
-        {"ceyviir",
-         {"fut", "cey", "1hon"},
-         "VERB",
-         "Mood=Ind|Person=1|Polite=Form|Tense=Fut|VerbForm=Fin"},
-        {"vandtavai",
-         {"pa_ajp_pn_neut.pl", "vaa"},
-         "VERB",
-         "Gender=Neut|Number=Plur|Tense=Past|VerbForm=Part"},
-        {"vandtoor", {"pa_ajp_0pn_humpl", "vaa"}, "VERB", "Number=Plur|Tense=Past|VerbForm=Part"},
-        {"?", {}, "PUNCT", "_"},
-        {"qzq", {"nul", "qzq"}, "X", "_"},
-        {"ab", {}, "X", "_"},
+        {"maram", {"nom", "maram"}, "maram/maram/NOUN/Case=Nom|Gender=Neut|Number=Sing|Person=3"},
+        {"marangkaLil",
+         {"loc", "maram", "noun", "pl"},
+         "marangkaLil/maram/NOUN/Case=Loc|Gender=Neut|Number=Plur|Person=3"},
+        {"cennai",
+         {"nom", "cennai"},
+         "cennai/cennai/PROPN/Case=Nom|Gender=Neut|Number=Sing|Person=3"},
+        {"avar",
+         {"nom", "avar"},
+         "avar/avar/PRON/Case=Nom|Gender=Com|Number=Sing|Person=3|Polite=Form|PronType=Prs"},
+        // -aar is the polite singular, not a masculine
+        {"vandtaar",
+         {"pa", "vaa", "3mas.sg"},
+         "vandtaar/vaa/VERB/Gender=Com|Mood=Ind|Number=Sing|Person=3|Polarity=Pos|Polite=Form|"
+         "Tense=Past|VerbForm=Fin|Voice=Act"},
+        {"vandtaan",
+         {"pa", "vaa", "3mas.sg"},
+         "vandtaan/vaa/VERB/Gender=Masc|Mood=Ind|Number=Sing|Person=3|Polarity=Pos|Tense=Past|"
+         "VerbForm=Fin|Voice=Act"},
+        {"ceyyaata", {"neg.ajp", "cey"}, "ceyyaata/cey/ADJ/Polarity=Neg|VerbForm=Part"},
+        {"vimaana", {"adj", "vimaanam"}, "vimaana/vimaanam/PROPN/Gender=Neut|Number=Sing|Person=3"},
+        {"nalla", {"adj", "nalla"}, "nalla/nalla/ADJ/_"},
+        {"indta", {"adj", "indta"}, "indta/indta/DET/_"},
+        {"enRu", {"part", "enRu"}, "enRu/en/PART/Polarity=Pos|VerbForm=Inf"},
+        // clitics and postpositions written with their host are words of their own
+        {"maramum",
+         {"nom", "maram", "noun", "conj"},
+         "maram/maram/NOUN/Case=Nom|Gender=Neut|Number=Sing|Person=3 + um/um/PART/_"},
+        {"maramee",
+         {"nom", "maram", "empe"},
+         "maram/maram/NOUN/Case=Nom|Gender=Neut|Number=Sing|Person=3 + ee/ee/PART/_"},
+        {"marattiluLLa",
+         {"loc", "maram", "ajp_ulla"},
+         "marattil/maram/NOUN/Case=Loc|Gender=Neut|Number=Sing|Person=3 + "
+         "uLLa/uL/ADJ/Polarity=Pos|VerbForm=Part"},
+        {"cennaiyilirundtu",
+         {"abl", "cennai"},
+         "cennaiy/cennai/PROPN/Case=Nom|Gender=Neut|Number=Sing|Person=3 + "
+         "ilirundtu/ilirundtu/ADP/AdpType=Post"},
+        // a clitic tag whose surface the token does not end in is no split
+        {"avanaa",
+         {"nom", "avan", "conj"},
+         "avanaa/avan/PRON/Case=Nom|Gender=Masc|Number=Sing|Person=3|PronType=Prs"},
+        // numbers and marks whatever the analysis
+        {"12", {"nul", "12"}, "12/12/NUM/NumForm=Digit|NumType=Card"},
+        {"3.5", {"nul", "3.5"}, "3.5/3.5/NUM/NumForm=Digit|NumType=Card"},
+        {".", {"nul", "."}, "././PUNCT/PunctType=Peri"},
+        {",", {}, ",/,/PUNCT/PunctType=Comm"},
+        {"(", {"nul", "("}, "(/(/PUNCT/PunctType=Comm"},
+        {"%", {"nul", "%"}, "%/%/SYM/_"},
+        {"\xe2\x80\x9c", {"nul", "\xe2\x80\x9c"}, "\xe2\x80\x9c/\xe2\x80\x9c/PUNCT/PunctType=Comm"},
+        {"\xe2\x82\xb9", {"nul", "\xe2\x82\xb9"}, "\xe2\x82\xb9/\xe2\x82\xb9/SYM/_"},
+        {"qzq", {"nul", "qzq"}, "qzq/qzq/X/_"},
     };
     for (const auto& r : rows) {
-        const auto u = universal_tags(r.token, r.analysis);
-        EXPECT_EQ(u.upos, r.upos) << r.token;
-        EXPECT_EQ(u.feats, r.feats) << r.token;
+        std::string got;
+        for (const auto& w : universal_words(store.lex(), r.token, r.analysis)) {
+            if (!got.empty()) got += " + ";
+            got += w.form + "/" + w.lemma + "/" + w.upos + "/" + w.feats;
+        }
+        EXPECT_EQ(got, r.words) << r.token;
     }
+}
+
+TEST(UniversalTable, TheShippedTableParsesAndBadRowsAreNamed) {
+    EXPECT_TRUE(std::holds_alternative<universal_table>(
+        parse_universal_table(shipped_universal_table_text())));
+    EXPECT_GT(shipped_universal_table().tags.size(), 40u);
+    const auto bad = parse_universal_table("# c\ntag\tnom\tNOUN\t-\ntag\tnom\tNOUN\n");
+    ASSERT_TRUE(std::holds_alternative<table_error>(bad));
+    EXPECT_EQ(std::get<table_error>(bad).line, 3u);
+    EXPECT_TRUE(std::holds_alternative<table_error>(parse_universal_table("colour\tx\ty\n")));
 }
 
 // One analysis of the universal-tags table and what the output gives for it.
@@ -95,9 +164,10 @@ TEST(UniversalTags, EveryTagTheAnalysersGive) {
     const auto rows =
         read_universal_tags(MORAVIL_SOURCE_DIR "/tests/fixtures/batch/universal_tags.txt");
     EXPECT_GT(rows.size(), 300u);
+    const record_store store;
     for (const auto& r : rows) {
         SCOPED_TRACE("universal_tags.txt:" + std::to_string(r.line));
-        const auto u = universal_tags("x", r.analysis);
+        const auto u = universal_tags(store.lex(), "x", r.analysis);
         EXPECT_EQ(u.upos, r.upos);
         EXPECT_EQ(u.feats, r.feats);
     }
@@ -121,20 +191,76 @@ class FormatsTest : public ::testing::Test {
 };
 
 TEST_F(FormatsTest, TsvHasAHeaderAndOneRowPerWord) {
-    EXPECT_EQ(tag("maram ?\n\nqzq\tpaTi\n", {"--format", "tsv"}),
-              "sentence\tword\ttoken\ttag\tstem\ttags\tscript\n"
-              "1\t1\tmaram\tnom\tmaram\t\t\xe0\xae\xae\xe0\xae\xb0\xe0\xae\xae\xe0\xaf\x8d\n"
-              "1\t2\t?\t\t\t\t\n"
-              "3\t1\tqzq\tnul\tqzq\t\t\n"
-              "3\t2\tpaTi\timp.imp\tpaTi\t\t\xe0\xae\xaa\xe0\xae\x9f\xe0\xae\xbf\n");
+    EXPECT_EQ(tag("maram ?\n\nqzq\tpaTi 12\n", {"--format", "tsv"}),
+              "sentence\tword\ttoken\ttoken_script\ttag\tstem\ttags\tscript\tsource\n"
+              "1\t1\tmaram\t\xe0\xae\xae\xe0\xae\xb0\xe0\xae\xae\xe0\xaf\x8d\tnom\tmaram\t\t"
+              "\xe0\xae\xae\xe0\xae\xb0\xe0\xae\xae\xe0\xaf\x8d\trules\n"
+              "1\t2\t?\t?\t\t\t\t\trules\n"
+              "3\t1\tqzq\t\tnul\tqzq\t\t\trules\n"
+              "3\t2\tpaTi\t\xe0\xae\xaa\xe0\xae\x9f\xe0\xae\xbf\timp.imp\tpaTi\t\t"
+              "\xe0\xae\xaa\xe0\xae\x9f\xe0\xae\xbf\trules\n"
+              "3\t3\t12\t12\tnul\t12\t\t\trules\n");
+}
+
+TEST_F(FormatsTest, TsvAndConlluSayWhichLayerGaveTheAnalysis) {
+    const auto tags = dir.file("mine.dat", "markit(\"qzq\",[\"nom\",\"qzq\"])\n");
+    EXPECT_NE(tag("qzq\n", {"--format", "tsv", "--user-tags", tags}).find("\tuser\n"),
+              std::string::npos);
+    EXPECT_EQ(
+        tag("qzq maram\n", {"--format", "conllu", "--user-tags", tags}),
+        "# sent_id = 1\n# text = qzq maram\n"
+        "1\tqzq\tqzq\tNOUN\tnom\tCase=Nom|Gender=Neut|Number=Sing|Person=3\t_\t_\t_\tSource=user\n"
+        "2\tmaram\tmaram\tNOUN\tnom\tCase=Nom|Gender=Neut|Number=Sing|Person=3\t_\t_\t_\t_\n\n");
 }
 
 TEST_F(FormatsTest, ConlluHasSentenceCommentsAndTenColumns) {
-    const auto out = tag("maram `New York'\n\n", {"--format", "conllu"});
+    const auto out = tag("maram `New York', maram.\n\n", {"--format", "conllu"});
     EXPECT_EQ(out,
-              "# sent_id = 1\n# text = maram `New York'\n"
-              "1\tmaram\tmaram\tNOUN\tnom\tCase=Nom\t_\t_\t_\t_\n"
-              "2\t`New York'\t`New York'\tX\tspl\tForeign=Yes\t_\t_\t_\t_\n\n");
+              "# sent_id = 1\n# text = maram `New York', maram.\n"
+              "1\tmaram\tmaram\tNOUN\tnom\tCase=Nom|Gender=Neut|Number=Sing|Person=3\t_\t_\t_\t_\n"
+              "2\t`New York'\t`New York'\tX\tspl\tForeign=Yes\t_\t_\t_\tSpaceAfter=No\n"
+              "3\t,\t,\tPUNCT\t_\tPunctType=Comm\t_\t_\t_\t_\n"
+              "4\tmaram\tmaram\tNOUN\tnom\tCase=Nom|Gender=Neut|Number=Sing|Person=3\t_\t_\t_\t"
+              "SpaceAfter=No\n"
+              "5\t.\t.\tPUNCT\tnul\tPunctType=Peri\t_\t_\t_\t_\n\n");
+}
+
+TEST_F(FormatsTest, UnicodeConlluKeepsTheInputsTextAndSplitsClitics) {
+    // marangkaLum. : the plural of maram with the clitic -um, then a full stop
+    const std::string input =
+        "\xe0\xae\xae\xe0\xae\xb0\xe0\xae\x99\xe0\xaf\x8d\xe0\xae\x95\xe0\xae\xb3"
+        "\xe0\xaf\x81\xe0\xae\xae\xe0\xaf\x8d.";
+    const auto out = tag(input + "\n", {"--unicode", "--format", "conllu"});
+    EXPECT_EQ(out, "# sent_id = 1\n# text = " + input +
+                       "\n"
+                       "1-2\t" +
+                       input.substr(0, input.size() - 1) +
+                       "\t_\t_\t_\t_\t_\t_\t_\tSpaceAfter=No\n"
+                       "1\t\xe0\xae\xae\xe0\xae\xb0\xe0\xae\x99\xe0\xaf\x8d\xe0\xae\x95\xe0\xae\xb3"
+                       "\xe0\xaf\x8d"
+                       "\t\xe0\xae\xae\xe0\xae\xb0\xe0\xae\xae\xe0\xaf\x8d\tNOUN\tnom|noun|pl\t"
+                       "Case=Nom|Gender=Neut|Number=Plur|Person=3\t_\t_\t_\t_\n"
+                       "2\t\xe0\xae\x89\xe0\xae\xae\xe0\xaf\x8d\t\xe0\xae\x89\xe0\xae\xae\xe0\xaf"
+                       "\x8d\tPART\tconj"
+                       "\t_\t_\t_\t_\t_\n"
+                       "3\t.\t.\tPUNCT\tnul\tPunctType=Peri\t_\t_\t_\t_\n\n");
+}
+
+// Characters that are neither ASCII nor Tamil, each of which once came out cut into bytes.
+TEST_F(FormatsTest, EveryFormatIsValidUtf8WithCharactersFromOutsideTamil) {
+    const std::vector<std::string> characters = {
+        "\xe2\x80\x9c", "\xe2\x80\x9d", "\xe2\x80\x94", "\xe2\x80\xa6",     "\xe2\x82\xb9",
+        "\xc3\xb4",     "\xc3\xa9",     "\xc2\xa0",     "\xf0\x9f\x98\x80", "\xe0\xaf\x90",
+    };
+    const std::string tamil = "\xe0\xae\xae\xe0\xae\xb0\xe0\xae\xae\xe0\xaf\x8d";  // maram
+    for (const auto& c : characters) {
+        const std::string input = c + tamil + c + " " + tamil + c + "12" + c + "\n";
+        for (const char* format : {"records", "tsv", "conllu"}) {
+            const auto out = tag(input, {"--unicode", "--format", format});
+            EXPECT_TRUE(is_valid_utf8(out)) << format << " " << c;
+            EXPECT_NE(out.find(c), std::string::npos) << format << " " << c;
+        }
+    }
 }
 
 TEST_F(FormatsTest, OutputIsTheSameForEveryNumberOfJobs) {

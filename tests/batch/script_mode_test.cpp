@@ -44,16 +44,17 @@ TEST_F(ScriptModeTest, WritesTheFontBytesWithBytes) {
 
 TEST_F(ScriptModeTest, ReportsLinesWithoutRenderingAndFails) {
     const auto a = dir.file("a.txt", "maram\nbus\nnju\n");
-    const auto r = run({"--script", a, "-"}, "ka-ma\npaTi\n");
+    const auto r = run({"--script", a, "-"}, "ka-ma 12%\npaTi\nmaram 3b\n");
     EXPECT_EQ(r.status, 1);
-    // One output line per input line: a failed line stays as an empty line.
-    EXPECT_EQ(r.out, "மரம்\n\n\n\nபடி\n");
+    // One output line per input line: a failed line stays as an empty line. Digits and marks
+    // with no Tamil-script form pass through; a letter without one fails its line.
+    EXPECT_EQ(r.out, "மரம்\n\n\nக-ம 12%\nபடி\n\n");
     EXPECT_EQ(r.err, "moravil: " + a +
                          ":2: no Tamil-script form for 'b' at byte 1\n"
                          "moravil: " +
                          a +
                          ":3: no Tamil-script form for 'nju' at byte 1\n"
-                         "moravil: (standard input):1: no Tamil-script form for '-' at byte 3\n");
+                         "moravil: (standard input):3: no Tamil-script form for 'b' at byte 8\n");
 }
 
 TEST_F(ScriptModeTest, ReadsUnicodeInput) {

@@ -10,7 +10,9 @@ namespace moravil {
 sourced_analysis analyse_word(const lexicon& lex, std::string_view word, std::string_view raw_token,
                               const tagging_layers& layers) {
     if (auto a = rules_analysis(lex, word)) return {std::move(*a), analysis_source::rules};
-    if (auto a = user_tag_lookup(lex, word)) return {std::move(*a), analysis_source::user};
+    // The empty word of a lone mark is the start-up record markit("",[]), the rules' own.
+    if (auto a = user_tag_lookup(lex, word))
+        return {std::move(*a), word.empty() ? analysis_source::rules : analysis_source::user};
     if (layers.extended) {
         if (auto a = extended_analysis(lex, word, raw_token))
             return {std::move(*a), analysis_source::extended};

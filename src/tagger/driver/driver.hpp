@@ -43,8 +43,8 @@ struct tagged_word {
     analysis_source source = analysis_source::rules;
 };
 
-// Receives one word of a sentence: the token as the splitter gave it (see tagged_word) and
-// its analysis with the layer that gave it.
+// Receives one word of a sentence: the token as the splitter gave it (see tagged_word), a view
+// into the sentence where the token stands, and its analysis with the layer that gave it.
 using word_visitor = std::function<void(std::string_view token, const sourced_analysis& analysis)>;
 
 // Tags the words of the sentence one at a time, handing each to visit in order, as

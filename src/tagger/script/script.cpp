@@ -2,6 +2,7 @@
 // the left, and the script form of a sentence's analyses.
 #include "tagger/script/script.hpp"
 
+#include <cctype>
 #include <cstdio>
 #include <utility>
 
@@ -101,10 +102,19 @@ std::optional<piece_step> syllable(std::string_view rest, std::string& out) {
     return piece_step{consonant.size() + vowel.size()};
 }
 
+// Digits and marks are written the same in Tamil text as in the transliteration.
+std::optional<piece_step> digit_or_mark(std::string_view rest, std::string& out) {
+    const auto c = static_cast<unsigned char>(rest.front());
+    if (c <= ' ' || c >= 127 || std::isalpha(c)) return std::nullopt;
+    out.push_back(rest.front());
+    return piece_step{1};
+}
+
 }  // namespace
 
 std::variant<std::string, render_failure> render_script_reason(const lexicon& lex,
-                                                               std::string_view text) {
+                                                               std::string_view text,
+                                                               marks_without_form marks) {
     std::string out;
     std::size_t pos = 0;
     bool apostrophe_ahead = true;
@@ -114,14 +124,16 @@ std::variant<std::string, render_failure> render_script_reason(const lexicon& le
         if (!step) step = pass_through(rest, out);
         if (!step) step = lexicon_numeral(lex, rest, out);
         if (!step) step = syllable(rest, out);
+        if (!step && marks == marks_without_form::pass) step = digit_or_mark(rest, out);
         if (!step) return render_failure{pos, failed_piece(rest)};
         pos += step->length;
     }
     return out;
 }
 
-std::optional<std::string> render_script(const lexicon& lex, std::string_view text) {
-    auto result = render_script_reason(lex, text);
+std::optional<std::string> render_script(const lexicon& lex, std::string_view text,
+                                         marks_without_form marks) {
+    auto result = render_script_reason(lex, text, marks);
     if (auto* bytes = std::get_if<std::string>(&result)) return std::move(*bytes);
     return std::nullopt;
 }

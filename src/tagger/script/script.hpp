@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "tagger/store/lexicon.hpp"
 #include "tagger/store/values.hpp"
@@ -26,12 +27,16 @@ struct render_failure {
 // the pass-through characters are copied, a token with a "num" lexicon record gives the class
 // field of its first such record, and otherwise a syllable (consonant and vowel, longest match)
 // gives its glyph bytes. An empty text gives an empty string.
-std::variant<std::string, render_failure> render_script_reason(const lexicon& lex,
-                                                               std::string_view text);
+// With marks_without_form::pass, an ASCII digit or mark that no earlier step renders is
+// copied as it is instead of failing; letters still fail.
+enum class marks_without_form { fail, pass };
+std::variant<std::string, render_failure> render_script_reason(
+    const lexicon& lex, std::string_view text, marks_without_form marks = marks_without_form::fail);
 
 // The font bytes of the text as render_script_reason gives them; nothing when any piece has
 // no rendering (no partial result).
-std::optional<std::string> render_script(const lexicon& lex, std::string_view text);
+std::optional<std::string> render_script(const lexicon& lex, std::string_view text,
+                                         marks_without_form marks = marks_without_form::fail);
 
 // A short reason for the screen, such as "no Tamil-script form for 'b'".
 std::string render_failure_message(const render_failure& failure);
@@ -86,6 +91,24 @@ struct unicode_error {
 // Tamil signs with no transliteration included. Nothing for invalid UTF-8, with the place and
 // the fault in *error when error is given.
 std::optional<std::string> unicode_to_translit(std::string_view utf8, unicode_error* error);
+
+// The bytes of a text that one character of another text was read from.
+struct source_span {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+};
+
+// A transliteration with, for each of its bytes, the bytes of the Unicode text it was read
+// from: a syllable's letters all come from its consonant and sign, a character passed through
+// from itself.
+struct translit_text {
+    std::string text;
+    std::vector<source_span> source;  // one per byte of text
+};
+
+// The transliteration as unicode_to_translit gives it, with where each byte came from.
+std::optional<translit_text> unicode_to_translit_mapped(std::string_view utf8,
+                                                        unicode_error* error);
 
 // As above, with the fault as one message line ("line 3, byte 7: ...") in *error.
 std::optional<std::string> unicode_to_translit(std::string_view utf8, std::string* error = nullptr);

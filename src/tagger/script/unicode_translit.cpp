@@ -14,9 +14,12 @@ namespace moravil {
 
 namespace {
 
-// A decoded code point.
+// A decoded code point and the bytes of the text it was read from (a composed vowel sign
+// spans both of its parts).
 struct code_point {
     char32_t code;
+    std::size_t begin;
+    std::size_t end;
 };
 
 // The code points of the text without joiners, with decomposed vowel signs composed; nothing
@@ -40,7 +43,7 @@ std::optional<std::vector<code_point>> decode_text(std::string_view text, unicod
             ++line;
             line_start = pos + 1;
         }
-        const code_point p{d->code};
+        const code_point p{d->code, pos, pos + d->length};
         pos += d->length;
         if (p.code == tamil::zero_width_joiner || p.code == tamil::zero_width_non_joiner) continue;
         if (!points.empty()) {
@@ -51,6 +54,7 @@ std::optional<std::vector<code_point>> decode_text(std::string_view text, unicod
                              });
             if (c != tamil::compositions.end()) {
                 points.back().code = c->composed;
+                points.back().end = p.end;
                 continue;
             }
         }
@@ -111,20 +115,29 @@ std::string unicode_error::message() const {
     return "line " + std::to_string(line) + ", byte " + std::to_string(byte) + ": " + what;
 }
 
-std::optional<std::string> unicode_to_translit(std::string_view text, unicode_error* error) {
+std::optional<translit_text> unicode_to_translit_mapped(std::string_view text,
+                                                        unicode_error* error) {
     const auto points = decode_text(text, error);
     if (!points) return std::nullopt;
-    std::string out;
+    translit_text out;
     for (std::size_t i = 0; i < points->size();) {
         const auto& p = (*points)[i];
-        if (const auto c = consonant_of(p.code); !c.empty()) {
-            i += append_consonant_syllable(*points, i, c, out);
-        } else {
-            append_other(p, out);
-            ++i;
-        }
+        std::size_t used = 1;
+        if (const auto c = consonant_of(p.code); !c.empty())
+            used = append_consonant_syllable(*points, i, c, out.text);
+        else
+            append_other(p, out.text);
+        const source_span span{p.begin, (*points)[i + used - 1].end};
+        out.source.resize(out.text.size(), span);
+        i += used;
     }
     return out;
+}
+
+std::optional<std::string> unicode_to_translit(std::string_view text, unicode_error* error) {
+    auto mapped = unicode_to_translit_mapped(text, error);
+    if (!mapped) return std::nullopt;
+    return std::move(mapped->text);
 }
 
 std::optional<std::string> unicode_to_translit(std::string_view text, std::string* error) {

@@ -127,11 +127,13 @@ TEST_F(DriverTest, TheExtendedLayerFillsOnlyTheGapsTheRulesAndUserTagsLeave) {
     };
     using enum analysis_source;
     using row = std::pair<std::string, analysis_source>;
-    EXPECT_EQ(words("maram kirikkeT laamp qzqk", {}),
+    EXPECT_EQ(words("maram kirikkeT laamp qzqk ,", {}),
               (std::vector<row>{{R"(["nom","maram"])", rules},
                                 {R"(["nul","kirikkeT"])", rules},
                                 {R"(["noun","by-hand"])", user},
-                                {R"(["nul","qzqk"])", rules}}));
+                                {R"(["nul","qzqk"])", rules},
+                                // a lone mark's empty analysis is the start-up record's
+                                {"[]", rules}}));
     EXPECT_EQ(words("maram kirikkeT laamp qzqk", with_extended),
               (std::vector<row>{{R"(["nom","maram"])", rules},
                                 {R"(["nom","kirikkeT"])", extended},
