@@ -35,7 +35,13 @@ struct universal_table {
         std::string ending, feats;
     };
     struct case_split_row {
-        std::string tag, surface, upos, feats, lemma, host_tag;
+        std::string tag, from, surface, upos, feats, lemma, host_tag;
+    };
+    struct aspect_row {
+        std::string aspect, place, surface, host_tag, root;
+    };
+    struct aux_tag_row {
+        std::string root, tag, as;
     };
     struct mark_row {
         std::string kind, upos, feats;
@@ -49,6 +55,8 @@ struct universal_table {
     std::vector<clitic_row> clitics;
     std::vector<noun_ending_row> noun_endings;
     std::vector<case_split_row> case_splits;
+    std::vector<aspect_row> aspects;
+    std::vector<aux_tag_row> aux_tags;
     std::vector<mark_row> marks;
 };
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
+#include <utility>
 
 #include "batch/universal_table.hpp"
 #include "tagger/text/utf8.hpp"
@@ -194,12 +196,14 @@ universal_word host_word(const table& t, const lexicon& lex, std::string_view fo
     }
     if (a.size() > 1) {
         if (const auto* word = row_named(t.words, a[1], &table::word_row::stem)) {
-            if (!word->upos.empty()) {
+            // An auxiliary read as a verb form keeps its features; another word has its own.
+            const bool verb_form = (w.upos == "VERB" || w.upos == "AUX") && word->upos == "AUX";
+            if (!word->upos.empty() && !verb_form) {
                 const auto main_feats = feats.text();
                 feats = {};
                 if (word->upos == "PRON") feats.set_only(main_feats, {"Case"});
-                w.upos = word->upos;
             }
+            if (!word->upos.empty()) w.upos = word->upos;
             feats.set(word->feats);
             if (!word->lemma.empty()) w.lemma = word->lemma;
         }
@@ -212,6 +216,117 @@ universal_word host_word(const table& t, const lexicon& lex, std::string_view fo
         feats.set("Polarity=Neg");
     w.feats = feats.text();
     return w;
+}
+
+// True when the further tag after the stem is of the class a case split asks for: "noun" (a
+// noun made an adverb or adjective), "pn" (a participial noun), empty for any.
+bool from_matches(std::string_view from, const word_analysis& a, std::size_t further_end) {
+    if (from.empty()) return true;
+    if (further_end <= 2) return false;
+    if (from == "pn") return pronominal_at(a[2]) != std::string_view::npos;
+    return a[2] == from;
+}
+
+// The length of the suffix at the end of host: the surface, or the surface and a consonant
+// doubled before the next word or a glide before a clitic; 0 when host does not end so.
+std::size_t suffix_length(std::string_view host, std::string_view surface) {
+    if (host.ends_with(surface)) return surface.size();
+    if (host.size() > 1 && std::string_view("kctpvy").find(host.back()) != std::string_view::npos &&
+        host.substr(0, host.size() - 1).ends_with(surface))
+        return surface.size() + 1;
+    return 0;
+}
+
+// A case or derivation that the treebank writes as a word of its own: the host, analysed as
+// the row's host tag (or as the participial noun the analysis names), and the postposition or
+// particle. Empty when no row applies.
+std::vector<universal_word> case_split_words(const table& t, const lexicon& lex,
+                                             std::string_view host, const word_analysis& a,
+                                             std::size_t further_end) {
+    for (const auto& row : t.case_splits) {
+        if (row.tag != a[0] || !from_matches(row.from, a, further_end)) continue;
+        const auto size = suffix_length(host, row.surface);
+        if (size == 0 || host.size() <= size) continue;
+        word_analysis host_analysis;
+        std::size_t host_end = further_end;
+        if (row.host_tag == "=") {
+            host_analysis = {a[2], a[1]};
+            host_analysis.insert(host_analysis.end(), a.begin() + 3, a.end());
+            --host_end;
+        } else {
+            host_analysis = a;
+            host_analysis[0] = row.host_tag;
+        }
+        feature_set feats;
+        feats.set(row.feats);
+        return {host_word(t, lex, host.substr(0, host.size() - size), host_analysis, host_end),
+                {std::string(host.substr(host.size() - size)), row.lemma, row.upos, feats.text(),
+                 row.tag}};
+    }
+    return {};
+}
+
+// The aspect row that ends the main tag, may stand in this place (outermost or inside another
+// auxiliary) and whose auxiliary the form holds after its start, with where that auxiliary
+// begins; nothing when there is none.
+std::optional<std::pair<const table::aspect_row*, std::size_t>> last_aspect(const table& t,
+                                                                            std::string_view tag,
+                                                                            std::string_view form,
+                                                                            bool outermost) {
+    for (const auto& row : t.aspects) {
+        if (!row.place.empty() && (row.place == "outer") != outermost) continue;
+        if (tag.size() <= row.aspect.size() || !tag.ends_with(row.aspect)) continue;
+        const auto at = form.rfind(row.surface);
+        if (at != std::string_view::npos && at > 0) return std::pair{&row, at};
+    }
+    return std::nullopt;
+}
+
+// The main tag less every aspect it ends in: the tense or form of the last auxiliary.
+std::string_view aspect_base(const table& t, std::string_view tag) {
+    for (bool again = true; again;) {
+        again = false;
+        for (const auto& row : t.aspects) {
+            if (tag.size() > row.aspect.size() && tag.ends_with(row.aspect)) {
+                tag.remove_suffix(row.aspect.size());
+                again = true;
+            }
+        }
+    }
+    return tag;
+}
+
+// The tag an auxiliary's own reading is mapped as (uL's finite forms have no tense).
+std::string aux_tag_of(const table& t, std::string_view root, std::string_view tag) {
+    for (const auto& row : t.aux_tags)
+        if (row.root == root && row.tag == tag) return row.as;
+    return std::string(tag);
+}
+
+// A verb form built with auxiliaries (the perfect with uL- or iru-, the passive with paTu-, a
+// negative with illai) as the treebank writes it: the main verb, analysed as the form the
+// aspect row names with the inner aspects (and split again by them), and the auxiliary, which
+// takes the tense and the person tags. An auxiliary read as a verb is AUX. One word when the
+// main tag ends in no aspect or the form holds no auxiliary.
+std::vector<universal_word> verb_words(const table& t, const lexicon& lex, std::string_view form,
+                                       const word_analysis& a, std::size_t further_end,
+                                       bool outermost = true) {
+    const auto found = a.size() > 1 ? last_aspect(t, a[0], form, outermost) : std::nullopt;
+    if (!found) return {host_word(t, lex, form, a, further_end)};
+    const auto [row, at] = *found;
+    const auto base = aspect_base(t, a[0]);
+    const auto inner =
+        std::string_view(a[0]).substr(base.size(), a[0].size() - base.size() - row->aspect.size());
+    auto words = verb_words(t, lex, form.substr(0, at), {row->host_tag + std::string(inner), a[1]},
+                            2, false);
+    word_analysis aux{aux_tag_of(t, row->root, base), row->root};
+    aux.insert(aux.end(), a.begin() + 2, a.begin() + static_cast<std::ptrdiff_t>(further_end));
+    auto word = host_word(t, lex, form.substr(at), aux, aux.size());
+    if (word.upos == "VERB") word.upos = "AUX";
+    word.xpos = a[0];
+    for (std::size_t i = 2; i < further_end; ++i) word.xpos += "|" + a[i];
+    words.push_back(std::move(word));
+    return words;
 }
 
 }  // namespace
@@ -237,19 +352,8 @@ std::vector<universal_word> universal_words(const lexicon& lex, std::string_view
         --further_end;
     }
     if (analysis[0] == "nul") return {{std::string(token), std::string(token), "X", "_", "nul"}};
-    const auto* case_split = row_named(t.case_splits, analysis[0], &table::case_split_row::tag);
-    if (case_split && clitics.empty() && host.size() > case_split->surface.size() &&
-        host.ends_with(case_split->surface)) {
-        host.remove_suffix(case_split->surface.size());
-        auto host_analysis = analysis;
-        host_analysis[0] = case_split->host_tag;
-        feature_set feats;
-        feats.set(case_split->feats);
-        return {host_word(t, lex, host, host_analysis, further_end),
-                {case_split->surface, case_split->lemma, case_split->upos, feats.text(),
-                 case_split->tag}};
-    }
-    std::vector<universal_word> words{host_word(t, lex, host, analysis, further_end)};
+    auto words = case_split_words(t, lex, host, analysis, further_end);
+    if (words.empty()) words = verb_words(t, lex, host, analysis, further_end);
     words.insert(words.end(), clitics.rbegin(), clitics.rend());
     return words;
 }

@@ -106,6 +106,66 @@ TEST(UniversalWords, MapTagsWordClassesAndSplits) {
         {"\xe2\x80\x9c", {"nul", "\xe2\x80\x9c"}, "\xe2\x80\x9c/\xe2\x80\x9c/PUNCT/PunctType=Comm"},
         {"\xe2\x82\xb9", {"nul", "\xe2\x82\xb9"}, "\xe2\x82\xb9/\xe2\x82\xb9/SYM/_"},
         {"qzq", {"nul", "qzq"}, "qzq/qzq/X/_"},
+        // verb forms with auxiliaries: the main verb and each auxiliary, persons on the last
+        {"ceytuLLaar",
+         {"pr_perf", "cey", "3mas.sg"},
+         "ceyt/cey/VERB/Polarity=Pos|VerbForm=Part|Voice=Act + "
+         "uLLaar/uL/AUX/"
+         "Gender=Com|Mood=Ind|Number=Sing|Person=3|Polarity=Pos|Polite=Form|VerbForm=Fin|Voice="
+         "Act"},
+        {"ceyyappaTTuLLatu",
+         {"pr_pass_perf", "cey", "neut.sg"},
+         "ceyyap/cey/VERB/Polarity=Pos|VerbForm=Inf|Voice=Act + "
+         "paTT/paTu/AUX/Polarity=Pos|VerbForm=Part|Voice=Pass + "
+         "uLLatu/uL/AUX/"
+         "Gender=Neut|Mood=Ind|Number=Sing|Person=3|Polarity=Pos|VerbForm=Fin|Voice=Act"},
+        {"ceyyappaTum",
+         {"fut_neut_pass", "cey"},
+         "ceyya/cey/VERB/Polarity=Pos|VerbForm=Inf|Voice=Act + "
+         "ppaTum/paTu/AUX/"
+         "Gender=Neut|Mood=Ind|Number=Sing|Person=3|Polarity=Pos|Tense=Fut|VerbForm=Fin|Voice="
+         "Pass"},
+        {"ceytirundta",
+         {"pa_ajp_perf", "cey"},
+         "ceyt/cey/VERB/Polarity=Pos|VerbForm=Part|Voice=Act + "
+         "irundta/iru/ADJ/Polarity=Pos|Tense=Past|VerbForm=Part"},
+        {"ceyyavillai",
+         {"pr_neg", "cey"},
+         "ceyyav/cey/VERB/Polarity=Pos|VerbForm=Inf|Voice=Act + "
+         "illai/il/AUX/"
+         "Gender=Neut|Mood=Ind|Number=Plur|Person=3|Polarity=Pos|VerbForm=Fin|Voice=Act"},
+        // an aspect whose auxiliary the form does not hold is no split
+        {"ceyttatu",
+         {"pr_perf", "cey", "neut.sg"},
+         "ceyttatu/cey/VERB/"
+         "Gender=Neut|Mood=Ind|Number=Sing|Person=3|Polarity=Pos|Tense=Pres|VerbForm=Fin|Voice="
+         "Act"},
+        // -aaka and -aana after nouns and participial nouns, a doubled consonant kept with them
+        {"maramaakap",
+         {"adv", "maram", "noun"},
+         "maram/maram/NOUN/Case=Nom|Gender=Neut|Number=Sing|Person=3 + aakap/aaku/ADV/_"},
+        {"ceytataaka",
+         {"adv", "cey", "pa_ajp_pn_neut.sg"},
+         "ceytat/cey/VERB/"
+         "Case=Nom|Gender=Neut|Number=Sing|Person=3|Polarity=Pos|Tense=Past|VerbForm=Ger|Voice=Act "
+         "+ aaka/aaka/PART/_"},
+        {"maramaana",
+         {"adj", "maram", "noun"},
+         "maram/maram/NOUN/Case=Nom|Gender=Neut|Number=Sing|Person=3 + aana/aana/PART/_"},
+        {"maramaakavum",
+         {"adv", "maram", "noun", "conj"},
+         "maram/maram/NOUN/Case=Nom|Gender=Neut|Number=Sing|Person=3 + aakav/aaku/ADV/_ + "
+         "um/um/PART/_"},
+        {"marattukkaaka",
+         {"purp", "maram", "noun"},
+         "marattukk/maram/NOUN/Case=Dat|Gender=Neut|Number=Sing|Person=3 + "
+         "aaka/aaku/ADP/AdpType=Post"},
+        {"marattukkaana",
+         {"dat", "maram", "noun", "ajp_aana"},
+         "marattukk/maram/NOUN/Case=Dat|Gender=Neut|Number=Sing|Person=3 + aana/aana/PART/_"},
+        {"maramuTan",
+         {"soc", "maram", "noun"},
+         "maram/maram/NOUN/Case=Nom|Gender=Neut|Number=Sing|Person=3 + uTan/uTan/ADP/AdpType=Post"},
     };
     for (const auto& r : rows) {
         std::string got;
