@@ -28,6 +28,10 @@ bool add_row(universal_table& t, const std::vector<std::string>& f) {
         t.nouns_of.push_back({f[1], f[2], f[3]});
     else if (kind == "person" && n == 4)
         t.persons.push_back({f[1], f[2], f[3]});
+    else if (kind == "verbal-case" && n == 2)
+        t.verbal_cases.push_back(f[1]);
+    else if (kind == "derived" && n == 4)
+        t.derived.push_back({f[1], f[2], f[3]});
     else if (kind == "ending" && n == 3)
         t.endings.push_back({f[1], f[2]});
     else if (kind == "class" && n == 3)

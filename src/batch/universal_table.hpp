@@ -49,6 +49,8 @@ struct universal_table {
     std::vector<tag_row> tags;
     std::vector<tag_row> nouns_of;
     std::vector<person_row> persons;
+    std::vector<tag_row> derived;
+    std::vector<std::string> verbal_cases;
     std::vector<ending_row> endings;
     std::vector<class_row> classes;
     std::vector<word_row> words;

@@ -178,6 +178,26 @@ universal_word host_word(const table& t, const lexicon& lex, std::string_view fo
         }
         feats.set(ending_feats(t, main));
     }
+    // A verbal noun in a case (iTippataRku: the dative of iTippatu) is the verb form; a
+    // participial noun of a person (ceytavan) stays a noun.
+    if (w.upos == "NOUN" && further_end > 2 && a[2].ends_with("pn_neut.sg") &&
+        std::find(t.verbal_cases.begin(), t.verbal_cases.end(), main) != t.verbal_cases.end())
+        if (const auto pn = pronominal_at(a[2]); pn != std::string_view::npos)
+            if (const auto* noun = longest_row(t.nouns_of, std::string_view(a[2]).substr(0, pn))) {
+                const auto case_feats = feats.text();
+                w.upos = noun->upos;
+                feats = {};
+                feats.set(noun->feats);
+                feats.set(ending_feats(t, a[2]));
+                feats.set_only(case_feats, {"Case"});
+            }
+    // A further tag that makes another part of speech of the word (an ordinal number).
+    for (std::size_t i = 2; i < further_end; ++i)
+        if (const auto* d = row_named(t.derived, a[i], &table::tag_row::tag)) {
+            w.upos = d->upos;
+            feats = {};
+            feats.set(d->feats);
+        }
     if (w.upos == "NOUN" && a.size() > 1)
         if (const auto upos = class_upos(t, lex, a[1]); !upos.empty()) w.upos = upos;
     if ((w.upos == "NOUN" || w.upos == "PROPN") && a.size() > 1) {
@@ -351,9 +371,12 @@ std::vector<universal_word> universal_words(const lexicon& lex, std::string_view
         clitics.push_back({c->surface, c->lemma, c->upos, feats.text(), c->tag});
         --further_end;
     }
-    if (analysis[0] == "nul") return {{std::string(token), std::string(token), "X", "_", "nul"}};
-    auto words = case_split_words(t, lex, host, analysis, further_end);
-    if (words.empty()) words = verb_words(t, lex, host, analysis, further_end);
+    std::vector<universal_word> words;
+    // A problem word is mapped by the table too: in running text it is most often a name.
+    if (analysis[0] == "nul") return {host_word(t, lex, token, {"nul", std::string(token)}, 2)};
+    auto host_words = case_split_words(t, lex, host, analysis, further_end);
+    if (host_words.empty()) host_words = verb_words(t, lex, host, analysis, further_end);
+    words.insert(words.end(), host_words.begin(), host_words.end());
     words.insert(words.end(), clitics.rbegin(), clitics.rend());
     return words;
 }

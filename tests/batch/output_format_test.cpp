@@ -105,7 +105,20 @@ TEST(UniversalWords, MapTagsWordClassesAndSplits) {
         {"%", {"nul", "%"}, "%/%/SYM/_"},
         {"\xe2\x80\x9c", {"nul", "\xe2\x80\x9c"}, "\xe2\x80\x9c/\xe2\x80\x9c/PUNCT/PunctType=Comm"},
         {"\xe2\x82\xb9", {"nul", "\xe2\x82\xb9"}, "\xe2\x82\xb9/\xe2\x82\xb9/SYM/_"},
-        {"qzq", {"nul", "qzq"}, "qzq/qzq/X/_"},
+        {"qzq", {"nul", "qzq"}, "qzq/qzq/PROPN/Case=Nom|Gender=Neut|Number=Sing|Person=3"},
+        // a verbal noun in a case is the verb form, an ordinal number an adjective
+        {"ceyvataRku",
+         {"dat", "cey", "fut_ajp_pn_neut.sg"},
+         "ceyvataRku/cey/VERB/"
+         "Case=Dat|Gender=Neut|Number=Sing|Person=3|Polarity=Pos|Tense=Fut|VerbForm=Ger|Voice=Act"},
+        {"ceypavanaal",
+         {"inst", "cey", "fut_ajp_pn_mas.sg"},
+         "ceypavanaal/cey/NOUN/Case=Ins|Gender=Neut|Number=Sing|Person=3"},
+        {"12vatu", {"num", "12", "ord"}, "12vatu/12/ADJ/NumType=Ord"},
+        {"uLLana",
+         {"part", "uLLana"},
+         "uLLana/uL/AUX/"
+         "Gender=Neut|Mood=Ind|Number=Plur|Person=3|Polarity=Pos|VerbForm=Fin|Voice=Act"},
         // verb forms with auxiliaries: the main verb and each auxiliary, persons on the last
         {"ceytuLLaar",
          {"pr_perf", "cey", "3mas.sg"},
