@@ -36,6 +36,11 @@ class feature_set {
             if (const auto it = all.values_.find(std::string(name)); it != all.values_.end())
                 values_[it->first] = it->second;
     }
+    void erase(std::string_view name) { values_.erase(std::string(name)); }
+    bool has(std::string_view name, std::string_view value) const {
+        const auto it = values_.find(std::string(name));
+        return it != values_.end() && it->second == value;
+    }
     std::string text() const {
         std::string out;
         for (const auto& [name, value] : values_) {
@@ -158,6 +163,23 @@ bool adjective_of_noun(const lexicon& lex, const word_analysis& a) {
            lex.first_with_category(a[1], "adj") == nullptr;
 }
 
+// The lemma as the treebank writes it: an adjective in -a of a noun in -am has the noun as its
+// lemma (mukkiya: mukkiyam), and a noun written without the final -u its stem has (a loanword
+// ending in a consonant: kirikkeT of kirikkeTTu) has the form as written.
+std::string treebank_lemma(const lexicon& lex, const universal_word& w, std::string_view form,
+                           const word_analysis& a) {
+    if (a.size() < 2) return w.lemma;
+    const auto& stem = a[1];
+    if (w.upos == "ADJ" && a[0] == "adj" && w.lemma == stem && stem.ends_with('a')) {
+        const auto noun = stem + "m";
+        if (lex.first_with_category(noun, "noun") != nullptr) return noun;
+    }
+    if ((w.upos == "NOUN" || w.upos == "PROPN") && w.lemma == stem && !form.empty() &&
+        (stem == std::string(form) + "u" || stem == std::string(form) + form.back() + "u"))
+        return std::string(form);
+    return w.lemma;
+}
+
 // The host word: main tag, further tags (those not split off) and the host's own form.
 universal_word host_word(const table& t, const lexicon& lex, std::string_view form,
                          const word_analysis& a, std::size_t further_end) {
@@ -228,6 +250,13 @@ universal_word host_word(const table& t, const lexicon& lex, std::string_view fo
             if (!word->lemma.empty()) w.lemma = word->lemma;
         }
     }
+    // Persons in the plural are animate; the polite form is of the singular.
+    if ((w.upos == "NOUN" || w.upos == "PROPN") && feats.has("Gender", "Com") &&
+        feats.has("Number", "Plur")) {
+        feats.erase("Polite");
+        feats.set("Animacy=Anim");
+    }
+    w.lemma = treebank_lemma(lex, w, form, a);
     const bool negative =
         std::any_of(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(further_end),
                     [](const std::string& tag) { return tag.find("neg") != std::string::npos; });

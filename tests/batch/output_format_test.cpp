@@ -37,7 +37,8 @@ std::string_view small_lexicon() {
            "words(\"avar\",\"noun\",\"\",[\"pron\"])\n"
            "words(\"maram\",\"noun\",\"\",[])\n"
            "words(\"vimaanam\",\"noun\",\"\",[])\n"
-           "words(\"nalla\",\"adj\",\"\",[])\n";
+           "words(\"nalla\",\"adj\",\"\",[])\n"
+           "words(\"mukkiyam\",\"noun\",\"\",[])\n";
 }
 
 TEST(UniversalWords, MapTagsWordClassesAndSplits) {
@@ -106,6 +107,18 @@ TEST(UniversalWords, MapTagsWordClassesAndSplits) {
         {"\xe2\x80\x9c", {"nul", "\xe2\x80\x9c"}, "\xe2\x80\x9c/\xe2\x80\x9c/PUNCT/PunctType=Comm"},
         {"\xe2\x82\xb9", {"nul", "\xe2\x82\xb9"}, "\xe2\x82\xb9/\xe2\x82\xb9/SYM/_"},
         {"qzq", {"nul", "qzq"}, "qzq/qzq/PROPN/Case=Nom|Gender=Neut|Number=Sing|Person=3"},
+        // the treebank's lemmas and features: the noun of an adjective in -a, a loanword as
+        // written, persons in the plural animate, -anar polite
+        {"mukkiya", {"adj", "mukkiya"}, "mukkiya/mukkiyam/ADJ/_"},
+        {"kiLap", {"nom", "kiLappu"}, "kiLap/kiLap/NOUN/Case=Nom|Gender=Neut|Number=Sing|Person=3"},
+        {"talaivarkaL",
+         {"nom", "talaivar", "noun", "pl"},
+         "talaivarkaL/talaivar/NOUN/Animacy=Anim|Case=Nom|Gender=Com|Number=Plur|Person=3"},
+        {"vandtanar",
+         {"pa", "vaa", "3pl"},
+         "vandtanar/vaa/VERB/"
+         "Gender=Com|Mood=Ind|Number=Plur|Person=3|Polarity=Pos|Polite=Form|Tense=Past|VerbForm="
+         "Fin|Voice=Act"},
         // a verbal noun in a case is the verb form, an ordinal number an adjective
         {"ceyvataRku",
          {"dat", "cey", "fut_ajp_pn_neut.sg"},
