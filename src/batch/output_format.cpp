@@ -144,12 +144,20 @@ struct conllu_token {
     std::string_view form;
     bool space_after = true;
     const sourced_analysis& result;
+    word_context context;
 };
+
+// True when a mark that ends a clause, or the end of the line, follows the bytes up to end.
+bool clause_ends_after(std::string_view line, std::size_t end) {
+    while (end < line.size() && is_blank(static_cast<unsigned char>(line[end]))) ++end;
+    return end >= line.size() ||
+           std::string_view(".,;:?!").find(line[end]) != std::string_view::npos;
+}
 
 // Appends the lines of one token: one word line, or a multiword token line and its words.
 void append_token(std::string& out, std::uint64_t& id, const lexicon& lex, bool unicode,
                   const conllu_token& t) {
-    const auto words = universal_words(lex, t.token, t.result.analysis);
+    const auto words = universal_words(lex, t.token, t.result.analysis, t.context);
     std::vector<std::string> forms;
     for (const auto& u : words) forms.push_back(written(lex, unicode, u.form));
     const bool split =
@@ -208,7 +216,10 @@ void sentence_writer::add(std::string_view token, const sourced_analysis& result
                 at.end >= line_.size() || is_blank(static_cast<unsigned char>(line_[at.end]));
             const auto form =
                 unicode_ ? token_script(lex_, line_, true, token, at) : std::string(token);
-            append_token(out_, conllu_id_, lex_, unicode_, {token, form, space_after, result});
+            const word_context context{clause_ends_after(line_, at.end), previous_tag_};
+            append_token(out_, conllu_id_, lex_, unicode_,
+                         {token, form, space_after, result, context});
+            previous_tag_ = analysis.empty() ? std::string() : analysis[0];
             break;
         }
     }

@@ -49,6 +49,7 @@ class sentence_writer {
     bool unicode_;
     std::uint64_t words_ = 0;
     std::uint64_t conllu_id_ = 0;  // the last syntactic word's number
+    std::string previous_tag_;     // the main tag of the word before, for CoNLL-U
 };
 
 // The universal part of speech and the morphological features of the first syntactic word of

@@ -28,6 +28,12 @@ bool add_row(universal_table& t, const std::vector<std::string>& f) {
         t.nouns_of.push_back({f[1], f[2], f[3]});
     else if (kind == "person" && n == 4)
         t.persons.push_back({f[1], f[2], f[3]});
+    else if (kind == "clause-end" && n == 3)
+        t.clause_ends.push_back({f[1], f[2]});
+    else if (kind == "after" && n == 3)
+        t.after_tags.push_back({f[1], f[2]});
+    else if (kind == "whole" && n == 2)
+        t.wholes.push_back(f[1]);
     else if (kind == "verbal-case" && n == 2)
         t.verbal_cases.push_back(f[1]);
     else if (kind == "derived" && n == 4)

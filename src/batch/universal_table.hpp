@@ -51,6 +51,9 @@ struct universal_table {
     std::vector<person_row> persons;
     std::vector<tag_row> derived;
     std::vector<std::string> verbal_cases;
+    std::vector<std::string> wholes;
+    std::vector<ending_row> clause_ends;
+    std::vector<ending_row> after_tags;
     std::vector<ending_row> endings;
     std::vector<class_row> classes;
     std::vector<word_row> words;

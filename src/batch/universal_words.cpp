@@ -378,11 +378,9 @@ std::vector<universal_word> verb_words(const table& t, const lexicon& lex, std::
     return words;
 }
 
-}  // namespace
-
-std::vector<universal_word> universal_words(const lexicon& lex, std::string_view token,
-                                            const word_analysis& analysis) {
-    const auto& t = shipped_universal_table();
+// The words of a token by the table, without regard to the words around it.
+std::vector<universal_word> mapped_words(const table& t, const lexicon& lex, std::string_view token,
+                                         const word_analysis& analysis) {
     // Numbers and marks are NUM, PUNCT or SYM whatever the analysis.
     if (const auto kind = mark_kind(token); !kind.empty())
         return {mark_word(t, token, kind, analysis)};
@@ -391,7 +389,9 @@ std::vector<universal_word> universal_words(const lexicon& lex, std::string_view
     std::vector<universal_word> clitics;
     std::string_view host = token;
     std::size_t further_end = analysis.size();
-    while (further_end > 2) {
+    const bool whole = analysis.size() > 1 &&
+                       std::find(t.wholes.begin(), t.wholes.end(), analysis[1]) != t.wholes.end();
+    while (further_end > 2 && !whole) {
         const auto* c = row_named(t.clitics, analysis[further_end - 1], &table::clitic_row::tag);
         if (!c || host.size() <= c->surface.size() || !host.ends_with(c->surface)) break;
         host.remove_suffix(c->surface.size());
@@ -407,6 +407,28 @@ std::vector<universal_word> universal_words(const lexicon& lex, std::string_view
     if (host_words.empty()) host_words = verb_words(t, lex, host, analysis, further_end);
     words.insert(words.end(), host_words.begin(), host_words.end());
     words.insert(words.end(), clitics.rbegin(), clitics.rend());
+    return words;
+}
+
+}  // namespace
+
+std::vector<universal_word> universal_words(const lexicon& lex, std::string_view token,
+                                            const word_analysis& given,
+                                            const word_context& context) {
+    const auto& t = shipped_universal_table();
+    // A form that is a participle before a noun and finite at the end of a clause is mapped
+    // as the finite form there.
+    word_analysis analysis = given;
+    if (context.ends_clause && !analysis.empty())
+        if (const auto* row = row_named(t.clause_ends, analysis[0], &table::ending_row::tag))
+            analysis[0] = row->feats;
+    auto words = mapped_words(t, lex, token, analysis);
+    // A verb right after a verbal participle is the auxiliary of that verb (a verbal noun in
+    // a case stays the verb).
+    if (const auto* row = row_named(t.after_tags, context.previous_tag, &table::ending_row::tag);
+        row && words.size() == 1 && words.front().upos == "VERB" &&
+        words.front().feats.find("Case=") == std::string::npos)
+        words.front().upos = row->feats;
     return words;
 }
 

@@ -25,7 +25,15 @@ struct universal_word {
 // clitic split off the end of the token (the last further tags, when the table writes them as
 // words and the token ends in their surface form). A token with no analysis or a problem word
 // that is a number or a mark is NUM, PUNCT or SYM whatever the tags say.
+// What the words around a token tell its mapping: whether it ends a clause (a mark or the end
+// of the line follows it) and the main tag of the token before it (empty for none).
+struct word_context {
+    bool ends_clause = false;
+    std::string_view previous_tag;
+};
+
 std::vector<universal_word> universal_words(const lexicon& lex, std::string_view token,
-                                            const word_analysis& analysis);
+                                            const word_analysis& analysis,
+                                            const word_context& context = {});
 
 }  // namespace moravil::batch

@@ -203,6 +203,28 @@ TEST(UniversalWords, MapTagsWordClassesAndSplits) {
     }
 }
 
+TEST(UniversalWords, TheWordsAroundATokenDecideWhatItsFormIs) {
+    const record_store store;
+    const auto upos_feats = [&](std::string_view token, const word_analysis& a,
+                                const word_context& context) {
+        const auto words = universal_words(store.lex(), token, a, context);
+        return words.front().upos + "/" + words.front().feats;
+    };
+    // the future in -um: a participle before its noun, finite before a mark or the line's end
+    EXPECT_EQ(upos_feats("ceyyum", {"fut_neut", "cey"}, {}),
+              "ADJ/Polarity=Pos|Tense=Fut|VerbForm=Part");
+    EXPECT_EQ(upos_feats("ceyyum", {"fut_neut", "cey"}, {true, ""}),
+              "VERB/Gender=Neut|Mood=Ind|Number=Sing|Person=3|Polarity=Pos|Tense=Fut|VerbForm=Fin|"
+              "Voice=Act");
+    // a verb after a verbal participle is its auxiliary; after a noun it stays a verb
+    EXPECT_EQ(upos_feats("koNTu", {"avp", "koL"}, {false, "avp"}),
+              "AUX/Polarity=Pos|VerbForm=Part|Voice=Act");
+    EXPECT_EQ(upos_feats("koNTu", {"avp", "koL"}, {false, "nom"}),
+              "VERB/Polarity=Pos|VerbForm=Part|Voice=Act");
+    // a noun after a participle is no auxiliary
+    EXPECT_EQ(upos_feats("maram", {"nom", "maram"}, {false, "avp"}).substr(0, 5), "NOUN/");
+}
+
 TEST(UniversalTable, TheShippedTableParsesAndBadRowsAreNamed) {
     EXPECT_TRUE(std::holds_alternative<universal_table>(
         parse_universal_table(shipped_universal_table_text())));
