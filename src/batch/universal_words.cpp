@@ -237,7 +237,10 @@ universal_word host_word(const table& t, const lexicon& lex, std::string_view fo
         }
     }
     if (a.size() > 1) {
-        if (const auto* word = row_named(t.words, a[1], &table::word_row::stem)) {
+        const auto* word = row_named(t.words, a[1], &table::word_row::stem);
+        // The emphatic particle taan is no pronoun.
+        if (word && w.upos == "PART" && word->upos == "PRON") word = nullptr;
+        if (word) {
             // An auxiliary read as a verb form keeps its features; another word has its own.
             const bool verb_form = (w.upos == "VERB" || w.upos == "AUX") && word->upos == "AUX";
             if (!word->upos.empty() && !verb_form) {

@@ -119,6 +119,12 @@ TEST(UniversalWords, MapTagsWordClassesAndSplits) {
          "vandtanar/vaa/VERB/"
          "Gender=Com|Mood=Ind|Number=Plur|Person=3|Polarity=Pos|Polite=Form|Tense=Past|VerbForm="
          "Fin|Voice=Act"},
+        // the emphatic particle taan is no pronoun; the pronoun taan is
+        {"taan", {"part", "taan"}, "taan/taan/PART/_"},
+        {"tanatu",
+         {"gen", "taan"},
+         "tanatu/taan/PRON/"
+         "Animacy=Anim|Case=Gen|Gender=Com|Number=Sing|Person=3|PronType=Prs|Reflex=Yes"},
         // a verbal noun in a case is the verb form, an ordinal number an adjective
         {"ceyvataRku",
          {"dat", "cey", "fut_ajp_pn_neut.sg"},
