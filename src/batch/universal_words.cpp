@@ -187,7 +187,11 @@ universal_word host_word(const table& t, const lexicon& lex, std::string_view fo
     for (std::size_t i = 2; i < further_end; ++i) w.xpos += "|" + a[i];
     feature_set feats;
     const auto& main = a[0];
-    const auto* row = tag_row_of(t, adjective_of_noun(lex, a) ? "adj.noun" : main);
+    // The adjective of a name in -aa is written in -a (indtiya of indtiyaa): the name.
+    const bool of_name = a[0] == "adj" && a.size() > 1 && a[1].ends_with('a') &&
+                         class_upos(t, lex, a[1] + "a") == "PROPN";
+    if (of_name) w.lemma = a[1] + "a";
+    const auto* row = tag_row_of(t, adjective_of_noun(lex, a) || of_name ? "adj.noun" : main);
     if (row) {
         w.upos = row->upos;
         feats.set(row->feats);

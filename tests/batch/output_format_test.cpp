@@ -34,6 +34,7 @@ bool is_valid_utf8(std::string_view text) {
 // A lexicon with a proper noun, a pronoun and a common noun, as the shipped lexicon marks them.
 std::string_view small_lexicon() {
     return "words(\"cennai\",\"noun\",\"\",[\"propn\"])\n"
+           "words(\"ilangkaa\",\"noun\",\"\",[\"propn\"])\n"
            "words(\"avar\",\"noun\",\"\",[\"pron\"])\n"
            "words(\"maram\",\"noun\",\"\",[])\n"
            "words(\"vimaanam\",\"noun\",\"\",[])\n"
@@ -119,6 +120,8 @@ TEST(UniversalWords, MapTagsWordClassesAndSplits) {
          "vandtanar/vaa/VERB/"
          "Gender=Com|Mood=Ind|Number=Plur|Person=3|Polarity=Pos|Polite=Form|Tense=Past|VerbForm="
          "Fin|Voice=Act"},
+        // the adjective of a name in -aa is the name
+        {"ilangka", {"adj", "ilangka"}, "ilangka/ilangkaa/PROPN/Gender=Neut|Number=Sing|Person=3"},
         // the emphatic particle taan is no pronoun; the pronoun taan is
         {"taan", {"part", "taan"}, "taan/taan/PART/_"},
         {"tanatu",
