@@ -175,7 +175,8 @@ TEST(UniversalWords, MapTagsWordClassesAndSplits) {
          "ceyttatu/cey/VERB/"
          "Gender=Neut|Mood=Ind|Number=Sing|Person=3|Polarity=Pos|Tense=Pres|VerbForm=Fin|Voice="
          "Act"},
-        // -aaka and -aana after nouns and participial nouns, a doubled consonant kept with them
+        // -aaka and -aana after nouns and participial nouns, a doubled consonant kept with them;
+        // -aaka before -um a particle
         {"maramaakap",
          {"adv", "maram", "noun"},
          "maram/maram/NOUN/Case=Nom|Gender=Neut|Number=Sing|Person=3 + aakap/aaku/ADV/_"},
@@ -189,7 +190,7 @@ TEST(UniversalWords, MapTagsWordClassesAndSplits) {
          "maram/maram/NOUN/Case=Nom|Gender=Neut|Number=Sing|Person=3 + aana/aana/PART/_"},
         {"maramaakavum",
          {"adv", "maram", "noun", "conj"},
-         "maram/maram/NOUN/Case=Nom|Gender=Neut|Number=Sing|Person=3 + aakav/aaku/ADV/_ + "
+         "maram/maram/NOUN/Case=Nom|Gender=Neut|Number=Sing|Person=3 + aakav/aaku/PART/_ + "
          "um/um/PART/_"},
         {"marattukkaaka",
          {"purp", "maram", "noun"},
