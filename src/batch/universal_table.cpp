@@ -32,6 +32,8 @@ bool add_row(universal_table& t, const std::vector<std::string>& f) {
         t.clause_ends.push_back({f[1], f[2]});
     else if (kind == "after" && n == 3)
         t.after_tags.push_back({f[1], f[2]});
+    else if (kind == "whole-tag" && n == 2)
+        t.whole_tags.push_back(f[1]);
     else if (kind == "whole" && n == 2)
         t.wholes.push_back(f[1]);
     else if (kind == "verbal-case" && n == 2)

@@ -52,6 +52,7 @@ struct universal_table {
     std::vector<tag_row> derived;
     std::vector<std::string> verbal_cases;
     std::vector<std::string> wholes;
+    std::vector<std::string> whole_tags;
     std::vector<ending_row> clause_ends;
     std::vector<ending_row> after_tags;
     std::vector<ending_row> endings;

@@ -367,7 +367,10 @@ std::string aux_tag_of(const table& t, std::string_view root, std::string_view t
 std::vector<universal_word> verb_words(const table& t, const lexicon& lex, std::string_view form,
                                        const word_analysis& a, std::size_t further_end,
                                        bool outermost = true) {
-    const auto found = a.size() > 1 ? last_aspect(t, a[0], form, outermost) : std::nullopt;
+    const bool whole =
+        std::find(t.whole_tags.begin(), t.whole_tags.end(), a[0]) != t.whole_tags.end();
+    const auto found =
+        a.size() > 1 && !whole ? last_aspect(t, a[0], form, outermost) : std::nullopt;
     if (!found) return {host_word(t, lex, form, a, further_end)};
     const auto [row, at] = *found;
     const auto base = aspect_base(t, a[0]);

@@ -169,6 +169,10 @@ TEST(UniversalWords, MapTagsWordClassesAndSplits) {
          "ceyyav/cey/VERB/Polarity=Pos|VerbForm=Inf|Voice=Act + "
          "illai/il/AUX/"
          "Gender=Neut|Mood=Ind|Number=Plur|Person=3|Polarity=Pos|VerbForm=Fin|Voice=Act"},
+        // the passive participle is one word
+        {"ceyyappaTTa",
+         {"pa_ajp_pass", "cey"},
+         "ceyyappaTTa/cey/ADJ/Polarity=Pos|Tense=Past|VerbForm=Part"},
         // an aspect whose auxiliary the form does not hold is no split
         {"ceyttatu",
          {"pr_perf", "cey", "neut.sg"},
