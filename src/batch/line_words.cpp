@@ -28,8 +28,9 @@ std::string_view without_trailing_blank_bytes(std::string_view text) {
 }
 
 // The bytes of the Unicode line that the transliterated bytes [begin, end) were read from; an
-// empty span stands where the byte at begin came from.
+// empty span stands where the byte at begin came from. Without the places, an empty span.
 source_span source_of(const translit_text& line, source_span span) {
+    if (line.source.empty()) return {};  // the places were not kept
     if (span.begin == span.end) {
         std::size_t at = 0;
         if (span.begin < line.source.size())

@@ -22,7 +22,8 @@ bool tag_translit_line(const lexicon& lex, std::string_view line, word_cache* ca
                        const tagging_layers& layers, const placed_word_visitor& visit);
 
 // Tags a line read from Unicode Tamil, given as its transliteration with the source of each
-// byte, word by word; the spans index the Unicode line. A character the transliteration kept
+// byte, word by word; the spans index the Unicode line (all are empty when the line comes
+// without its sources). A character the transliteration kept
 // as it was (not ASCII, not Tamil: quotation marks, dashes, currency signs, accented letters)
 // is a word of its own, whole; the stretches between such characters are tagged as the driver
 // tags text.

@@ -37,7 +37,9 @@ std::size_t format_line(std::string& out, const lexicon& lex, output_format form
     };
     if (unicode != nullptr) {
         // A line that is not valid UTF-8 is tagged as empty and reported after its file.
-        if (const auto converted = unicode->convert(number, line))
+        // Only tsv and CoNLL-U write a word's own characters: the records need no places.
+        const bool with_source = format != output_format::records;
+        if (const auto converted = unicode->convert(number, line, with_source))
             tag_unicode_line(lex, *converted, &cache, layers, write);
     } else {
         tag_translit_line(lex, line, &cache, layers, write);

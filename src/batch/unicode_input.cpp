@@ -7,9 +7,15 @@
 
 namespace moravil::batch {
 
-std::optional<translit_text> unicode_input::convert(std::uint64_t number, std::string_view line) {
+std::optional<translit_text> unicode_input::convert(std::uint64_t number, std::string_view line,
+                                                    bool with_source) {
     unicode_error error;
-    auto translit = unicode_to_translit_mapped(line, &error);
+    std::optional<translit_text> translit;
+    if (with_source) {
+        translit = unicode_to_translit_mapped(line, &error);
+    } else if (auto text = unicode_to_translit(line, &error)) {
+        translit = translit_text{std::move(*text), {}};
+    }
     if (!translit) {
         const std::lock_guard lock(mutex_);
         faults_.push_back({number, "byte " + std::to_string(error.byte) + ": " + error.what});

@@ -17,10 +17,11 @@ namespace moravil::batch {
 
 class unicode_input {
   public:
-    // The transliteration of the line with the given number and the source of each of its
-    // bytes; nothing when the line is not
+    // The transliteration of the line with the given number, and the source of each of its
+    // bytes when with_source is set (else the source is empty); nothing when the line is not
     // valid UTF-8, in which case the fault is kept. Safe to call from several threads.
-    std::optional<translit_text> convert(std::uint64_t number, std::string_view line);
+    std::optional<translit_text> convert(std::uint64_t number, std::string_view line,
+                                         bool with_source);
 
     // Writes every kept fault to standard error, in line order, as
     // "moravil: FILE:LINE: byte B: invalid UTF-8 byte XX", where LINE is the line number less

@@ -115,8 +115,12 @@ std::string unicode_error::message() const {
     return "line " + std::to_string(line) + ", byte " + std::to_string(byte) + ": " + what;
 }
 
-std::optional<translit_text> unicode_to_translit_mapped(std::string_view text,
-                                                        unicode_error* error) {
+namespace {
+
+// The transliteration of the text, with the source of each byte when with_source is set (the
+// places take 16 bytes for each byte of the transliteration, so they are kept only on demand).
+std::optional<translit_text> transliterate(std::string_view text, unicode_error* error,
+                                           bool with_source) {
     const auto points = decode_text(text, error);
     if (!points) return std::nullopt;
     translit_text out;
@@ -127,17 +131,24 @@ std::optional<translit_text> unicode_to_translit_mapped(std::string_view text,
             used = append_consonant_syllable(*points, i, c, out.text);
         else
             append_other(p, out.text);
-        const source_span span{p.begin, (*points)[i + used - 1].end};
-        out.source.resize(out.text.size(), span);
+        if (with_source)
+            out.source.resize(out.text.size(), source_span{p.begin, (*points)[i + used - 1].end});
         i += used;
     }
     return out;
 }
 
+}  // namespace
+
+std::optional<translit_text> unicode_to_translit_mapped(std::string_view text,
+                                                        unicode_error* error) {
+    return transliterate(text, error, true);
+}
+
 std::optional<std::string> unicode_to_translit(std::string_view text, unicode_error* error) {
-    auto mapped = unicode_to_translit_mapped(text, error);
-    if (!mapped) return std::nullopt;
-    return std::move(mapped->text);
+    auto plain = transliterate(text, error, false);
+    if (!plain) return std::nullopt;
+    return std::move(plain->text);
 }
 
 std::optional<std::string> unicode_to_translit(std::string_view text, std::string* error) {
