@@ -1,0 +1,122 @@
+#include "tagger/guess/guess.hpp"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "tagger/guess/ending_table.hpp"
+#include "tagger/guess/name_sounds.hpp"
+#include "tagger/nouns/noun_stems.hpp"
+#include "tagger/text/text.hpp"
+#include "tagger/words/core_analysis.hpp"
+
+namespace moravil {
+
+namespace {
+
+// The letters a guessed stem keeps at least in front of its ending.
+constexpr std::size_t shortest_stem = 2;
+
+// A clitic the guesser takes off an unknown word: the ending it is recognised by, how many of
+// its letters go (a glide before "ee" stays with the host, whose joined form it is) and its tag.
+struct guessed_clitic {
+    std::string_view ending;
+    std::size_t removed;
+    std::string_view tag;
+};
+
+// Only the clitics that a name or an unknown noun rarely ends in by itself; the first that
+// the word ends in is taken.
+constexpr std::array<guessed_clitic, 5> guessed_clitics = {{
+    {"aavatu", 6, "conces"},
+    {"taan", 4, "empt"},
+    {"yee", 2, "empe"},
+    {"vee", 2, "empe"},
+    {"um", 2, "conj"},
+}};
+
+constexpr std::array<std::string_view, 5> long_vowels = {"aa", "ii", "uu", "ee", "oo"};
+
+bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// The short vowels a native word ends in, after which a final stop is a sandhi mark.
+bool is_native_final_vowel(char c) {
+    return std::string_view("aiu").find(c) != std::string_view::npos;
+}
+
+// The word the guesser reads: a final stop the splitter took for a sandhi mark is given back
+// when a long vowel, a consonant, e or o stands before it (paraak, esTeeT, limiTeT), as in
+// loanwords; after a, i or u, where native words end, it is the mark itself (eTukkap).
+std::string_view word_to_guess(std::string_view word, std::string_view raw_token) {
+    if (raw_token.size() != word.size() + 1 || raw_token.size() < 3) return word;
+    if (std::string_view("kctTp").find(raw_token.back()) == std::string_view::npos) return word;
+    const auto before = raw_token.substr(raw_token.size() - 3, 2);
+    const bool keeps = is_member(before, long_vowels) || !is_native_final_vowel(before.back());
+    return keeps ? raw_token : word;
+}
+
+// The host of the word's clitic restored to the form it has alone, and the clitic's tag;
+// nothing when the word ends in none of the guessed clitics.
+struct host_and_clitic {
+    std::string host;
+    std::string_view tag;
+};
+std::optional<host_and_clitic> strip_guessed_clitic(const lexicon& lex, std::string_view word) {
+    for (const auto& c : guessed_clitics) {
+        if (!word.ends_with(c.ending) || word.size() < c.removed + shortest_stem) continue;
+        const auto remainder = word.substr(0, word.size() - c.removed);
+        auto host = noun_from_joined(lex, remainder).value_or(std::string(remainder));
+        return host_and_clitic{std::move(host), c.tag};
+    }
+    return std::nullopt;
+}
+
+// The reading of the first row of the ending table that the host ends in, keeping at least
+// the shortest stem; nothing when none fits.
+std::optional<word_analysis> ending_reading(std::string_view host) {
+    for (const auto& row : guess::ending_table) {
+        if (!host.ends_with(row.ending) || host.size() < row.ending.size() + shortest_stem)
+            continue;
+        word_analysis a{std::string(row.tag),
+                        concat({host.substr(0, host.size() - row.ending.size()), row.stem_ending})};
+        if (!row.further.empty()) a.emplace_back(row.further);
+        return a;
+    }
+    return std::nullopt;
+}
+
+// Whether the word holds one of the sounds that mark a name: a letter sequence anywhere, or at
+// the start ("^") or the end ("$") of the word.
+bool has_name_sound(std::string_view word) {
+    return std::any_of(guess::name_sounds.begin(), guess::name_sounds.end(), [&](auto sound) {
+        if (sound.starts_with('^')) return word.starts_with(sound.substr(1));
+        if (sound.ends_with('$')) return word.ends_with(sound.substr(0, sound.size() - 1));
+        return word.find(sound) != std::string_view::npos;
+    });
+}
+
+// The reading of a word with no ending the guesser knows: a nominative noun, and a name when
+// it holds a sound that marks names and ends in no case suffix of the rules.
+word_analysis bare_reading(std::string_view word) {
+    word_analysis a{"nom", std::string(word)};
+    if (has_name_sound(word) && !ends_with_any(word, case_suffixes)) a.emplace_back("propn");
+    return a;
+}
+
+}  // namespace
+
+std::optional<word_analysis> guessed_analysis(const lexicon& lex, std::string_view word,
+                                              std::string_view raw_token) {
+    const auto seen = word_to_guess(word, raw_token);
+    if (seen.size() < shortest_stem || !std::all_of(seen.begin(), seen.end(), is_letter))
+        return std::nullopt;
+    const auto clitic = strip_guessed_clitic(lex, seen);
+    const std::string_view host = clitic ? std::string_view(clitic->host) : seen;
+    auto a = ending_reading(host);
+    if (!a) a = clitic ? word_analysis{"nom", std::string(host)} : bare_reading(host);
+    if (clitic) a->emplace_back(clitic->tag);
+    a->emplace_back("guess");
+    return a;
+}
+
+}  // namespace moravil
