@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Derive the guesser's table of endings from a hand-annotated token table.
 
-usage: guess_endings.py [TABLE] | clang-format --assume-filename=x.hpp \
+usage: guess_endings.py [TABLE [LEXICON]] | clang-format --assume-filename=x.hpp \
            > src/tagger/guess/ending_table.hpp
 
-TABLE is a token table as in ../shared/corpus/ud-tamil-dev.tsv (the default). For every
+TABLE is a token table as in ../shared/corpus/ud-tamil-dev.tsv (the default), LEXICON a record
+file as data/mywords.dat (the default). For every
 annotated noun, proper noun and verb written as one syntactic word, the form and its lemma are
 split where they first differ: the rest of the form is an ending, the rest of the lemma what
 the stem ends in instead (marattil, maram: "ttil" for "m"), and the case, tense, person and
@@ -13,14 +14,19 @@ right for more of the tokens that end in it than the whole word as a nominative 
 for at least MIN_COUNT tokens and MIN_SHARE of those in the ending. Forms are read as the
 guesser sees them, without a final sandhi stop. The table is printed in the order the guesser asks it: the
 reading right for the largest share of the tokens in its ending first, then the longer ending.
-Only endings and tags are printed, never a word of the corpus.
+The conjugation classes follow, most frequent first: the classes of the lexicon verbs that
+the annotated verbs of the table are forms of, counted by token. Only endings, tags and class
+codes are printed, never a word of the corpus.
 """
 import collections
 import os
+import re
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DEFAULT_TABLE = os.path.join(HERE, "..", "..", "shared", "corpus", "ud-tamil-dev.tsv")
+DEFAULT_LEXICON = os.path.join(HERE, "..", "data", "mywords.dat")
+VERB_RECORD = re.compile(r'^words\("([^"]*)","(tr|intr)","([^"]*)"')
 MIN_COUNT = 3
 MIN_STEM = 2  # letters a guessed stem keeps at least
 MIN_SHARE = 0.25  # of the tokens in the ending that the reading is right for
@@ -44,7 +50,7 @@ def person_tag(f):
     return None
 
 
-def tags_of(upos, feats):
+def tags_of(form, upos, feats):
     """The main tag and further tags the tagger gives such a word, or None."""
     f = dict(kv.split("=", 1) for kv in feats.split("|") if "=" in kv)
     if upos in ("NOUN", "PROPN"):
@@ -54,16 +60,16 @@ def tags_of(upos, feats):
         return (case, "pl" if f.get("Number") == "Plur" else "")
     if upos != "VERB":
         return None
-    form, tense = f.get("VerbForm"), TENSES.get(f.get("Tense"))
-    if form == "Inf":
+    verb_form, tense = f.get("VerbForm"), TENSES.get(f.get("Tense"))
+    if verb_form == "Inf":
         return ("inf", "")
-    if form == "Part":
+    if verb_form == "Part":
         if f.get("Polarity") == "Neg":
-            return ("neg.ajp", "")
+            return ("avpneg" if form.endswith("mal") else "neg.ajp", "")
         return (tense + "_ajp", "") if tense else ("avp", "")
-    if form == "Fin" and f.get("Mood") == "Cnd":
+    if verb_form == "Fin" and f.get("Mood") == "Cnd":
         return ("cond", "")
-    if form == "Fin" and tense:
+    if verb_form == "Fin" and tense:
         person = person_tag(f)
         return (tense, person) if person else None
     return None
@@ -91,8 +97,21 @@ def common_prefix(a, b):
     return n
 
 
+def verb_classes(path):
+    """The class of every verb of the lexicon, its first record's."""
+    out = {}
+    with open(path, encoding="latin-1") as f:
+        for line in f:
+            m = VERB_RECORD.match(line)
+            if m and m.group(3):
+                out.setdefault(m.group(1), m.group(3))
+    return out
+
+
 def main():
     path = sys.argv[1] if len(sys.argv) > 1 else DEFAULT_TABLE
+    classes_of = verb_classes(sys.argv[2] if len(sys.argv) > 2 else DEFAULT_LEXICON)
+    class_count = collections.Counter()
     tokens = []
     with open(path, encoding="utf-8") as f:
         next(f)
@@ -100,13 +119,15 @@ def main():
             if line.startswith("#"):
                 continue
             form, _, lemma, upos, feats, parts = line.rstrip("\n").split("\t")
+            if upos == "VERB" and lemma in classes_of:
+                class_count[classes_of[lemma]] += 1
             if "+" in parts or not form.isalpha():
                 continue
             tokens.append((seen_word(form), lemma, upos, feats))
 
     readings = collections.Counter()  # (ending, stem ending, tag, further) -> right tokens
     for form, lemma, upos, feats in tokens:
-        tags = tags_of(upos, feats)
+        tags = tags_of(form, upos, feats)
         if not tags or form == lemma:
             continue
         n = common_prefix(form, lemma)
@@ -118,7 +139,7 @@ def main():
     bare_nominative = collections.Counter()
     endings = {r[0] for r in readings}
     for form, lemma, upos, feats in tokens:
-        tags = tags_of(upos, feats)
+        tags = tags_of(form, upos, feats)
         for k in range(1, len(form)):
             e = form[k:]
             if e in endings:
@@ -141,6 +162,7 @@ def main():
     print("#pragma once")
     print()
     print("#include <array>")
+    print("#include <string_view>")
     print()
     print('#include "tagger/guess/guessed_ending.hpp"')
     print()
@@ -151,6 +173,13 @@ def main():
         print('    {"%s", "%s", "%s", "%s"},  // %.3f %d' % (ending, stem, tag, further, -share,
                                                           right))
     print("}};")
+    print()
+    classes = sorted(class_count.items(), key=lambda kv: (-kv[1], kv[0]))
+    print("// The conjugation classes, the most frequent first; the count of verb tokens follows.")
+    print("inline constexpr std::array<std::string_view, %d> class_order = {" % len(classes))
+    for code, k in classes:
+        print('    "%s",  // %d' % (code, k))
+    print("};")
     print()
     print("}  // namespace moravil::guess")
     return 0

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "tagger/guess/guessed_ending.hpp"
 
@@ -61,10 +62,31 @@ inline constexpr std::array<guessed_ending, 53> ending_table = {{
     {"Taar", "u", "pa", "3pl"},        // 0.400 4
     {"yum", "", "fut", "neut.sg"},     // 0.385 5
     {"kiRatu", "", "pr", "neut.sg"},   // 0.333 10
-    {"aamal", "u", "neg.ajp", ""},     // 0.333 3
+    {"aamal", "u", "avpneg", ""},      // 0.333 3
     {"ndtu", "", "avp", ""},           // 0.329 23
     {"kku", "", "dat", ""},            // 0.285 39
     {"RRu", "l", "avp", ""},           // 0.273 6
 }};
+
+// The conjugation classes, the most frequent first; the count of verb tokens follows.
+inline constexpr std::array<std::string_view, 17> class_order = {
+    "3",   // 268
+    "6",   // 241
+    "4",   // 86
+    "4a",  // 47
+    "2",   // 42
+    "7",   // 38
+    "1",   // 25
+    "2b",  // 20
+    "5d",  // 20
+    "5g",  // 19
+    "2d",  // 15
+    "1b",  // 14
+    "5c",  // 10
+    "5f",  // 10
+    "5b",  // 9
+    "3b",  // 2
+    "5a",  // 1
+};
 
 }  // namespace moravil::guess

@@ -8,6 +8,7 @@
 #include "tagger/guess/name_sounds.hpp"
 #include "tagger/nouns/noun_stems.hpp"
 #include "tagger/text/text.hpp"
+#include "tagger/verbs/principal_parts.hpp"
 #include "tagger/words/core_analysis.hpp"
 
 namespace moravil {
@@ -71,14 +72,49 @@ std::optional<host_and_clitic> strip_guessed_clitic(const lexicon& lex, std::str
     return std::nullopt;
 }
 
+// A verb form and the principal parts it may be built on: the whole form is the part (an
+// infinitive, a verbal participle) or starts with it (a past or future stem before its
+// personal ending). A past may also start with the verbal participle, as the neuter past of
+// the classes whose participle ends in i does (toTangkiyatu).
+struct verb_part_rule {
+    std::string_view tag;
+    std::array<principal_part, 2> parts;
+    bool whole_form;
+};
+constexpr std::array<verb_part_rule, 5> verb_part_rules = {{
+    {"inf", {principal_part::infinitive, principal_part::infinitive}, true},
+    {"avp", {principal_part::avp, principal_part::avp}, true},
+    {"pa", {principal_part::past_stem, principal_part::avp}, false},
+    {"pa_ajp", {principal_part::past_stem, principal_part::avp}, false},
+    {"fut", {principal_part::future_stem, principal_part::future_stem}, false},
+}};
+
+// Whether a conjugation class builds the verb form from the guessed root, the classes asked
+// the most frequent first: a root that no class conjugates so is an impossible reading. Tags
+// of other forms are not checked.
+bool some_class_builds(std::string_view tag, std::string_view root, std::string_view form) {
+    const auto rule = std::find_if(verb_part_rules.begin(), verb_part_rules.end(),
+                                   [&](const auto& r) { return r.tag == tag; });
+    if (rule == verb_part_rules.end()) return true;
+    const auto builds = [&](std::string_view cls, principal_part part) {
+        const auto built = class_form(root, cls, part);
+        return built && (rule->whole_form ? form == *built : form.starts_with(*built));
+    };
+    return std::any_of(guess::class_order.begin(), guess::class_order.end(), [&](auto cls) {
+        return builds(cls, rule->parts[0]) || builds(cls, rule->parts[1]);
+    });
+}
+
 // The reading of the first row of the ending table that the host ends in, keeping at least
-// the shortest stem; nothing when none fits.
+// the shortest stem, whose verb root a conjugation class can build the host from; nothing when
+// none fits.
 std::optional<word_analysis> ending_reading(std::string_view host) {
     for (const auto& row : guess::ending_table) {
         if (!host.ends_with(row.ending) || host.size() < row.ending.size() + shortest_stem)
             continue;
-        word_analysis a{std::string(row.tag),
-                        concat({host.substr(0, host.size() - row.ending.size()), row.stem_ending})};
+        auto stem = concat({host.substr(0, host.size() - row.ending.size()), row.stem_ending});
+        if (!some_class_builds(row.tag, stem, host)) continue;
+        word_analysis a{std::string(row.tag), std::move(stem)};
         if (!row.further.empty()) a.emplace_back(row.further);
         return a;
     }

@@ -72,6 +72,9 @@ TEST(Guess, VerbEndingsGiveARootAndItsTenseAndPerson) {
         {"vazhaikkap", R"(["inf","vazhai","guess"])"},
         {"kuvittana", R"(["pa","kuvi","neut.pl","guess"])"},
         {"kuvittatu", R"(["pa","kuvi","neut.sg","guess"])"},
+        // The neuter past of a class whose participle ends in i is built on the participle.
+        {"koLangkiyatu", R"(["pa","koLangku","neut.sg","guess"])"},
+        {"koLangkaamal", R"(["avpneg","koLangku","guess"])"},
     };
     for (const auto& c : cases) EXPECT_EQ(guessed(fixture.lex(), c.token).first, c.analysis);
 }
