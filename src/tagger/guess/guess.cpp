@@ -46,8 +46,8 @@ bool is_native_final_vowel(char c) {
 }
 
 // The word the guesser reads: a final stop the splitter took for a sandhi mark is given back
-// when a long vowel, a consonant, e or o stands before it (paraak, esTeeT, limiTeT), as in
-// loanwords; after a, i or u, where native words end, it is the mark itself (eTukkap).
+// when a long vowel, a consonant, e or o stands before it (kaTiik, vokeT, tirump), as in
+// loanwords; after a, i or u, where native words end, it is the mark itself (paTikkap).
 std::string_view word_to_guess(std::string_view word, std::string_view raw_token) {
     if (raw_token.size() != word.size() + 1 || raw_token.size() < 3) return word;
     if (std::string_view("kctTp").find(raw_token.back()) == std::string_view::npos) return word;
@@ -72,10 +72,46 @@ std::optional<host_and_clitic> strip_guessed_clitic(const lexicon& lex, std::str
     return std::nullopt;
 }
 
+// A case suffix the rules know and its tag, for the stems the ending table has no row for.
+struct guessed_case {
+    std::string_view suffix;
+    std::string_view tag;
+};
+constexpr std::array<guessed_case, 8> guessed_cases = {{
+    {"ukku", "dat"},
+    {"ooTu", "soc"},
+    {"uTan", "soc"},
+    {"aal", "inst"},
+    {"ai", "acc"},
+    {"il", "loc"},
+    {"in", "gen"},
+    {"iRku", "dat"},
+}};
+
+// The oblique forms that only a case ending leaves: a doubled TT or RR (of a noun in -Tu,
+// -Ru) and the glides y and v (of a noun in -i, -a, -u, -o). A remainder ending otherwise may be
+// a whole word that happens to end like a suffix (vaLampai), and is left whole.
+constexpr std::array<std::string_view, 6> telling_obliques = {"TT", "RR", "iy", "av", "uv", "ov"};
+
+// A case suffix on a telling oblique, the noun restored as the rules restore an oblique
+// (kaLampaTTai: acc kaLampaTu); nothing for any other word.
+std::optional<word_analysis> oblique_case_reading(const lexicon& lex, std::string_view host) {
+    for (const auto& c : guessed_cases) {
+        if (!host.ends_with(c.suffix)) continue;
+        const auto remainder = host.substr(0, host.size() - c.suffix.size());
+        if (remainder.size() < shortest_stem + 2 || !ends_with_any(remainder, telling_obliques))
+            return std::nullopt;
+        if (auto noun = noun_from_oblique(lex, remainder))
+            return word_analysis{std::string(c.tag), std::move(*noun)};
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 // A verb form and the principal parts it may be built on: the whole form is the part (an
 // infinitive, a verbal participle) or starts with it (a past or future stem before its
 // personal ending). A past may also start with the verbal participle, as the neuter past of
-// the classes whose participle ends in i does (toTangkiyatu).
+// the classes whose participle ends in i does (koLangkiyatu).
 struct verb_part_rule {
     std::string_view tag;
     std::array<principal_part, 2> parts;
@@ -149,6 +185,7 @@ std::optional<word_analysis> guessed_analysis(const lexicon& lex, std::string_vi
     const auto clitic = strip_guessed_clitic(lex, seen);
     const std::string_view host = clitic ? std::string_view(clitic->host) : seen;
     auto a = ending_reading(host);
+    if (!a) a = oblique_case_reading(lex, host);
     if (!a) a = clitic ? word_analysis{"nom", std::string(host)} : bare_reading(host);
     if (clitic) a->emplace_back(clitic->tag);
     a->emplace_back("guess");

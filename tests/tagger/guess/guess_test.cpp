@@ -41,6 +41,14 @@ TEST(Guess, UnknownStemsWithRealEndings) {
         {"tuvaNiyai", R"(["acc","tuvaNi","guess"])"},
         {"tuvaNiyil", R"(["loc","tuvaNi","guess"])"},
         {"cimaaraavin", R"(["gen","cimaaraa","guess"])"},
+        // A case suffix the table has no row for, after an oblique only a case leaves: the
+        // doubled TT and RR of a noun in -Tu, -Ru, and glides.
+        {"kaLampaTTai", R"(["acc","kaLampaTu","guess"])"},
+        {"kaLampaRRil", R"(["loc","kaLampaRu","guess"])"},
+        {"tuvaNiyooTu", R"(["soc","tuvaNi","guess"])"},
+        {"paakkoovaal", R"(["inst","paakkoo","guess"])"},
+        // Elsewhere such an ending may belong to the word, which stays whole.
+        {"vaLampai", R"(["nom","vaLampai","guess"])"},
         // Plurals, the -ngkaL of a stem in -m among them.
         {"kaLampangkaLil", R"(["loc","kaLampam","pl","guess"])"},
         {"miTTaangkaL", R"(["nom","miTTaam","pl","guess"])"},
@@ -55,7 +63,7 @@ TEST(Guess, UnknownStemsWithRealEndings) {
         {"kaLampam", R"(["nom","kaLampam","guess"])"},
         // A stop after a long vowel or e belongs to the word: loanwords and names.
         {"vokeT", R"(["nom","vokeT","guess"])"},
-        {"paraak", R"(["nom","paraak","guess"])"},
+        {"kaTiik", R"(["nom","kaTiik","guess"])"},
     };
     for (const auto& c : cases) {
         const auto [analysis, source] = guessed(fixture.lex(), c.token);
