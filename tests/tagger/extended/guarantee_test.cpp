@@ -133,7 +133,7 @@ TEST(GuessGuarantee, EveryTokenAndSentenceOfTheDevelopmentCorpus) {
     compare_development_corpus(guess_over_extended);
 }
 
-TEST(ExtendedGuarantee, EveryPrincipalPartTheLexiconsVerbsBuild) {
+void compare_principal_parts(const layer_pair& layers) {
     comparison c;
     const auto& lex = delivered_knowledge().lex();
     lex.scan([&](const lexicon_entry& e) {
@@ -143,11 +143,19 @@ TEST(ExtendedGuarantee, EveryPrincipalPartTheLexiconsVerbsBuild) {
             for (const auto& form : {stem + std::string(row->past),
                                      stem + std::string(row->tail) + std::string(row->future),
                                      stem + std::string(row->inf), stem + std::string(row->avp)})
-                compare(c, lex, form);
+                compare(c, lex, form, layers);
         }
         return true;
     });
     expect_no_difference(c);
+}
+
+TEST(ExtendedGuarantee, EveryPrincipalPartTheLexiconsVerbsBuild) {
+    compare_principal_parts(extended_over_rules);
+}
+
+TEST(GuessGuarantee, EveryPrincipalPartTheLexiconsVerbsBuild) {
+    compare_principal_parts(guess_over_extended);
 }
 
 void compare_sample_sentences(const layer_pair& layers) {
