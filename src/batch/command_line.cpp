@@ -85,6 +85,12 @@ constexpr option_entry option_table[] = {
      [](batch_options& o, std::string_view) { o.extended = true; },
      {"also read the modern forms the rules leave problem words",
       "(auxiliaries, every verb class, loanwords, ...)"}},
+    {"--guess",
+     "",
+     batch_mode::none,
+     false,
+     [](batch_options& o, std::string_view) { o.guess = true; },
+     {"also guess the stems of words no lexicon holds, marked as", "guesses (implies --extended)"}},
     {"--max-line",
      "BYTES",
      batch_mode::none,
@@ -134,7 +140,7 @@ constexpr option_entry option_table[] = {
 struct mode_entry {
     batch_mode mode;
     std::string_view name;                     // the option that names it
-    std::array<std::string_view, 6> synopsis;  // the options its synopsis shows, in order
+    std::array<std::string_view, 7> synopsis;  // the options its synopsis shows, in order
     std::string_view operands;                 // what its other arguments are
     // A mode of its own: it takes only its synopsis options and --help (any other argument
     // beginning with "-" is unknown to it), and its usage is its synopsis alone.
@@ -145,7 +151,7 @@ struct mode_entry {
 constexpr mode_entry mode_table[] = {
     {batch_mode::tag,
      "--tag",
-     {"--lexicon", "--user-tags", "--format", "--jobs", "--extended", "--max-line"},
+     {"--lexicon", "--user-tags", "--format", "--jobs", "--extended", "--guess", "--max-line"},
      "FILE",
      false,
      " needs a value"},
@@ -240,7 +246,7 @@ std::optional<std::string> refusal(const mode_entry& m, const argument& a) {
 }
 
 // The options the interactive program takes; a command line of these alone starts it.
-constexpr std::array<std::string_view, 1> interactive_options = {"--extended"};
+constexpr std::array<std::string_view, 2> interactive_options = {"--extended", "--guess"};
 
 bool starts_the_interactive_program(const batch_options& o,
                                     const std::vector<argument>& arguments) {
@@ -261,7 +267,8 @@ void check_combination(batch_options& o, const std::vector<argument>& arguments)
     if (names(arguments, batch_mode::tag) && names(arguments, batch_mode::script))
         refuse("--tag and --script are two modes; give one");
     if (o.mode == batch_mode::script &&
-        (!o.user_tags.empty() || o.format != output_format::records || o.jobs != 0 || o.extended))
+        (!o.user_tags.empty() || o.format != output_format::records || o.jobs != 0 || o.extended ||
+         o.guess))
         refuse("--script takes only --bytes, --unicode and --lexicon");
     if (o.bytes && o.mode != batch_mode::script) refuse("--bytes needs --script");
 }
@@ -340,8 +347,8 @@ std::string usage_text(batch_mode mode) {
            "\n" +
            option_list() +
            "\n"
-           "With no arguments, or with --extended alone, moravil starts the interactive\n"
-           "tagger.\n";
+           "With no arguments, or with --extended or --guess alone, moravil starts the\n"
+           "interactive tagger.\n";
 }
 
 }  // namespace moravil::batch

@@ -35,9 +35,11 @@ struct batch_options {
     bool unicode = false;
     bool bytes = false;
     bool extended = false;  // the extended analysis layer
+    bool guess = false;     // the guess of unknown stems (implies the extended layer)
 
     // The analysis layers the options turn on.
-    tagging_layers layers() const { return {.extended = extended}; }
+    // --guess asks the extended layer too: the guesser comes after it.
+    tagging_layers layers() const { return {.extended = extended || guess, .guess = guess}; }
 };
 
 // A command line no mode takes: why, and the mode whose usage goes with the report.

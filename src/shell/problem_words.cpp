@@ -13,6 +13,9 @@ namespace {
 
 bool is_problem_word(const word_analysis& a) { return a.size() == 2 && a[0] == "nul"; }
 
+// A guessed analysis ends in the further tag "guess"; its stem is the guesser's.
+bool is_guessed_word(const word_analysis& a) { return a.size() >= 3 && a.back() == "guess"; }
+
 // Each command counts its own problem words from zero, so that the number it reports is the
 // number of lines it wrote.
 void reset_problem_counter(record_store& store) {
@@ -20,18 +23,21 @@ void reset_problem_counter(record_store& store) {
     store.add_first(make_counter(record_kind::counting, 0));
 }
 
-// Writes the problem words of every stored mytag record, removing the records; returns the
-// number written.
-std::int16_t write_problem_words(session& s, line_output& out) {
-    std::int16_t written = 0;
+// Writes the problem words of every stored mytag record, removing the records, and with the
+// guesser on the guessed words too (their guessed stems: the record keeps no other form);
+// returns the number of guessed words written.
+int write_problem_words(session& s, line_output& out) {
+    int guessed_words = 0;
     s.store.iterate(record_kind::mytag, [&](record_store::position p) {
         const auto& fields = record_store::at(p).fields;
         const tagged_sentence sentence =
             fields.empty() ? tagged_sentence{} : analyses_of(fields.front());
         s.store.remove(p);
         for (const auto& analysis : sentence) {
-            if (!is_problem_word(analysis)) continue;
-            written = increment_counter(s.store, record_kind::counting);
+            const bool guessed = s.layers.guess && is_guessed_word(analysis);
+            if (!is_problem_word(analysis) && !guessed) continue;
+            guessed_words += guessed ? 1 : 0;
+            const auto written = increment_counter(s.store, record_kind::counting);
             s.scr.set_cursor(4, 40);
             s.scr.write("No. of problem word(s) = " + std::to_string(written));
             s.keys.show(s.scr);
@@ -40,7 +46,7 @@ std::int16_t write_problem_words(session& s, line_output& out) {
         }
         return true;
     });
-    return written;
+    return guessed_words;
 }
 
 after_command abandon(session& s) {
@@ -49,11 +55,16 @@ after_command abandon(session& s) {
     return after_command::next_pass;
 }
 
-// Tells where the problem words went and how to remove the repeated ones.
-void report(session& s, const std::string& output_name) {
+// Tells where the problem words went, how many of them were guessed (with the guesser on) and
+// how to remove the repeated ones.
+void report(session& s, const std::string& output_name, int guessed_words) {
     const auto* counter = s.store.first(record_kind::counting);
     const std::int16_t counted = counter ? *counter->fields[0].integer() : 0;
     s.scr.write("\n\nAll the problem words are written in " + output_name + "\n");
+    if (s.layers.guess)
+        write_lines(s.scr, {"Of the " + std::to_string(counted) + " words, " +
+                            std::to_string(guessed_words) +
+                            " were guessed: their guessed stems are written."});
     write_lines(s.scr,
                 {
                     "The number " + std::to_string(counted) + " includes all the redundant words. ",
@@ -93,9 +104,9 @@ after_command extract_problem_words(session& s) {
     }
     line_output out(*output_name);
     reset_problem_counter(s.store);
-    write_problem_words(s, out);
+    const int guessed_words = write_problem_words(s, out);
     out.close();
-    report(s, *output_name);
+    report(s, *output_name, guessed_words);
     wait_for_key(s.scr, s.keys);
     s.scr.remove_window();
     return after_command::next_pass;

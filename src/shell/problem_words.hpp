@@ -1,5 +1,7 @@
 // The "n" command: writes every problem word (an analysis ["nul", word]) of a tagged file to a
-// plain text file, one word per line, and tells how to reduce the list with plinden.
+// plain text file, one word per line, and tells how to reduce the list with plinden. With the
+// guesser on, the guessed words (analyses ending in "guess") are written too, by their guessed
+// stem, and the closing message says how many of the words were guessed.
 #pragma once
 
 #include "shell/session.hpp"

@@ -54,6 +54,11 @@ TEST(CommandLine, OptionsSetTheModeAndItsSettings) {
     EXPECT_TRUE(o.extended);
     EXPECT_TRUE(o.layers().extended);
     EXPECT_FALSE(parse_command_line(args{"--tag"}).layers().extended);
+    // The guesser runs after the extended layer: --guess turns both on.
+    o = parse_command_line(args{"--tag", "--guess"});
+    EXPECT_TRUE(o.layers().extended);
+    EXPECT_TRUE(o.layers().guess);
+    EXPECT_FALSE(parse_command_line(args{"--tag", "--extended"}).layers().guess);
 }
 
 // The interactive program starts with no arguments or with only the options it takes; any
@@ -64,6 +69,9 @@ TEST(CommandLine, TheInteractiveProgramTakesOnlyItsOwnOptions) {
     EXPECT_FALSE(interactive_layers(args{})->extended);
     ASSERT_TRUE(interactive_layers(args{"--extended"}));
     EXPECT_TRUE(interactive_layers(args{"--extended"})->extended);
+    ASSERT_TRUE(interactive_layers(args{"--guess"}));
+    EXPECT_TRUE(interactive_layers(args{"--guess"})->guess);
+    EXPECT_TRUE(interactive_layers(args{"--guess"})->extended);
     for (const args& line :
          {args{"--extended", "file.txt"}, args{"--extended", "--lexicon", "x"},
           args{"--extended", "--help"}, args{"--tag", "--extended"}, args{"--extended", "--zzz"}})
@@ -117,6 +125,10 @@ TEST(CommandLine, AWrongCommandLineSaysWhyWithTheUsageOfItsMode) {
         {{"--forms", "--help", "--version"}, "unknown option --version", batch_mode::forms},
         {{"--forms", "--lexicon"}, "--lexicon needs a file name", batch_mode::forms},
         {{"--forms", "--extended"}, "unknown option --extended", batch_mode::forms},
+        {{"--forms", "--guess"}, "unknown option --guess", batch_mode::forms},
+        {{"--script", "--guess"},
+         "--script takes only --bytes, --unicode and --lexicon",
+         batch_mode::script},
     };
     for (const auto& c : cases) {
         try {

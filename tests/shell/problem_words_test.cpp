@@ -108,6 +108,37 @@ TEST_F(ProblemWordsTest, AWordInThreeSentencesIsWrittenThreeTimes) {
     EXPECT_EQ(read_file(file("second.nul")), "vaa\r\n");
 }
 
+// With the guesser on, the guessed words are collected with the problem words, in their order,
+// by their guessed stems, and the report says how many were guessed; without it the same file
+// gives the problem words alone.
+TEST_F(ProblemWordsTest, UnderTheGuesserTheGuessedWordsToo) {
+    const std::string tagged =
+        "mytag([[\"loc\",\"kaLampam\",\"guess\"],[\"nul\",\"kai\"],[\"nom\",\"maram\"],"
+        "[\"nom\",\"srikoonal\",\"propn\",\"guess\"],[\"nom\",\"guess\"]])\n";
+    write_file(file("in.tag"), tagged);
+    past_help().line("n").line("in.tag").line("out.nul").then_check([](const screen& s) {
+        EXPECT_EQ(s.text_at(9 + 4, 41, 26), "No. of problem word(s) = 3");
+        EXPECT_EQ(problem_row(s, 6), "All the problem words are written in out.nul");
+        EXPECT_EQ(problem_row(s, 7),
+                  "Of the 3 words, 2 were guessed: their guessed stems are written.");
+        EXPECT_EQ(problem_row(s, 8), "The number 3 includes all the redundant words.");
+    });
+    keys_.press(char_key(' ')).line("q");
+    screen scr;
+    start_up(store_, scr, keys_);
+    command_loop(store_, scr, keys_, {.extended = true, .guess = true});
+    EXPECT_EQ(keys_.pending(), 0u);
+    EXPECT_EQ(read_file(file("out.nul")), "kaLampam\r\nkai\r\nsrikoonal\r\n");
+
+    write_file(file("in.tag"), tagged);
+    past_help().line("n").line("in.tag").line("plain.nul").then_check([](const screen& s) {
+        EXPECT_EQ(problem_row(s, 7), "The number 1 includes all the redundant words.");
+    });
+    keys_.press(char_key(' '));
+    run_with_store();
+    EXPECT_EQ(read_file(file("plain.nul")), "kai\r\n");
+}
+
 TEST_F(ProblemWordsTest, QAndEsc) {
     write_file(file("in.tag"), "mytag([[\"nul\",\"kai\"]])\n");
     past_help().line("n").line("q");

@@ -2,6 +2,7 @@
 
 #include "tagger/extended/extended.hpp"
 #include "tagger/extended/joined_tokens.hpp"
+#include "tagger/guess/guess.hpp"
 #include "tagger/text/text.hpp"
 #include "tagger/words/word_rules.hpp"
 
@@ -16,6 +17,10 @@ sourced_analysis analyse_word(const lexicon& lex, std::string_view word, std::st
     if (layers.extended) {
         if (auto a = extended_analysis(lex, word, raw_token))
             return {std::move(*a), analysis_source::extended};
+    }
+    if (layers.guess) {
+        if (auto a = guessed_analysis(lex, word, raw_token))
+            return {std::move(*a), analysis_source::guess};
     }
     return {word_analysis{"nul", std::string(raw_token)}, analysis_source::rules};
 }

@@ -12,18 +12,22 @@ namespace moravil {
 // The layers beyond the rules that a run turns on.
 struct tagging_layers {
     bool extended = false;  // the extended analysis of modern Tamil forms
+    bool guess = false;     // the guess of unknown stems, asked after the extended analysis
 };
 
 // The layer that gave a word its analysis. A problem word's marker counts as the rules' own.
-enum class analysis_source { rules, user, extended };
+enum class analysis_source { rules, user, extended, guess };
 
-// The name of the layer as the tsv and CoNLL-U outputs write it: "rules", "user", "extended".
+// The name of the layer as the tsv and CoNLL-U outputs write it: "rules", "user", "extended",
+// "guess".
 constexpr std::string_view source_name(analysis_source source) {
     switch (source) {
         case analysis_source::user:
             return "user";
         case analysis_source::extended:
             return "extended";
+        case analysis_source::guess:
+            return "guess";
         default:
             return "rules";
     }

@@ -1,9 +1,9 @@
-// The extended layer only fills gaps: over the development corpus, every form the conjugation
-// classes build for the lexicon's verbs (as moravil --forms lists them) and the sample
-// sentences, a word that the rules or the user tags analyse without the layer has the same
-// analysis with it. Where the layer keeps a token whole that the splitter cuts (ti.mu.ka.,
-// 1992-m, i-meyil), the pieces have no counterpart: only tokens cut the same way with and
-// without the layer are compared, and every sentence must tag either way.
+// The extended layer only fills gaps, and the guesser after it only the gaps it leaves: over the
+// development corpus, every form the conjugation classes build for the lexicon's verbs (as moravil
+// --forms lists them) and the sample sentences, a word that the rules or the user tags analyse
+// without the layer has the same analysis with it. Where the layer keeps a token whole that the
+// splitter cuts (ti.mu.ka., 1992-m, i-meyil), the pieces have no counterpart: only tokens cut the
+// same way with and without the layer are compared, and every sentence must tag either way.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -57,10 +57,19 @@ struct comparison {
     std::vector<std::string> differences;
 };
 
-void compare(comparison& c, const lexicon& lex, std::string_view sentence) {
+// The layers compared: a word analysed with the first set keeps its analysis with the second.
+struct layer_pair {
+    tagging_layers without;
+    tagging_layers with;
+};
+constexpr layer_pair extended_over_rules{{}, {.extended = true}};
+constexpr layer_pair guess_over_extended{{.extended = true}, {.extended = true, .guess = true}};
+
+void compare(comparison& c, const lexicon& lex, std::string_view sentence,
+             const layer_pair& layers = extended_over_rules) {
     ++c.sentences;
-    const auto plain = tag_sentence_words(lex, sentence);
-    const auto extended = tag_sentence_words(lex, sentence, nullptr, {.extended = true});
+    const auto plain = tag_sentence_words(lex, sentence, nullptr, layers.without);
+    const auto extended = tag_sentence_words(lex, sentence, nullptr, layers.with);
     if (plain.has_value() != extended.has_value()) {
         c.differences.push_back(std::string(sentence) + ": tagged only one way");
         return;
@@ -99,7 +108,7 @@ std::vector<std::string> lines_of(const std::string& path) {
     return out;
 }
 
-TEST(ExtendedGuarantee, EveryTokenAndSentenceOfTheDevelopmentCorpus) {
+void compare_development_corpus(const layer_pair& layers) {
     if (!std::filesystem::exists(dev_corpus)) GTEST_SKIP() << "no corpus at " << dev_corpus;
     comparison c;
     const auto& lex = delivered_knowledge().lex();
@@ -108,14 +117,23 @@ TEST(ExtendedGuarantee, EveryTokenAndSentenceOfTheDevelopmentCorpus) {
         const auto& line = lines[i];
         const auto tab = line.find('\t');
         if (line.starts_with("# "))  // the sentence's whole text, after its id
-            compare(c, lex, line.substr(tab + 1));
+            compare(c, lex, line.substr(tab + 1), layers);
         else
-            compare(c, lex, line.substr(0, tab));
+            compare(c, lex, line.substr(0, tab), layers);
     }
     expect_no_difference(c);
 }
 
-TEST(ExtendedGuarantee, EveryPrincipalPartTheLexiconsVerbsBuild) {
+TEST(ExtendedGuarantee, EveryTokenAndSentenceOfTheDevelopmentCorpus) {
+    compare_development_corpus(extended_over_rules);
+}
+
+// The guesser, after the extended layer, only fills the gaps that layer leaves.
+TEST(GuessGuarantee, EveryTokenAndSentenceOfTheDevelopmentCorpus) {
+    compare_development_corpus(guess_over_extended);
+}
+
+void compare_principal_parts(const layer_pair& layers) {
     comparison c;
     const auto& lex = delivered_knowledge().lex();
     lex.scan([&](const lexicon_entry& e) {
@@ -125,23 +143,36 @@ TEST(ExtendedGuarantee, EveryPrincipalPartTheLexiconsVerbsBuild) {
             for (const auto& form : {stem + std::string(row->past),
                                      stem + std::string(row->tail) + std::string(row->future),
                                      stem + std::string(row->inf), stem + std::string(row->avp)})
-                compare(c, lex, form);
+                compare(c, lex, form, layers);
         }
         return true;
     });
     expect_no_difference(c);
 }
 
-TEST(ExtendedGuarantee, TheSampleSentences) {
+TEST(ExtendedGuarantee, EveryPrincipalPartTheLexiconsVerbsBuild) {
+    compare_principal_parts(extended_over_rules);
+}
+
+TEST(GuessGuarantee, EveryPrincipalPartTheLexiconsVerbsBuild) {
+    compare_principal_parts(guess_over_extended);
+}
+
+void compare_sample_sentences(const layer_pair& layers) {
     comparison c;
     const auto& lex = delivered_knowledge().lex();
     // The examples file: each input stands on a line indented by two blanks, its answer below.
     for (const auto& line : lines_of(data_dir + "examples.dat"))
-        if (line.starts_with("  ") && !line.starts_with("   ")) compare(c, lex, line.substr(2));
+        if (line.starts_with("  ") && !line.starts_with("   "))
+            compare(c, lex, line.substr(2), layers);
     for (const auto& line : lines_of(data_dir + "nerilam.doc"))
-        if (!line.empty()) compare(c, lex, line);
+        if (!line.empty()) compare(c, lex, line, layers);
     expect_no_difference(c);
 }
+
+TEST(ExtendedGuarantee, TheSampleSentences) { compare_sample_sentences(extended_over_rules); }
+
+TEST(GuessGuarantee, TheSampleSentences) { compare_sample_sentences(guess_over_extended); }
 
 }  // namespace
 }  // namespace moravil
