@@ -108,6 +108,14 @@ TEST(UniversalWords, MapTagsWordClassesAndSplits) {
         {"\xe2\x80\x9c", {"nul", "\xe2\x80\x9c"}, "\xe2\x80\x9c/\xe2\x80\x9c/PUNCT/PunctType=Comm"},
         {"\xe2\x82\xb9", {"nul", "\xe2\x82\xb9"}, "\xe2\x82\xb9/\xe2\x82\xb9/SYM/_"},
         {"qzq", {"nul", "qzq"}, "qzq/qzq/PROPN/Case=Nom|Gender=Neut|Number=Sing|Person=3"},
+        // guesses: a name by its sounds is a proper noun, other guesses map by their tags; the
+        // marks propn and guess add no feature
+        {"shreeyaas",
+         {"nom", "shreeyaas", "propn", "guess"},
+         "shreeyaas/shreeyaas/PROPN/Case=Nom|Gender=Neut|Number=Sing|Person=3"},
+        {"kaLampattil",
+         {"loc", "kaLampam", "guess"},
+         "kaLampattil/kaLampam/NOUN/Case=Loc|Gender=Neut|Number=Sing|Person=3"},
         // the treebank's lemmas and features: the noun of an adjective in -a, a loanword as
         // written, persons in the plural animate, -anar polite
         {"mukkiya", {"adj", "mukkiya"}, "mukkiya/mukkiyam/ADJ/_"},
