@@ -240,7 +240,7 @@ std::optional<std::string> refusal(const mode_entry& m, const argument& a) {
 }
 
 // The options the interactive program takes; a command line of these alone starts it.
-constexpr std::array<std::string_view, 1> interactive_options = {"--extended"};
+constexpr std::array<std::string_view, 2> interactive_options = {"--extended", "--lexicon"};
 
 bool starts_the_interactive_program(const batch_options& o,
                                     const std::vector<argument>& arguments) {
@@ -340,8 +340,8 @@ std::string usage_text(batch_mode mode) {
            "\n" +
            option_list() +
            "\n"
-           "With no arguments, or with --extended alone, moravil starts the interactive\n"
-           "tagger.\n";
+           "With no arguments, or with only --extended and --lexicon, moravil starts the\n"
+           "interactive tagger.\n";
 }
 
 }  // namespace moravil::batch

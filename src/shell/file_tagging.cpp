@@ -108,7 +108,7 @@ after_command tag_file(session& s) {
     if (!output_name) return leave(s);  // the input closes as it goes
     // The output replaces the file of that name: the text to be tagged, or the lexicon, would
     // be lost.
-    if (const auto refusal = output_refusal(*output_name, *input_name, "input"))
+    if (const auto refusal = output_refusal(*output_name, *input_name, "input", s.lexicon))
         return leave(s, *refusal);
     line_output out(*output_name);
     return tag_and_report(s, in, out);
