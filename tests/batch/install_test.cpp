@@ -20,7 +20,8 @@ TEST(Install, TheInstalledProgramsRunAnywhereOnTheInstalledData) {
     for (const char* file :
          {"bin/moravil", "bin/plinden", "share/moravil/mywords.dat", "share/moravil/problem.dat",
           "share/moravil/tag.dat", "share/moravil/readme.doc", "share/moravil/tagtable.tam",
-          "share/moravil/examples.dat", "share/moravil/nerilam.doc"})
+          "share/moravil/examples.dat", "share/moravil/nerilam.doc", "share/man/man1/moravil.1",
+          "share/man/man1/plinden.1"})
         EXPECT_TRUE(fs::exists(prefix.path(file))) << file;
 
     // The scratch directory of the run holds no mywords.dat.
