@@ -206,6 +206,8 @@ class curses_console final : public console {
         for (int failures = 0; failures < 100;) {
             wint_t ch = 0;
             const int got = get_wch(&ch);
+            // Beyond ASCII only a UTF-8 terminal's characters are read as what they are.
+            if (got == OK && ch >= 0x80) return utf8_ ? unicode_key(char32_t(ch)) : key{};
             if (got == OK) return key_from_char(ch);
             if (got == KEY_CODE_YES) {
                 if (ch == KEY_RESIZE) {

@@ -1,6 +1,7 @@
 // The line editor: a typed line of at most 255 printable characters, echoed at the cursor of
 // the active window. Enter ends the line, Backspace takes back the last character and Esc
-// abandons the line.
+// abandons the line. Tamil typed in Tamil script (a Tamil keyboard layout) is written in the
+// transliteration as it is typed.
 #pragma once
 
 #include <optional>
@@ -15,7 +16,8 @@ namespace moravil::shell {
 inline constexpr std::size_t max_line_length = 255;
 
 // What one key did to a line being typed.
-enum class edit_step { appended, erased, ignored, done, abandoned };
+// rewritten: the end of the line changed (a Tamil letter typed), not only by one character.
+enum class edit_step { appended, erased, rewritten, ignored, done, abandoned };
 
 // The key handling of a typed line, apart from any display: the text so far and what each key
 // does to it.
@@ -23,13 +25,21 @@ class line_edit {
   public:
     // Applies a key: a printable ASCII character is appended while the line is shorter than 255,
     // Backspace removes the last character, Enter ends the line, Esc abandons it; every other
-    // key (and a character past the limit, or Backspace on an empty line) is ignored.
+    // key (and a character past the limit, or Backspace on an empty line) is ignored. A Tamil
+    // character (U+0B80 to U+0BFF) is read with the Tamil characters typed just before it into
+    // the transliteration, so that a vowel sign or pulli changes the syllable before it (க
+    // gives "ka", then ் makes it "k"); a line that would pass 255 characters so is refused.
+    // Other characters beyond ASCII are ignored.
     edit_step apply(const key& k);
     // The text typed so far.
     const std::string& text() const { return text_; }
 
   private:
+    edit_step apply_tamil(char32_t code_point);
+
     std::string text_;
+    std::string tamil_typed_;     // the Tamil characters typed last, in UTF-8
+    std::size_t tamil_from_ = 0;  // where their transliteration begins in text_
 };
 
 // Reads a line at the cursor of the active window, echoing it; Enter moves the cursor to the

@@ -186,6 +186,29 @@ TEST(EndToEnd, TagALineTagAFileAndQuit) {
     EXPECT_EQ(file_text(pane.dir() / "err"), "");
 }
 
+// Typed with a Tamil keyboard layout, Tamil script becomes the transliteration as it is typed:
+// window 1 shows the transliteration and window 2 the Tamil script, as for a typed line.
+TEST(EndToEnd, TamilTypedInTamilScript) {
+    if (!have_tmux()) GTEST_SKIP() << "tmux is not installed";
+    tmux_pane pane("tamil", 80, 25);
+    ASSERT_TRUE(pane.wait_for("Help Menu")) << pane.capture();
+    pane.keys("x");
+    ASSERT_TRUE(pane.wait_for("Enter a Tamil word or sentence")) << pane.capture();
+    pane.keys("-l " + quoted("அவன் வந்தான்"));
+    ASSERT_TRUE(pane.wait_for("avan vandtaan")) << pane.capture();
+    pane.keys("Enter");
+    ASSERT_TRUE(pane.wait_for("வந்தான்")) << pane.capture();
+    const auto rows = lines_of(pane.capture());
+    ASSERT_GE(rows.size(), 25u);
+    EXPECT_NE(rows[2].find("avan vandtaan"), std::string::npos) << rows[2];
+    EXPECT_NE(rows[4].find(expected_for("avan vandtaan").analyses), std::string::npos) << rows[4];
+    EXPECT_NE(rows[10].find("வந்தான்"), std::string::npos) << rows[10];
+    pane.keys("q Enter");
+    const auto status = pane.wait_for_status();
+    ASSERT_TRUE(status.has_value()) << pane.capture();
+    EXPECT_EQ(*status, 0);
+}
+
 TEST(EndToEnd, AnInterruptRestoresTheTerminal) {
     if (!have_tmux()) GTEST_SKIP() << "tmux is not installed";
     tmux_pane pane("interrupt", 80, 25);
