@@ -6,12 +6,14 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <string_view>
 
 #include "tagger/script/script.hpp"
 
@@ -156,6 +158,12 @@ struct cell_run {
     int length;
 };
 
+constexpr wint_t ctrl_l = 12;
+
+// Shown alone while the terminal is smaller than the screen.
+constexpr std::string_view too_small_notice =
+    "The terminal is smaller than 25 rows and 80 columns: make it larger to go on.";
+
 class curses_console final : public console {
   public:
     curses_console() : utf8_(is_utf8_locale()) {
@@ -196,6 +204,7 @@ class curses_console final : public console {
     curses_console& operator=(const curses_console&) = delete;
 
     void show(const screen& s) override {
+        if (!fits()) return;  // the notice stays until the terminal is large enough again
         const auto now = std::chrono::steady_clock::now();
         if (now - last_redraw_ < redraw_interval) return;
         redraw(s);
@@ -206,17 +215,17 @@ class curses_console final : public console {
         for (int failures = 0; failures < 100;) {
             wint_t ch = 0;
             const int got = get_wch(&ch);
+            // A change of size, and Ctrl-L, draw the whole screen again; while the terminal is
+            // too small for it only the notice is shown and keys wait.
+            if ((got == KEY_CODE_YES && ch == KEY_RESIZE) || (got == OK && ch == ctrl_l)) {
+                redraw_whole(s);
+                continue;
+            }
+            if (got != ERR && !fits()) continue;
             // Beyond ASCII only a UTF-8 terminal's characters are read as what they are.
             if (got == OK && ch >= 0x80) return utf8_ ? unicode_key(char32_t(ch)) : key{};
             if (got == OK) return key_from_char(ch);
-            if (got == KEY_CODE_YES) {
-                if (ch == KEY_RESIZE) {
-                    clearok(stdscr, TRUE);
-                    redraw(s);
-                    continue;
-                }
-                return key_from_code(int(ch));
-            }
+            if (got == KEY_CODE_YES) return key_from_code(int(ch));
             ++failures;
         }
         throw keyboard_lost{};
@@ -279,7 +288,26 @@ class curses_console final : public console {
         }
     }
 
+    static bool fits() { return LINES >= screen_rows && COLS >= screen_cols; }
+
+    // Forgets what the terminal shows and draws it all: the screen, or on a terminal too small
+    // for it a one-line notice.
+    void redraw_whole(const screen& s) {
+        erase();
+        clearok(curscr, TRUE);
+        drawn_once_ = false;
+        redraw(s);
+    }
+
+    void show_too_small() {
+        erase();
+        attrset(A_NORMAL);
+        mvaddnstr(0, 0, too_small_notice.data(), std::max(COLS, 1));
+        refresh();
+    }
+
     void redraw(const screen& s) {
+        if (!fits()) return show_too_small();
         last_redraw_ = std::chrono::steady_clock::now();
         if (s.generation() != drawn_generation_ || !drawn_once_) {
             for (int r = 0; r < screen_rows; ++r) draw_row(s, r);

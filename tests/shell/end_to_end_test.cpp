@@ -209,6 +209,40 @@ TEST(EndToEnd, TamilTypedInTamilScript) {
     EXPECT_EQ(*status, 0);
 }
 
+// A terminal made smaller than the screen shows a one-line notice and holds the keys; made
+// large enough again it shows the screen exactly as it was. Ctrl-L draws it again unchanged.
+TEST(EndToEnd, AResizeAndCtrlLRedrawTheScreen) {
+    if (!have_tmux()) GTEST_SKIP() << "tmux is not installed";
+    tmux_pane pane("resize", 80, 25);
+    ASSERT_TRUE(pane.wait_for("Help Menu")) << pane.capture();
+    pane.keys("x");
+    ASSERT_TRUE(pane.wait_for("Enter a Tamil word or sentence")) << pane.capture();
+    pane.keys("vandta Enter");
+    ASSERT_TRUE(pane.wait_for(expected_for("vandta").script_unicode)) << pane.capture();
+    pane.keys("maram");
+    ASSERT_TRUE(pane.wait_for("maram")) << pane.capture();
+    const auto before = pane.capture();
+
+    pane.tmux("resize-window -t main -x 70 -y 20");
+    ASSERT_TRUE(pane.wait_for("smaller than 25 rows and 80 columns")) << pane.capture();
+    EXPECT_EQ(pane.capture().find("TAMIL OUTPUT"), std::string::npos) << pane.capture();
+    pane.keys("x");  // held while the terminal is too small
+    pane.tmux("resize-window -t main -x 80 -y 25");
+    ASSERT_TRUE(pane.wait_for("TAMIL OUTPUT")) << pane.capture();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(pane.capture(), before);
+
+    pane.keys("C-l");
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(pane.capture(), before);
+    pane.keys("Enter");  // the line typed before the resize is whole
+    ASSERT_TRUE(pane.wait_for(expected_for("maram").analyses)) << pane.capture();
+    pane.keys("q Enter");
+    const auto status = pane.wait_for_status();
+    ASSERT_TRUE(status.has_value()) << pane.capture();
+    EXPECT_EQ(*status, 0);
+}
+
 TEST(EndToEnd, AnInterruptRestoresTheTerminal) {
     if (!have_tmux()) GTEST_SKIP() << "tmux is not installed";
     tmux_pane pane("interrupt", 80, 25);
