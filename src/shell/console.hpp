@@ -24,7 +24,10 @@ enum class key_code {
     page_down,
     home,
     end,
+    f5,  // the viewer's zoom
+    f6,  // the viewer's next window
     f10,
+    shift_f10,  // the viewer's resizing
     ctrl_q,
     ctrl_f,  // Ctrl-Q starts a viewer command; F (or Ctrl-F) after it searches
     other,

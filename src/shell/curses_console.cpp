@@ -144,8 +144,14 @@ key key_from_code(int code) {
             return code_key(key_code::home);
         case KEY_END:
             return code_key(key_code::end);
+        case KEY_F(5):
+            return code_key(key_code::f5);
+        case KEY_F(6):
+            return code_key(key_code::f6);
         case KEY_F(10):
             return code_key(key_code::f10);
+        case KEY_F(22):  // Shift-F10, as terminfo numbers the shifted function keys
+            return code_key(key_code::shift_f10);
         default:
             return code_key(key_code::other);
     }

@@ -67,12 +67,21 @@ void screen::show_cell(int row, int col) {
         const auto& t = *bottom_line_;
         c = cell{col < int(t.size()) ? std::uint8_t(t[col]) : std::uint8_t(' '), bottom_attr_};
     } else {
-        for (auto w = windows_.rbegin(); w != windows_.rend(); ++w) {
-            const auto& s = w->shape;
-            if (row < s.row || row >= s.row + s.height || col < s.col || col >= s.col + s.width)
-                continue;
-            c = w->cells[std::size_t(row - s.row) * s.width + (col - s.col)];
-            break;
+        const auto covers = [&](const window& w) {
+            const auto& s = w.shape;
+            return row >= s.row && row < s.row + s.height && col >= s.col && col < s.col + s.width;
+        };
+        const auto cell_of = [&](const window& w) {
+            return w.cells[std::size_t(row - w.shape.row) * w.shape.width + (col - w.shape.col)];
+        };
+        if (front_ >= 0 && covers(windows_[front_])) {
+            c = cell_of(windows_[front_]);
+        } else {
+            for (auto w = windows_.rbegin(); w != windows_.rend(); ++w) {
+                if (!covers(*w)) continue;
+                c = cell_of(*w);
+                break;
+            }
         }
     }
     auto& shown = shown_[index(row, col)];
@@ -89,6 +98,52 @@ void screen::show_interior_row(int row) {
     } else {
         for (int c = 0; c < screen_cols; ++c) show_cell(row, c);
     }
+}
+
+void screen::show_all() {
+    for (int r = 0; r < screen_rows; ++r)
+        for (int c = 0; c < screen_cols; ++c) show_cell(r, c);
+}
+
+void screen::reshape_window(int row, int col, int height, int width) {
+    if (active_ < 0) throw stop{error_code::no_such_window, "no window to reshape", "", 0};
+    auto& w = windows_[active_];
+    window_shape shape = w.shape;
+    shape.row = row;
+    shape.col = col;
+    shape.height = height;
+    shape.width = width;
+    if (!fits_on_screen(shape))
+        throw stop{error_code::window_too_large,
+                   "window " + std::to_string(shape.number) + " does not fit on the screen", "", 0};
+    w.shape = shape;
+    w.cells.assign(std::size_t(height) * width, cell{' ', shape.screen_attr});
+    w.cursor = {};
+    draw_frame(w);
+    show_all();
+}
+
+void screen::show_in_front(int number) {
+    front_ = -1;
+    for (int i = int(windows_.size()) - 1; i >= 0 && front_ < 0; --i)
+        if (windows_[i].shape.number == number) front_ = i;
+    show_all();
+}
+
+void screen::show_in_stack_order() {
+    front_ = -1;
+    show_all();
+}
+
+std::vector<int> screen::window_numbers() const {
+    std::vector<int> out;
+    for (const auto& w : windows_) out.push_back(w.shape.number);
+    return out;
+}
+
+std::optional<window_shape> screen::active_shape() const {
+    if (active_ < 0) return std::nullopt;
+    return windows_[active_].shape;
 }
 
 void screen::draw_frame(window& w) {
@@ -124,6 +179,7 @@ void screen::make_window(const window_shape& shape) {
         {},
         active_number()};
     draw_frame(w);
+    if (front_ >= 0) show_in_stack_order();
     windows_.push_back(std::move(w));
     active_ = int(windows_.size()) - 1;
     for (int r = shape.row; r < shape.row + shape.height; ++r)
@@ -143,6 +199,7 @@ void screen::remove_window() {
     if (active_ < 0) throw stop{error_code::no_such_window, "no window to remove", "", 0};
     const window_shape gone = windows_[active_].shape;
     const int back_to = windows_[active_].made_from;
+    if (front_ >= 0) show_in_stack_order();
     windows_.erase(windows_.begin() + active_);
     active_ = -1;
     for (int i = int(windows_.size()) - 1; i >= 0; --i)

@@ -73,6 +73,20 @@ class screen {
     // Removes the active window, shows again what it covered, and makes active the window that
     // was active when it was made. Throws stop 1209 when no window exists.
     void remove_window();
+    // Moves the active window to another rectangle (frame included): its frame and title are
+    // drawn again, its interior is blank with the cursor at (0, 0), and what it no longer covers
+    // shows again. Throws stop 1201 when the rectangle does not fit as make_window requires.
+    void reshape_window(int row, int col, int height, int width);
+    // Shows the topmost window with this number over every other window, without changing the
+    // stack or the active window; nothing for a number that has no window.
+    void show_in_front(int number);
+    // Shows the windows in their stack order again.
+    void show_in_stack_order();
+    // The numbers of the windows on the stack, from the bottom one to the top one.
+    std::vector<int> window_numbers() const;
+    // The shape of the active window; nothing for the bare screen.
+    std::optional<window_shape> active_shape() const;
+
     // Fills the active interior with blanks in its screen attribute; cursor to (0, 0).
     void clear_window();
     // Moves the cursor inside the active interior. Throws stop 1202 outside it.
@@ -135,12 +149,14 @@ class screen {
     void scroll_up();
     void show_cell(int row, int col);  // recomposes one screen cell
     void show_interior_row(int row);
+    void show_all();
 
     std::vector<cell> bare_;   // the bare screen
     std::vector<cell> shown_;  // what is shown: bare screen, windows, bottom line
     std::vector<window> windows_;
     cursor_position bare_cursor_;
     int active_ = -1;  // index into windows_, -1 for the bare screen
+    int front_ = -1;   // index of a window shown over the others, -1 for the stack order
     std::optional<std::string> bottom_line_;
     std::uint8_t bottom_attr_ = bare_attribute;
     std::uint64_t generation_ = 0;

@@ -243,6 +243,48 @@ TEST(EndToEnd, AResizeAndCtrlLRedrawTheScreen) {
     EXPECT_EQ(*status, 0);
 }
 
+// The viewer's key line: F5 zooms the window to the whole screen and back, F6 shows the window
+// below in front, Shift-F10 and the arrow keys resize it.
+TEST(EndToEnd, TheViewerZoomsMovesToTheNextWindowAndResizes) {
+    if (!have_tmux()) GTEST_SKIP() << "tmux is not installed";
+    tmux_pane pane("zoom", 80, 25);
+    fs::copy_file(fs::path(MORAVIL_SOURCE_DIR) / "data/readme.doc", pane.dir() / "readme.doc");
+    ASSERT_TRUE(pane.wait_for("Help Menu")) << pane.capture();
+    pane.keys("Space r Enter");
+    ASSERT_TRUE(pane.wait_for("Readme file")) << pane.capture();
+    const auto shown = pane.capture();
+    EXPECT_EQ(lines_of(shown)[0].find("Readme file"), std::string::npos);
+    EXPECT_EQ(shown.find("Type h and <RETURN>"), std::string::npos);  // under the viewer
+
+    pane.keys("F5");
+    ASSERT_TRUE(pane.wait_for("Readme file")) << pane.capture();
+    for (int i = 0; i < 40 && lines_of(pane.capture())[0].find("Readme") == std::string::npos; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_NE(lines_of(pane.capture())[0].find("Readme file"), std::string::npos) << pane.capture();
+    pane.keys("F5");
+    for (int i = 0; i < 40 && pane.capture() != shown; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(pane.capture(), shown);
+
+    pane.keys("F6");  // the prompt window in front
+    ASSERT_TRUE(pane.wait_for("Type h and <RETURN>")) << pane.capture();
+    pane.keys("F6 F6 F6");  // windows 2 and 1, then the viewer's own again
+    for (int i = 0; i < 40 && pane.capture() != shown; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(pane.capture(), shown);
+
+    pane.keys("S-F10");
+    ASSERT_TRUE(pane.wait_for("Resize window: arrow keys")) << pane.capture();
+    pane.keys("Up Up Up Up Up Up Up Up Enter");  // 9 rows from row 8: window 3 shows below
+    ASSERT_TRUE(pane.wait_for("Type h and <RETURN>")) << pane.capture();
+    pane.keys("Escape");
+    ASSERT_TRUE(pane.wait_for("Enter a Tamil word or sentence")) << pane.capture();
+    pane.keys("q Enter");
+    const auto status = pane.wait_for_status();
+    ASSERT_TRUE(status.has_value()) << pane.capture();
+    EXPECT_EQ(*status, 0);
+}
+
 TEST(EndToEnd, AnInterruptRestoresTheTerminal) {
     if (!have_tmux()) GTEST_SKIP() << "tmux is not installed";
     tmux_pane pane("interrupt", 80, 25);

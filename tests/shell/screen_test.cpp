@@ -74,6 +74,37 @@ TEST(ScreenWindows, RemovingACoveredWindowKeepsTheOneAbove) {
     EXPECT_EQ(s.at(0, 0), cell{});  // window 1 is gone from the row it alone covered
 }
 
+// A window moved, resized or shown in front of the others, then removed, leaves the screen as
+// it was before it was made.
+TEST(ScreenWindows, ReshapingAndShowingInFrontLeaveNoTrace) {
+    screen s;
+    for (const auto& w : {roman_window, script_window, prompt_window}) {
+        s.make_window(w.shape());
+        s.write("window " + std::to_string(w.number));
+    }
+    std::vector<cell> before;
+    for (int r = 0; r < screen_rows; ++r)
+        for (int c = 0; c < screen_cols; ++c) before.push_back(s.at(r, c));
+    s.make_window(tags_window.shape());
+    EXPECT_EQ(caught_stop([&] { s.reshape_window(8, 0, 18, 80); }).code, 1201);
+    s.reshape_window(0, 0, 25, 80);
+    EXPECT_EQ(s.at(0, 0).piece, frame_piece::top_left);
+    EXPECT_EQ(s.interior_rows(), 23);
+    s.show_in_front(2);
+    EXPECT_EQ(s.text_at(9, 1, 8), "window 2");
+    EXPECT_EQ(s.active_number(), 4);
+    s.show_in_stack_order();
+    EXPECT_EQ(s.text_at(9, 1, 8), std::string(8, ' '));
+    s.reshape_window(10, 10, 5, 20);
+    EXPECT_EQ(s.text_at(1, 1, 8), "window 1");
+    s.show_in_front(3);
+    s.remove_window();
+    std::vector<cell> after;
+    for (int r = 0; r < screen_rows; ++r)
+        for (int c = 0; c < screen_cols; ++c) after.push_back(s.at(r, c));
+    EXPECT_EQ(after, before);
+}
+
 TEST(ScreenWindows, ErrorCodes) {
     screen s;
     const window_shape too_low{4, 0x1B, 0x7C, "x", 20, 0, 6, 80};
