@@ -23,6 +23,14 @@ constexpr std::string_view prompt_lines[] = {
     "Type h and <RETURN> to see help window and q <RETURN> to quit.",
 };
 
+// PgUp and PgDn at the prompt: windows 1 and 2 go back (and forward) through what they showed,
+// a window's height at a time; the cursor stays at the prompt.
+void scroll_the_output_back(screen& scr, key_code code) {
+    const int sign = code == key_code::page_up ? 1 : -1;
+    for (const auto& w : {roman_window, script_window})
+        scr.scroll_back(w.number, sign * (w.shape().height - 2));
+}
+
 // One pass of the loop; false once "q" has ended the program.
 bool command_pass(session& s) {
     s.scr.select_window(prompt_window.number);
@@ -32,7 +40,7 @@ bool command_pass(session& s) {
         s.scr.write(line);
         s.scr.new_line();
     }
-    const auto line = read_line(s.scr, s.keys);
+    const auto line = read_line(s.scr, s.keys, scroll_the_output_back);
     if (!line) return true;  // Esc: a fresh prompt
     if (const auto done = run_command(s, *line)) return *done != after_command::quit;
     show_typed_line(s.scr, *line, analyse_typed_line(s.store.lex(), *line, s.layers));

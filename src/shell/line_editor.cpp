@@ -65,11 +65,16 @@ void show_rewritten(screen& s, std::string& shown, const std::string& now) {
 
 }  // namespace
 
-std::optional<std::string> read_line(screen& s, console& keys) {
+std::optional<std::string> read_line(screen& s, console& keys, const page_keys& on_page) {
     line_edit edit;
     std::string shown;  // the text echoed so far
     for (;;) {
-        const auto step = edit.apply(keys.read_key(s));
+        const key k = keys.read_key(s);
+        if (on_page && (k.code == key_code::page_up || k.code == key_code::page_down)) {
+            on_page(s, k.code);
+            continue;
+        }
+        const auto step = edit.apply(k);
         if (step == edit_step::appended || step == edit_step::erased) shown = edit.text();
         switch (step) {
             case edit_step::appended:

@@ -4,6 +4,7 @@
 // transliteration as it is typed.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -42,9 +43,13 @@ class line_edit {
     std::size_t tamil_from_ = 0;  // where their transliteration begins in text_
 };
 
+// What a reader of lines does with PgUp and PgDn, which the editor itself does not use.
+using page_keys = std::function<void(screen&, key_code)>;
+
 // Reads a line at the cursor of the active window, echoing it; Enter moves the cursor to the
-// next row. Returns the line without its terminator, or nothing when Esc abandons it.
-std::optional<std::string> read_line(screen& s, console& keys);
+// next row. PgUp and PgDn go to on_page when one is given. Returns the line without its
+// terminator, or nothing when Esc abandons it.
+std::optional<std::string> read_line(screen& s, console& keys, const page_keys& on_page = {});
 
 // Waits for one key after a message that asks for it.
 key wait_for_key(screen& s, console& keys);

@@ -57,8 +57,50 @@ cursor_position screen::screen_cursor() const {
 }
 
 cell& screen::own_cell(int row, int col) {
-    if (auto* w = active()) return w->cells[std::size_t(row + 1) * w->shape.width + col + 1];
+    if (auto* w = active()) {
+        if (w->back != 0) {  // output shows the present content again
+            w->back = 0;
+            show_window(*w);
+        }
+        return w->cells[std::size_t(row + 1) * w->shape.width + col + 1];
+    }
     return bare_[index(row, col)];
+}
+
+void screen::keep_row(window& w, int row) {
+    const auto first = w.cells.begin() + std::ptrdiff_t(row + 1) * w.shape.width + 1;
+    w.kept.emplace_back(first, first + (w.shape.width - 2));
+    if (w.kept.size() > kept_rows) w.kept.pop_front();
+}
+
+void screen::show_window(const window& w) {
+    const auto& s = w.shape;
+    for (int r = s.row; r < s.row + s.height; ++r)
+        for (int c = s.col; c < s.col + s.width; ++c) show_cell(r, c);
+}
+
+screen::window* screen::numbered(int number) {
+    for (auto w = windows_.rbegin(); w != windows_.rend(); ++w)
+        if (w->shape.number == number) return &*w;
+    return nullptr;
+}
+
+const screen::window* screen::numbered(int number) const {
+    for (auto w = windows_.rbegin(); w != windows_.rend(); ++w)
+        if (w->shape.number == number) return &*w;
+    return nullptr;
+}
+
+void screen::scroll_back(int number, int rows) {
+    auto* w = numbered(number);
+    if (w == nullptr) return;
+    w->back = std::clamp(w->back + rows, 0, int(w->kept.size()));
+    show_window(*w);
+}
+
+int screen::rows_back(int number) const {
+    const auto* w = numbered(number);
+    return w == nullptr ? 0 : w->back;
 }
 
 void screen::show_cell(int row, int col) {
@@ -72,7 +114,16 @@ void screen::show_cell(int row, int col) {
             return row >= s.row && row < s.row + s.height && col >= s.col && col < s.col + s.width;
         };
         const auto cell_of = [&](const window& w) {
-            return w.cells[std::size_t(row - w.shape.row) * w.shape.width + (col - w.shape.col)];
+            const int r = row - w.shape.row, c = col - w.shape.col;
+            const bool interior = r > 0 && r < w.shape.height - 1 && c > 0 && c < w.shape.width - 1;
+            if (w.back > 0 && interior) {
+                // Interior row r - 1 shows the row that stands back rows before it in the kept
+                // rows followed by the present ones.
+                const int line = int(w.kept.size()) + (r - 1) - w.back;
+                if (line < int(w.kept.size())) return w.kept[std::size_t(line)][std::size_t(c - 1)];
+                return w.cells[std::size_t(line - int(w.kept.size()) + 1) * w.shape.width + c];
+            }
+            return w.cells[std::size_t(r) * w.shape.width + c];
         };
         if (front_ >= 0 && covers(windows_[front_])) {
             c = cell_of(windows_[front_]);
@@ -118,6 +169,8 @@ void screen::reshape_window(int row, int col, int height, int width) {
                    "window " + std::to_string(shape.number) + " does not fit on the screen", "", 0};
     w.shape = shape;
     w.cells.assign(std::size_t(height) * width, cell{' ', shape.screen_attr});
+    w.kept.clear();  // rows of another width
+    w.back = 0;
     w.cursor = {};
     draw_frame(w);
     show_all();
@@ -177,7 +230,9 @@ void screen::make_window(const window_shape& shape) {
         shape,
         std::vector<cell>(std::size_t(shape.height) * shape.width, cell{' ', shape.screen_attr}),
         {},
-        active_number()};
+        active_number(),
+        {},
+        0};
     draw_frame(w);
     if (front_ >= 0) show_in_stack_order();
     windows_.push_back(std::move(w));
@@ -213,6 +268,17 @@ void screen::remove_window() {
 
 void screen::clear_window() {
     const cell blank{' ', active_attr()};
+    if (auto* w = active()) {
+        // The rows up to the last written one are kept for scrolling back.
+        int last = interior_rows() - 1;
+        const auto is_blank = [&](int r) {
+            for (int c = 0; c < interior_cols(); ++c)
+                if (w->cells[std::size_t(r + 1) * w->shape.width + c + 1].byte != ' ') return false;
+            return true;
+        };
+        while (last >= 0 && is_blank(last)) --last;
+        for (int r = 0; r <= last; ++r) keep_row(*w, r);
+    }
     for (int r = 0; r < interior_rows(); ++r) {
         for (int c = 0; c < interior_cols(); ++c) own_cell(r, c) = blank;
         show_interior_row(r);
@@ -238,6 +304,7 @@ void screen::set_cursor(int row, int col) {
 void screen::scroll_up() {
     const cell blank{' ', active_attr()};
     const int rows = interior_rows(), cols = interior_cols();
+    if (auto* w = active()) keep_row(*w, 0);
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < cols; ++c) own_cell(r, c) = r + 1 < rows ? own_cell(r + 1, c) : blank;
         show_interior_row(r);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,9 @@ namespace moravil::shell {
 // The size of the text screen.
 inline constexpr int screen_rows = 25;
 inline constexpr int screen_cols = 80;
+
+// The interior rows a window keeps of what it showed before, for scrolling back.
+inline constexpr std::size_t kept_rows = 500;
 
 // The attribute of the bare screen: light grey on black.
 inline constexpr std::uint8_t bare_attribute = 0x07;
@@ -82,6 +86,14 @@ class screen {
     void show_in_front(int number);
     // Shows the windows in their stack order again.
     void show_in_stack_order();
+    // Shows the interior of the topmost window with this number the given number of rows
+    // further back in what it showed (negative: forward again), within the rows it keeps: the
+    // rows that scrolled off its top and the rows that clearing it took away (up to its last
+    // written row), the last kept_rows of them. Any output to the window shows its present
+    // content again. Nothing for a number that has no window.
+    void scroll_back(int number, int rows);
+    // How many rows back the window with this number is shown; 0 for its present content.
+    int rows_back(int number) const;
     // The numbers of the windows on the stack, from the bottom one to the top one.
     std::vector<int> window_numbers() const;
     // The shape of the active window; nothing for the bare screen.
@@ -137,6 +149,8 @@ class screen {
         std::vector<cell> cells;  // height x width, frame included
         cursor_position cursor;
         int made_from = 0;  // number of the window active when this one was made; 0 bare
+        std::deque<std::vector<cell>> kept;  // interior rows it showed before, oldest first
+        int back = 0;                        // rows back that it is shown
     };
 
     static std::size_t index(int row, int col) { return std::size_t(row) * screen_cols + col; }
@@ -150,6 +164,10 @@ class screen {
     void show_cell(int row, int col);  // recomposes one screen cell
     void show_interior_row(int row);
     void show_all();
+    void show_window(const window& w);
+    void keep_row(window& w, int row);  // keeps an interior row of the window for scrolling back
+    window* numbered(int number);
+    const window* numbered(int number) const;
 
     std::vector<cell> bare_;   // the bare screen
     std::vector<cell> shown_;  // what is shown: bare screen, windows, bottom line

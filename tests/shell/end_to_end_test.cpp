@@ -285,6 +285,41 @@ TEST(EndToEnd, TheViewerZoomsMovesToTheNextWindowAndResizes) {
     EXPECT_EQ(*status, 0);
 }
 
+// PgUp at the prompt brings back the start of a long sentence that scrolled out of window 1;
+// PgDn goes back to the end.
+TEST(EndToEnd, PgUpScrollsTheOutputBack) {
+    if (!have_tmux()) GTEST_SKIP() << "tmux is not installed";
+    tmux_pane pane("scrollback", 80, 25);
+    ASSERT_TRUE(pane.wait_for("Help Menu")) << pane.capture();
+    pane.keys("x");
+    ASSERT_TRUE(pane.wait_for("Enter a Tamil word or sentence")) << pane.capture();
+    std::string sentence = "avan";
+    for (int i = 1; i < 30; ++i) sentence += " maram";
+    pane.keys("-l " + ::quoted(sentence));
+    ASSERT_TRUE(pane.wait_for("avan maram")) << pane.capture();
+    pane.keys("Enter");
+    // The analysis scrolls the typed line out of window 1.
+    const auto line_shown = [&] {
+        return lines_of(pane.capture())[2].find("avan maram") != std::string::npos;
+    };
+    for (int i = 0; i < 100 && line_shown(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const auto at_the_end = pane.capture();
+    EXPECT_EQ(lines_of(at_the_end)[2].find("avan maram"), std::string::npos) << at_the_end;
+    pane.keys("PPage PPage PPage");
+    ASSERT_TRUE(pane.wait_for("\u2502avan maram maram")) << pane.capture();
+    EXPECT_NE(lines_of(pane.capture())[2].find("avan maram"), std::string::npos);
+    pane.keys("NPage NPage NPage");
+    for (int i = 0; i < 40 && pane.capture() != at_the_end; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(pane.capture(), at_the_end);
+    pane.keys("q Enter");
+    const auto status = pane.wait_for_status();
+    ASSERT_TRUE(status.has_value()) << pane.capture();
+    EXPECT_EQ(*status, 0);
+}
+
 TEST(EndToEnd, AnInterruptRestoresTheTerminal) {
     if (!have_tmux()) GTEST_SKIP() << "tmux is not installed";
     tmux_pane pane("interrupt", 80, 25);

@@ -105,6 +105,38 @@ TEST(ScreenWindows, ReshapingAndShowingInFrontLeaveNoTrace) {
     EXPECT_EQ(after, before);
 }
 
+// A window scrolls back through the rows that scrolled off its top and the rows that clearing
+// took away, keeps the last kept_rows of them, and shows its present content again on output.
+TEST(ScreenWindows, ScrollingBackThroughWhatAWindowShowed) {
+    screen s;
+    s.make_window(roman_window.shape());  // 6 interior rows
+    s.write("cleared");
+    s.clear_window();
+    for (int i = 1; i <= 9; ++i) {
+        s.write("row " + std::to_string(i));
+        if (i < 9) s.new_line();
+    }
+    EXPECT_EQ(s.text_at(1, 1, 5), "row 4");
+    s.scroll_back(1, 3);
+    EXPECT_EQ(s.text_at(1, 1, 5), "row 1");
+    EXPECT_EQ(s.text_at(6, 1, 5), "row 6");
+    s.scroll_back(1, 100);  // as far as the oldest kept row
+    EXPECT_EQ(s.rows_back(1), 4);
+    EXPECT_EQ(s.text_at(1, 1, 7), "cleared");
+    EXPECT_EQ(s.text_at(2, 1, 5), "row 1");
+    s.scroll_back(1, -2);
+    EXPECT_EQ(s.text_at(1, 1, 5), "row 2");
+    s.write("!");  // output shows the present content
+    EXPECT_EQ(s.rows_back(1), 0);
+    EXPECT_EQ(s.text_at(6, 1, 6), "row 9!");
+
+    for (std::size_t i = 0; i < kept_rows + 50; ++i) s.new_line();
+    s.scroll_back(1, int(kept_rows) + 100);
+    EXPECT_EQ(s.rows_back(1), int(kept_rows));
+    EXPECT_GE(kept_rows, 200u);
+    s.scroll_back(7, 1);  // no such window: nothing happens
+}
+
 TEST(ScreenWindows, ErrorCodes) {
     screen s;
     const window_shape too_low{4, 0x1B, 0x7C, "x", 20, 0, 6, 80};
