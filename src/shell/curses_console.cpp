@@ -263,16 +263,29 @@ class curses_console final : public console {
 
     // The bytes of a text run as the terminal gets them: control bytes as "?", script-font bytes
     // as Unicode Tamil (or "?" on a terminal without UTF-8), padded to the run's width.
+    // The cells of a piece of rendered script are read apart from the cells before them.
     std::string run_text(const screen& s, int row, cell_run run) const {
         std::string bytes;
+        std::vector<std::size_t> pieces{0};  // where each stretch read on its own begins
         for (int c = run.col; c < run.col + run.length; ++c) {
-            const auto b = s.at(row, c).byte;
+            const auto& cell = s.at(row, c);
+            const auto b = cell.byte;
+            if (cell.glyph_start && c > run.col) pieces.push_back(bytes.size());
             bytes.push_back(b < 0x20 || b == 0x7F || (!utf8_ && b >= 0x80) ? '?' : char(b));
         }
         if (!utf8_) return bytes;
-        auto converted = cells_to_unicode(bytes, std::size_t(run.length));
-        converted.utf8.append(std::size_t(run.length) - converted.columns, ' ');
-        return converted.utf8;
+        pieces.push_back(bytes.size());
+        std::string utf8;
+        std::size_t columns = 0;
+        const auto width = std::size_t(run.length);
+        for (std::size_t i = 0; i + 1 < pieces.size(); ++i) {
+            const auto piece = std::string_view(bytes).substr(pieces[i], pieces[i + 1] - pieces[i]);
+            const auto converted = cells_to_unicode(piece, width - columns);
+            utf8 += converted.utf8;
+            columns += converted.columns;
+            if (converted.cells_used < piece.size()) break;  // the rest does not fit
+        }
+        return utf8.append(width - columns, ' ');
     }
 
     void draw_row(const screen& s, int row) {

@@ -320,12 +320,12 @@ void screen::new_line() {
         scroll_up();
 }
 
-void screen::put_byte(std::uint8_t byte) {
+void screen::put_byte(std::uint8_t byte, bool glyph_start) {
     auto& cur = active() ? active()->cursor : bare_cursor_;
     // A row that is full continues on the next one only when there is more to write, so that
     // a line break right after a full row does not leave an empty row.
     if (cur.col >= interior_cols()) new_line();
-    own_cell(cur.row, cur.col) = cell{byte, active_attr()};
+    own_cell(cur.row, cur.col) = cell{byte, active_attr(), frame_piece::none, glyph_start};
     const auto* w = active();
     if (w)
         show_cell(w->shape.row + 1 + cur.row, w->shape.col + 1 + cur.col);
@@ -340,6 +340,18 @@ void screen::write(std::string_view text) {
             new_line();
         else
             put_byte(std::uint8_t(ch));
+    }
+}
+
+void screen::write_script(std::string_view bytes, const std::vector<std::size_t>& piece_starts) {
+    auto start = piece_starts.begin();
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        while (start != piece_starts.end() && *start < i) ++start;
+        const bool starts_piece = start != piece_starts.end() && *start == i;
+        if (bytes[i] == '\n')
+            new_line();
+        else
+            put_byte(std::uint8_t(bytes[i]), starts_piece);
     }
 }
 

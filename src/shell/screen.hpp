@@ -36,10 +36,13 @@ enum class frame_piece : std::uint8_t {
 
 // One character cell: the byte shown (script-font bytes 0x80-0xFF included), its PC text-mode
 // attribute (high nibble background, low nibble foreground) and, for frame lines, the piece.
+// glyph_start marks a cell where a piece of rendered script begins, whose glyphs a display
+// reads apart from the cells before it.
 struct cell {
     std::uint8_t byte = ' ';
     std::uint8_t attr = bare_attribute;
     frame_piece piece = frame_piece::none;
+    bool glyph_start = false;
     friend bool operator==(const cell&, const cell&) = default;
 };
 
@@ -108,6 +111,9 @@ class screen {
     // reaches the right edge continues on the next row, and writing below the last row scrolls
     // the interior up by one row.
     void write(std::string_view text);
+    // Writes rendered script as write does, marking the cells at the given byte offsets (the
+    // starts of its pieces, in order) as glyph starts.
+    void write_script(std::string_view bytes, const std::vector<std::size_t>& piece_starts);
     // Cursor to column 0 of the next row, scrolling at the bottom.
     void new_line();
     // Moves the cursor back over the previous cell (to the end of the row above at column 0)
@@ -159,7 +165,7 @@ class screen {
     cell& own_cell(int row, int col);  // interior cell of the active area
     std::uint8_t active_attr() const;
     void draw_frame(window& w);
-    void put_byte(std::uint8_t byte);
+    void put_byte(std::uint8_t byte, bool glyph_start = false);
     void scroll_up();
     void show_cell(int row, int col);  // recomposes one screen cell
     void show_interior_row(int row);

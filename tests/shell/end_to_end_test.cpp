@@ -320,6 +320,25 @@ TEST(EndToEnd, PgUpScrollsTheOutputBack) {
     EXPECT_EQ(*status, 0);
 }
 
+// Window 2 shows the Tamil script as the transliteration wrote it, where the font bytes alone
+// read two ways: ceLa and cau are both 90 98 92.
+TEST(EndToEnd, TheScriptShowsWhatWasTyped) {
+    if (!have_tmux()) GTEST_SKIP() << "tmux is not installed";
+    tmux_pane pane("script", 80, 25);
+    ASSERT_TRUE(pane.wait_for("Help Menu")) << pane.capture();
+    pane.keys("x");
+    ASSERT_TRUE(pane.wait_for("Enter a Tamil word or sentence")) << pane.capture();
+    pane.keys("ceLatri Space cauti Enter");
+    // ce La t ri, then cau ti
+    const std::string typed = "\u0B9A\u0BC6\u0BB3\u0BA4\u0BCD\u0BB0\u0BBF \u0B9A\u0BCC\u0BA4\u0BBF";
+    ASSERT_TRUE(pane.wait_for(typed)) << pane.capture();
+    EXPECT_NE(lines_of(pane.capture())[10].find(typed), std::string::npos) << pane.capture();
+    pane.keys("q Enter");
+    const auto status = pane.wait_for_status();
+    ASSERT_TRUE(status.has_value()) << pane.capture();
+    EXPECT_EQ(*status, 0);
+}
+
 TEST(EndToEnd, AnInterruptRestoresTheTerminal) {
     if (!have_tmux()) GTEST_SKIP() << "tmux is not installed";
     tmux_pane pane("interrupt", 80, 25);

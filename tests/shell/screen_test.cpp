@@ -137,6 +137,17 @@ TEST(ScreenWindows, ScrollingBackThroughWhatAWindowShowed) {
     s.scroll_back(7, 1);  // no such window: nothing happens
 }
 
+TEST(ScreenOutput, ScriptMarksTheCellsWherePiecesBegin) {
+    screen s;
+    s.make_window(script_window.shape());
+    s.write_script("\x90\x98\x92 ab", {0, 2, 3, 4});
+    EXPECT_EQ(s.text_at(9, 1, 6), "\x90\x98\x92 ab");
+    const std::vector<bool> marks = {true, false, true, true, true, false};
+    for (int c = 0; c < 6; ++c) EXPECT_EQ(s.at(9, 1 + c).glyph_start, marks[c]) << c;
+    s.write("x");
+    EXPECT_FALSE(s.at(9, 7).glyph_start);
+}
+
 TEST(ScreenWindows, ErrorCodes) {
     screen s;
     const window_shape too_low{4, 0x1B, 0x7C, "x", 20, 0, 6, 80};

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "tagger/store/lexicon.hpp"
 #include "tagger/store/values.hpp"
@@ -28,6 +29,18 @@ struct render_failure {
 // gives its glyph bytes. An empty text gives an empty string.
 std::variant<std::string, render_failure> render_script_reason(const lexicon& lex,
                                                                std::string_view text);
+
+// The font bytes of a text and the byte offset where each of its pieces begins, in order.
+struct rendered_pieces {
+    std::string bytes;
+    std::vector<std::size_t> piece_starts;
+};
+
+// The font bytes of the text as render_script_reason gives them, with where each piece begins:
+// the glyphs of one piece never run on into the next, so a display that reads the pieces apart
+// shows what was written where the bytes alone read two ways (90 + base + 92 is "au", or an "e"
+// syllable and "La" when a piece begins at the 92). Nothing when any piece has no rendering.
+std::optional<rendered_pieces> render_script_pieces(const lexicon& lex, std::string_view text);
 
 // The font bytes of the text as render_script_reason gives them; nothing when any piece has
 // no rendering (no partial result).
