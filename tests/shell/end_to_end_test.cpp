@@ -140,6 +140,21 @@ expected_display expected_for(const std::string& line) {
     return e;
 }
 
+// Leaves the help window and waits for the prompt.
+void go_to_the_prompt(const tmux_pane& pane) {
+    ASSERT_TRUE(pane.wait_for("Help Menu")) << pane.capture();
+    pane.keys("x");
+    ASSERT_TRUE(pane.wait_for("Enter a Tamil word or sentence")) << pane.capture();
+}
+
+// Quits with q and checks that the program ended with status 0.
+void quit(const tmux_pane& pane) {
+    pane.keys("q Enter");
+    const auto status = pane.wait_for_status();
+    ASSERT_TRUE(status.has_value()) << pane.capture();
+    EXPECT_EQ(*status, 0);
+}
+
 TEST(EndToEnd, TagALineTagAFileAndQuit) {
     if (!have_tmux()) GTEST_SKIP() << "tmux is not installed";
     tmux_pane pane("run", 80, 25);
@@ -191,9 +206,7 @@ TEST(EndToEnd, TagALineTagAFileAndQuit) {
 TEST(EndToEnd, TamilTypedInTamilScript) {
     if (!have_tmux()) GTEST_SKIP() << "tmux is not installed";
     tmux_pane pane("tamil", 80, 25);
-    ASSERT_TRUE(pane.wait_for("Help Menu")) << pane.capture();
-    pane.keys("x");
-    ASSERT_TRUE(pane.wait_for("Enter a Tamil word or sentence")) << pane.capture();
+    go_to_the_prompt(pane);
     pane.keys("-l " + quoted("அவன் வந்தான்"));
     ASSERT_TRUE(pane.wait_for("avan vandtaan")) << pane.capture();
     pane.keys("Enter");
@@ -203,10 +216,7 @@ TEST(EndToEnd, TamilTypedInTamilScript) {
     EXPECT_NE(rows[2].find("avan vandtaan"), std::string::npos) << rows[2];
     EXPECT_NE(rows[4].find(expected_for("avan vandtaan").analyses), std::string::npos) << rows[4];
     EXPECT_NE(rows[10].find("வந்தான்"), std::string::npos) << rows[10];
-    pane.keys("q Enter");
-    const auto status = pane.wait_for_status();
-    ASSERT_TRUE(status.has_value()) << pane.capture();
-    EXPECT_EQ(*status, 0);
+    quit(pane);
 }
 
 // A terminal made smaller than the screen shows a one-line notice and holds the keys; made
@@ -214,9 +224,7 @@ TEST(EndToEnd, TamilTypedInTamilScript) {
 TEST(EndToEnd, AResizeAndCtrlLRedrawTheScreen) {
     if (!have_tmux()) GTEST_SKIP() << "tmux is not installed";
     tmux_pane pane("resize", 80, 25);
-    ASSERT_TRUE(pane.wait_for("Help Menu")) << pane.capture();
-    pane.keys("x");
-    ASSERT_TRUE(pane.wait_for("Enter a Tamil word or sentence")) << pane.capture();
+    go_to_the_prompt(pane);
     pane.keys("vandta Enter");
     ASSERT_TRUE(pane.wait_for(expected_for("vandta").script_unicode)) << pane.capture();
     pane.keys("maram");
@@ -237,10 +245,7 @@ TEST(EndToEnd, AResizeAndCtrlLRedrawTheScreen) {
     EXPECT_EQ(pane.capture(), before);
     pane.keys("Enter");  // the line typed before the resize is whole
     ASSERT_TRUE(pane.wait_for(expected_for("maram").analyses)) << pane.capture();
-    pane.keys("q Enter");
-    const auto status = pane.wait_for_status();
-    ASSERT_TRUE(status.has_value()) << pane.capture();
-    EXPECT_EQ(*status, 0);
+    quit(pane);
 }
 
 // The viewer's key line: F5 zooms the window to the whole screen and back, F6 shows the window
@@ -279,10 +284,7 @@ TEST(EndToEnd, TheViewerZoomsMovesToTheNextWindowAndResizes) {
     ASSERT_TRUE(pane.wait_for("Type h and <RETURN>")) << pane.capture();
     pane.keys("Escape");
     ASSERT_TRUE(pane.wait_for("Enter a Tamil word or sentence")) << pane.capture();
-    pane.keys("q Enter");
-    const auto status = pane.wait_for_status();
-    ASSERT_TRUE(status.has_value()) << pane.capture();
-    EXPECT_EQ(*status, 0);
+    quit(pane);
 }
 
 // PgUp at the prompt brings back the start of a long sentence that scrolled out of window 1;
@@ -290,9 +292,7 @@ TEST(EndToEnd, TheViewerZoomsMovesToTheNextWindowAndResizes) {
 TEST(EndToEnd, PgUpScrollsTheOutputBack) {
     if (!have_tmux()) GTEST_SKIP() << "tmux is not installed";
     tmux_pane pane("scrollback", 80, 25);
-    ASSERT_TRUE(pane.wait_for("Help Menu")) << pane.capture();
-    pane.keys("x");
-    ASSERT_TRUE(pane.wait_for("Enter a Tamil word or sentence")) << pane.capture();
+    go_to_the_prompt(pane);
     std::string sentence = "avan";
     for (int i = 1; i < 30; ++i) sentence += " maram";
     pane.keys("-l " + ::quoted(sentence));
@@ -314,10 +314,7 @@ TEST(EndToEnd, PgUpScrollsTheOutputBack) {
     for (int i = 0; i < 40 && pane.capture() != at_the_end; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_EQ(pane.capture(), at_the_end);
-    pane.keys("q Enter");
-    const auto status = pane.wait_for_status();
-    ASSERT_TRUE(status.has_value()) << pane.capture();
-    EXPECT_EQ(*status, 0);
+    quit(pane);
 }
 
 // Window 2 shows the Tamil script as the transliteration wrote it, where the font bytes alone
@@ -325,18 +322,13 @@ TEST(EndToEnd, PgUpScrollsTheOutputBack) {
 TEST(EndToEnd, TheScriptShowsWhatWasTyped) {
     if (!have_tmux()) GTEST_SKIP() << "tmux is not installed";
     tmux_pane pane("script", 80, 25);
-    ASSERT_TRUE(pane.wait_for("Help Menu")) << pane.capture();
-    pane.keys("x");
-    ASSERT_TRUE(pane.wait_for("Enter a Tamil word or sentence")) << pane.capture();
+    go_to_the_prompt(pane);
     pane.keys("ceLatri Space cauti Enter");
     // ce La t ri, then cau ti
     const std::string typed = "\u0B9A\u0BC6\u0BB3\u0BA4\u0BCD\u0BB0\u0BBF \u0B9A\u0BCC\u0BA4\u0BBF";
     ASSERT_TRUE(pane.wait_for(typed)) << pane.capture();
     EXPECT_NE(lines_of(pane.capture())[10].find(typed), std::string::npos) << pane.capture();
-    pane.keys("q Enter");
-    const auto status = pane.wait_for_status();
-    ASSERT_TRUE(status.has_value()) << pane.capture();
-    EXPECT_EQ(*status, 0);
+    quit(pane);
 }
 
 TEST(EndToEnd, AnInterruptRestoresTheTerminal) {
