@@ -31,11 +31,15 @@ int run_mode(const batch_options& o) {
 
 }  // namespace
 
-std::optional<tagging_layers> interactive_layers(std::span<const std::string_view> args) {
-    if (args.empty()) return tagging_layers{};
+std::optional<batch_options> interactive_command_line(std::span<const std::string_view> args) {
+    if (args.empty()) {
+        batch_options o;
+        o.mode = batch_mode::interactive;
+        return o;
+    }
     try {
-        const auto o = parse_command_line(args);
-        if (o.mode == batch_mode::interactive) return o.layers();
+        auto o = parse_command_line(args);
+        if (o.mode == batch_mode::interactive) return o;
     } catch (const usage_error&) {
         // run() reports it.
     }

@@ -6,13 +6,13 @@
 #include <span>
 #include <string_view>
 
-#include "tagger/driver/layers.hpp"
+#include "batch/command_line.hpp"
 
 namespace moravil::batch {
 
-// The layers the interactive program is to use when the arguments ask for it rather than for a
-// batch mode (no arguments, or only the options it takes); nothing otherwise.
-std::optional<tagging_layers> interactive_layers(std::span<const std::string_view> args);
+// The options of the interactive program (its layers and lexicon) when the arguments ask for it
+// rather than for a batch mode (no arguments, or only the options it takes); nothing otherwise.
+std::optional<batch_options> interactive_command_line(std::span<const std::string_view> args);
 
 // Runs the batch mode the arguments name and returns the exit status: 0 done, 1 an input, a
 // record file or the output failed (reported on standard error), 2 a wrong option (usage on

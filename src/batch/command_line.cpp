@@ -246,7 +246,8 @@ std::optional<std::string> refusal(const mode_entry& m, const argument& a) {
 }
 
 // The options the interactive program takes; a command line of these alone starts it.
-constexpr std::array<std::string_view, 2> interactive_options = {"--extended", "--guess"};
+constexpr std::array<std::string_view, 3> interactive_options = {"--extended", "--guess",
+                                                                 "--lexicon"};
 
 bool starts_the_interactive_program(const batch_options& o,
                                     const std::vector<argument>& arguments) {
@@ -347,8 +348,8 @@ std::string usage_text(batch_mode mode) {
            "\n" +
            option_list() +
            "\n"
-           "With no arguments, or with --extended or --guess alone, moravil starts the\n"
-           "interactive tagger.\n";
+           "With no arguments, or with only --extended, --guess and --lexicon, moravil\n"
+           "starts the interactive tagger.\n";
 }
 
 }  // namespace moravil::batch

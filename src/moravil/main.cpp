@@ -8,7 +8,7 @@
 
 int main(int argc, char** argv) {
     std::vector<std::string_view> args(argv + 1, argv + argc);
-    if (const auto layers = moravil::batch::interactive_layers(args))
-        return moravil::shell::run_on_terminal(*layers);
+    if (const auto o = moravil::batch::interactive_command_line(args))
+        return moravil::shell::run_on_terminal({o->layers(), o->lexicon});
     return moravil::batch::run(args);
 }

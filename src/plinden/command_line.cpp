@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -139,6 +140,11 @@ int run(std::span<const std::string_view> args, const run_streams& streams) {
     if (args.empty()) {
         write_usage(streams.out);
         return 1;
+    }
+    // --help, anywhere, asks for the usage alone.
+    if (std::find(args.begin(), args.end(), "--help") != args.end()) {
+        write_usage(streams.out);
+        return 0;
     }
     run_state state;
     try {

@@ -15,8 +15,9 @@ struct run_streams {
 };
 
 // Runs plinden on the arguments that follow the program name and returns the exit status:
-// 0 after the common listing (and summary), 1 for the usage text or any error, whose message is
-// written to streams.err. Throws std::bad_alloc when memory runs out.
+// 0 after the common listing (and summary) or the usage text that --help asks for, 1 for the
+// usage text shown for no arguments or any error, whose message is written to streams.err. Throws
+// std::bad_alloc when memory runs out.
 int run(std::span<const std::string_view> args, const run_streams& streams);
 
 // Writes the message for running out of memory.

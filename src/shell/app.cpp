@@ -23,6 +23,14 @@ constexpr std::string_view prompt_lines[] = {
     "Type h and <RETURN> to see help window and q <RETURN> to quit.",
 };
 
+// PgUp and PgDn at the prompt: windows 1 and 2 go back (and forward) through what they showed,
+// a window's height at a time; the cursor stays at the prompt.
+void scroll_the_output_back(screen& scr, key_code code) {
+    const int sign = code == key_code::page_up ? 1 : -1;
+    for (const auto& w : {roman_window, script_window})
+        scr.scroll_back(w.number, sign * (w.shape().height - 2));
+}
+
 // One pass of the loop; false once "q" has ended the program.
 bool command_pass(session& s) {
     s.scr.select_window(prompt_window.number);
@@ -32,7 +40,7 @@ bool command_pass(session& s) {
         s.scr.write(line);
         s.scr.new_line();
     }
-    const auto line = read_line(s.scr, s.keys);
+    const auto line = read_line(s.scr, s.keys, scroll_the_output_back);
     if (!line) return true;  // Esc: a fresh prompt
     if (const auto done = run_command(s, *line)) return *done != after_command::quit;
     show_typed_line(s.scr, *line, analyse_typed_line(s.store.lex(), *line, s.layers));
@@ -41,16 +49,16 @@ bool command_pass(session& s) {
 
 }  // namespace
 
-void start_up(record_store& store, screen& scr, console& keys) {
+void start_up(record_store& store, screen& scr, console& keys, std::string_view lexicon) {
     scr.write("Wait. Reading dictionary: ");
-    scr.write(default_lexicon_file);
+    scr.write(lexicon);
     scr.write(".");
     scr.new_line();
     keys.show(scr);
-    load_knowledge(store, {std::string(default_lexicon_file), {}});
+    load_knowledge(store, {std::string(lexicon), {}});
     if (store.size(record_kind::words) == 0) {
         scr.write("The lexicon ");
-        scr.write(default_lexicon_file);
+        scr.write(lexicon);
         scr.write(" holds no words records: every word will be a problem word.");
         scr.new_line();
         scr.write("Press any key to continue.");
@@ -61,26 +69,26 @@ void start_up(record_store& store, screen& scr, console& keys) {
     show_help(s);
 }
 
-void command_loop(record_store& store, screen& scr, console& keys, const tagging_layers& layers) {
-    session s{store, scr, keys, layers};
+void command_loop(record_store& store, screen& scr, console& keys, const program_options& options) {
+    session s{store, scr, keys, options.layers, options.lexicon};
     while (command_pass(s)) {
     }
 }
 
-void run_program(console& keys, const tagging_layers& layers) {
+void run_program(console& keys, const program_options& options) {
     record_store store;
     screen scr;
-    start_up(store, scr, keys);
-    command_loop(store, scr, keys, layers);
+    start_up(store, scr, keys, options.lexicon);
+    command_loop(store, scr, keys, options);
 }
 
-int run_on_terminal(const tagging_layers& layers) {
+int run_on_terminal(const program_options& options) {
     std::setlocale(LC_CTYPE, "");
     try {
         // Leaving this block destroys the console, which restores the terminal before anything
         // is reported.
         const auto keys = open_curses_console();
-        run_program(*keys, layers);
+        run_program(*keys, options);
         return 0;
     } catch (const stop& e) {
         std::fprintf(stderr, "moravil: %s\n", stop_message(e).c_str());

@@ -6,12 +6,14 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <string_view>
 
 #include "tagger/script/script.hpp"
 
@@ -142,8 +144,14 @@ key key_from_code(int code) {
             return code_key(key_code::home);
         case KEY_END:
             return code_key(key_code::end);
+        case KEY_F(5):
+            return code_key(key_code::f5);
+        case KEY_F(6):
+            return code_key(key_code::f6);
         case KEY_F(10):
             return code_key(key_code::f10);
+        case KEY_F(22):  // Shift-F10, as terminfo numbers the shifted function keys
+            return code_key(key_code::shift_f10);
         default:
             return code_key(key_code::other);
     }
@@ -155,6 +163,12 @@ struct cell_run {
     int col;
     int length;
 };
+
+constexpr wint_t ctrl_l = 12;
+
+// Shown alone while the terminal is smaller than the screen.
+constexpr std::string_view too_small_notice =
+    "The terminal is smaller than 25 rows and 80 columns: make it larger to go on.";
 
 class curses_console final : public console {
   public:
@@ -196,6 +210,7 @@ class curses_console final : public console {
     curses_console& operator=(const curses_console&) = delete;
 
     void show(const screen& s) override {
+        if (!fits()) return;  // the notice stays until the terminal is large enough again
         const auto now = std::chrono::steady_clock::now();
         if (now - last_redraw_ < redraw_interval) return;
         redraw(s);
@@ -206,15 +221,17 @@ class curses_console final : public console {
         for (int failures = 0; failures < 100;) {
             wint_t ch = 0;
             const int got = get_wch(&ch);
-            if (got == OK) return key_from_char(ch);
-            if (got == KEY_CODE_YES) {
-                if (ch == KEY_RESIZE) {
-                    clearok(stdscr, TRUE);
-                    redraw(s);
-                    continue;
-                }
-                return key_from_code(int(ch));
+            // A change of size, and Ctrl-L, draw the whole screen again; while the terminal is
+            // too small for it only the notice is shown and keys wait.
+            if ((got == KEY_CODE_YES && ch == KEY_RESIZE) || (got == OK && ch == ctrl_l)) {
+                redraw_whole(s);
+                continue;
             }
+            if (got != ERR && !fits()) continue;
+            // Beyond ASCII only a UTF-8 terminal's characters are read as what they are.
+            if (got == OK && ch >= 0x80) return utf8_ ? unicode_key(char32_t(ch)) : key{};
+            if (got == OK) return key_from_char(ch);
+            if (got == KEY_CODE_YES) return key_from_code(int(ch));
             ++failures;
         }
         throw keyboard_lost{};
@@ -246,16 +263,29 @@ class curses_console final : public console {
 
     // The bytes of a text run as the terminal gets them: control bytes as "?", script-font bytes
     // as Unicode Tamil (or "?" on a terminal without UTF-8), padded to the run's width.
+    // The cells of a piece of rendered script are read apart from the cells before them.
     std::string run_text(const screen& s, int row, cell_run run) const {
         std::string bytes;
+        std::vector<std::size_t> pieces{0};  // where each stretch read on its own begins
         for (int c = run.col; c < run.col + run.length; ++c) {
-            const auto b = s.at(row, c).byte;
+            const auto& cell = s.at(row, c);
+            const auto b = cell.byte;
+            if (cell.glyph_start && c > run.col) pieces.push_back(bytes.size());
             bytes.push_back(b < 0x20 || b == 0x7F || (!utf8_ && b >= 0x80) ? '?' : char(b));
         }
         if (!utf8_) return bytes;
-        auto converted = cells_to_unicode(bytes, std::size_t(run.length));
-        converted.utf8.append(std::size_t(run.length) - converted.columns, ' ');
-        return converted.utf8;
+        pieces.push_back(bytes.size());
+        std::string utf8;
+        std::size_t columns = 0;
+        const auto width = std::size_t(run.length);
+        for (std::size_t i = 0; i + 1 < pieces.size(); ++i) {
+            const auto piece = std::string_view(bytes).substr(pieces[i], pieces[i + 1] - pieces[i]);
+            const auto converted = cells_to_unicode(piece, width - columns);
+            utf8 += converted.utf8;
+            columns += converted.columns;
+            if (converted.cells_used < piece.size()) break;  // the rest does not fit
+        }
+        return utf8.append(width - columns, ' ');
     }
 
     void draw_row(const screen& s, int row) {
@@ -277,7 +307,26 @@ class curses_console final : public console {
         }
     }
 
+    static bool fits() { return LINES >= screen_rows && COLS >= screen_cols; }
+
+    // Forgets what the terminal shows and draws it all: the screen, or on a terminal too small
+    // for it a one-line notice.
+    void redraw_whole(const screen& s) {
+        erase();
+        clearok(curscr, TRUE);
+        drawn_once_ = false;
+        redraw(s);
+    }
+
+    void show_too_small() {
+        erase();
+        attrset(A_NORMAL);
+        mvaddnstr(0, 0, too_small_notice.data(), std::max(COLS, 1));
+        refresh();
+    }
+
     void redraw(const screen& s) {
+        if (!fits()) return show_too_small();
         last_redraw_ = std::chrono::steady_clock::now();
         if (s.generation() != drawn_generation_ || !drawn_once_) {
             for (int r = 0; r < screen_rows; ++r) draw_row(s, r);

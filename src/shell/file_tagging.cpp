@@ -8,7 +8,9 @@
 #include "shell/text_files.hpp"
 #include "shell/windows.hpp"
 #include "tagger/driver/driver.hpp"
+#include "tagger/script/script.hpp"
 #include "tagger/store/text_form.hpp"
+#include "tagger/text/utf8.hpp"
 
 namespace moravil::shell {
 
@@ -38,16 +40,36 @@ void reset_sentence_counter(record_store& store) {
     store.add_first(make_counter(record_kind::count, 0));
 }
 
+// True when the line is valid UTF-8 and holds a character of Tamil script.
+bool holds_tamil_script(std::string_view line) {
+    bool tamil = false;
+    while (!line.empty()) {
+        const auto d = utf8::decode(line);
+        if (!d) return false;
+        tamil = tamil || (d->code >= 0x0B80 && d->code <= 0x0BFF);
+        line.remove_prefix(d->length);
+    }
+    return tamil;
+}
+
+// The sentence a line of the input holds: a line of Unicode text in Tamil script read into the
+// transliteration (its other characters kept whole), any other line as it is.
+const std::string& sentence_of(const std::string& line, std::string& converted) {
+    if (!holds_tamil_script(line)) return line;
+    converted = unicode_to_translit(line).value_or(line);
+    return converted;
+}
+
 // Tags the lines of the input into the output; returns the number of the first line that
 // could not be tagged, or nothing when the whole file was tagged.
 std::optional<long> tag_lines(session& s, line_input& in, line_output& out) {
     stopwatch watch;
     watch.start();
-    std::string line, record;
+    std::string line, converted, record;
     for (long number = 1;; ++number) {
         const auto sentences = increment_counter(s.store, record_kind::count);
         if (!in.next(line)) return std::nullopt;
-        const auto tagged = tag_sentence(s.store.lex(), line, s.layers);
+        const auto tagged = tag_sentence(s.store.lex(), sentence_of(line, converted), s.layers);
         if (!tagged) return number;
         record = "mytag(";
         write_analyses(record, *tagged);
@@ -108,7 +130,7 @@ after_command tag_file(session& s) {
     if (!output_name) return leave(s);  // the input closes as it goes
     // The output replaces the file of that name: the text to be tagged, or the lexicon, would
     // be lost.
-    if (const auto refusal = output_refusal(*output_name, *input_name, "input"))
+    if (const auto refusal = output_refusal(*output_name, *input_name, "input", s.lexicon))
         return leave(s, *refusal);
     line_output out(*output_name);
     return tag_and_report(s, in, out);

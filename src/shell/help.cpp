@@ -6,6 +6,7 @@
 #include "shell/line_editor.hpp"
 #include "shell/text_files.hpp"
 #include "shell/viewer.hpp"
+#include "tagger/store/data_files.hpp"
 
 namespace moravil::shell {
 
@@ -43,7 +44,7 @@ void show_help(session& s) {
 
 void show_file(session& s, const window_layout& layout, std::string_view file_name) {
     s.scr.make_window(layout.shape());
-    const std::string text = file_to_text(std::string(file_name));
+    const std::string text = file_to_text(find_data_file(file_name));
     view_text(s.scr, s.keys, text);
     s.scr.remove_window();
 }

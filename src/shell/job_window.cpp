@@ -2,6 +2,7 @@
 
 #include "shell/line_editor.hpp"
 #include "shell/text_files.hpp"
+#include "tagger/store/data_files.hpp"
 #include "tagger/store/knowledge.hpp"
 
 namespace moravil::shell {
@@ -21,12 +22,12 @@ void tell_and_wait(session& s, std::string_view message) {
 }
 
 std::optional<std::string> output_refusal(const std::string& output, const std::string& source,
-                                          std::string_view source_role) {
+                                          std::string_view source_role, std::string_view lexicon) {
     if (same_file(source, output))
         return "The output file must not be the " + std::string(source_role) +
                " file.  Press any key.";
-    if (same_file(std::string(default_lexicon_file), output))
-        return "The output file must not be the lexicon " + std::string(default_lexicon_file) +
+    if (same_file(find_data_file_or_name(lexicon), output))
+        return "The output file must not be the lexicon " + std::string(lexicon) +
                ".  Press any key.";
     return std::nullopt;
 }

@@ -23,7 +23,8 @@ inline constexpr std::string_view return_reply = "q";
 // replace the file the job reads (named by its role, such as "input") or the lexicon the
 // program started from, which the next start would then read as its words.
 std::optional<std::string> output_refusal(const std::string& output, const std::string& source,
-                                          std::string_view source_role);
+                                          std::string_view source_role,
+                                          std::string_view lexicon = default_lexicon_file);
 
 // Writes a message at the cursor of the active window and waits for a key.
 void tell_and_wait(session& s, std::string_view message);

@@ -1,8 +1,37 @@
 #include "shell/line_editor.hpp"
 
+#include <algorithm>
+
+#include "tagger/script/script.hpp"
+#include "tagger/text/utf8.hpp"
+
 namespace moravil::shell {
 
+namespace {
+
+bool is_tamil(char32_t c) { return c >= 0x0B80 && c <= 0x0BFF; }
+
+}  // namespace
+
+edit_step line_edit::apply_tamil(char32_t code_point) {
+    if (tamil_typed_.empty()) tamil_from_ = text_.size();
+    std::string typed = tamil_typed_;
+    utf8::append(typed, code_point);
+    const auto translit = unicode_to_translit(typed);
+    // A sign with no letter before it has no transliteration and is left out.
+    const auto printable = [](char c) { return c >= ' ' && c <= '~'; };
+    if (!translit || !std::all_of(translit->begin(), translit->end(), printable) ||
+        tamil_from_ + translit->size() > max_line_length)
+        return edit_step::ignored;
+    tamil_typed_ = std::move(typed);
+    text_.replace(tamil_from_, std::string::npos, *translit);
+    return edit_step::rewritten;
+}
+
 edit_step line_edit::apply(const key& k) {
+    if (k.code == key_code::unicode && is_tamil(k.code_point)) return apply_tamil(k.code_point);
+    // Any other key ends the Tamil run: a sign typed later does not reach back past it.
+    if (k.code != key_code::unicode) tamil_typed_.clear();
     switch (k.code) {
         case key_code::character:
             if (k.ch < ' ' || k.ch > '~' || text_.size() >= max_line_length)
@@ -22,15 +51,40 @@ edit_step line_edit::apply(const key& k) {
     }
 }
 
-std::optional<std::string> read_line(screen& s, console& keys) {
+namespace {
+
+// Brings the echo from the text shown to the new text: takes back what differs and writes the
+// rest.
+void show_rewritten(screen& s, std::string& shown, const std::string& now) {
+    std::size_t same = 0;
+    while (same < shown.size() && same < now.size() && shown[same] == now[same]) ++same;
+    for (std::size_t n = shown.size(); n > same; --n) s.erase_previous();
+    s.write(std::string_view(now).substr(same));
+    shown = now;
+}
+
+}  // namespace
+
+std::optional<std::string> read_line(screen& s, console& keys, const page_keys& on_page) {
     line_edit edit;
+    std::string shown;  // the text echoed so far
     for (;;) {
-        switch (edit.apply(keys.read_key(s))) {
+        const key k = keys.read_key(s);
+        if (on_page && (k.code == key_code::page_up || k.code == key_code::page_down)) {
+            on_page(s, k.code);
+            continue;
+        }
+        const auto step = edit.apply(k);
+        if (step == edit_step::appended || step == edit_step::erased) shown = edit.text();
+        switch (step) {
             case edit_step::appended:
                 s.write(std::string_view(edit.text()).substr(edit.text().size() - 1));
                 break;
             case edit_step::erased:
                 s.erase_previous();
+                break;
+            case edit_step::rewritten:
+                show_rewritten(s, shown, edit.text());
                 break;
             case edit_step::done:
                 s.new_line();

@@ -1,8 +1,10 @@
 // The line editor: a typed line of at most 255 printable characters, echoed at the cursor of
 // the active window. Enter ends the line, Backspace takes back the last character and Esc
-// abandons the line.
+// abandons the line. Tamil typed in Tamil script (a Tamil keyboard layout) is written in the
+// transliteration as it is typed.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -15,7 +17,8 @@ namespace moravil::shell {
 inline constexpr std::size_t max_line_length = 255;
 
 // What one key did to a line being typed.
-enum class edit_step { appended, erased, ignored, done, abandoned };
+// rewritten: the end of the line changed (a Tamil letter typed), not only by one character.
+enum class edit_step { appended, erased, rewritten, ignored, done, abandoned };
 
 // The key handling of a typed line, apart from any display: the text so far and what each key
 // does to it.
@@ -23,18 +26,30 @@ class line_edit {
   public:
     // Applies a key: a printable ASCII character is appended while the line is shorter than 255,
     // Backspace removes the last character, Enter ends the line, Esc abandons it; every other
-    // key (and a character past the limit, or Backspace on an empty line) is ignored.
+    // key (and a character past the limit, or Backspace on an empty line) is ignored. A Tamil
+    // character (U+0B80 to U+0BFF) is read with the Tamil characters typed just before it into
+    // the transliteration, so that a vowel sign or pulli changes the syllable before it (க
+    // gives "ka", then ் makes it "k"); a line that would pass 255 characters so is refused.
+    // Other characters beyond ASCII are ignored.
     edit_step apply(const key& k);
     // The text typed so far.
     const std::string& text() const { return text_; }
 
   private:
+    edit_step apply_tamil(char32_t code_point);
+
     std::string text_;
+    std::string tamil_typed_;     // the Tamil characters typed last, in UTF-8
+    std::size_t tamil_from_ = 0;  // where their transliteration begins in text_
 };
 
+// What a reader of lines does with PgUp and PgDn, which the editor itself does not use.
+using page_keys = std::function<void(screen&, key_code)>;
+
 // Reads a line at the cursor of the active window, echoing it; Enter moves the cursor to the
-// next row. Returns the line without its terminator, or nothing when Esc abandons it.
-std::optional<std::string> read_line(screen& s, console& keys);
+// next row. PgUp and PgDn go to on_page when one is given. Returns the line without its
+// terminator, or nothing when Esc abandons it.
+std::optional<std::string> read_line(screen& s, console& keys, const page_keys& on_page = {});
 
 // Waits for one key after a message that asks for it.
 key wait_for_key(screen& s, console& keys);

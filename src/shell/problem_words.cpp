@@ -98,7 +98,7 @@ after_command extract_problem_words(session& s) {
     if (!output_name) return abandon(s);
     // The output replaces the file of that name: the tagged file, or the lexicon, would be
     // lost.
-    if (const auto refusal = output_refusal(*output_name, *tagged_name, "tagged")) {
+    if (const auto refusal = output_refusal(*output_name, *tagged_name, "tagged", s.lexicon)) {
         tell_and_wait(s, *refusal);
         return abandon(s);
     }

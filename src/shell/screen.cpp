@@ -57,8 +57,50 @@ cursor_position screen::screen_cursor() const {
 }
 
 cell& screen::own_cell(int row, int col) {
-    if (auto* w = active()) return w->cells[std::size_t(row + 1) * w->shape.width + col + 1];
+    if (auto* w = active()) {
+        if (w->back != 0) {  // output shows the present content again
+            w->back = 0;
+            show_window(*w);
+        }
+        return w->cells[std::size_t(row + 1) * w->shape.width + col + 1];
+    }
     return bare_[index(row, col)];
+}
+
+void screen::keep_row(window& w, int row) {
+    const auto first = w.cells.begin() + std::ptrdiff_t(row + 1) * w.shape.width + 1;
+    w.kept.emplace_back(first, first + (w.shape.width - 2));
+    if (w.kept.size() > kept_rows) w.kept.pop_front();
+}
+
+void screen::show_window(const window& w) {
+    const auto& s = w.shape;
+    for (int r = s.row; r < s.row + s.height; ++r)
+        for (int c = s.col; c < s.col + s.width; ++c) show_cell(r, c);
+}
+
+screen::window* screen::numbered(int number) {
+    for (auto w = windows_.rbegin(); w != windows_.rend(); ++w)
+        if (w->shape.number == number) return &*w;
+    return nullptr;
+}
+
+const screen::window* screen::numbered(int number) const {
+    for (auto w = windows_.rbegin(); w != windows_.rend(); ++w)
+        if (w->shape.number == number) return &*w;
+    return nullptr;
+}
+
+void screen::scroll_back(int number, int rows) {
+    auto* w = numbered(number);
+    if (w == nullptr) return;
+    w->back = std::clamp(w->back + rows, 0, int(w->kept.size()));
+    show_window(*w);
+}
+
+int screen::rows_back(int number) const {
+    const auto* w = numbered(number);
+    return w == nullptr ? 0 : w->back;
 }
 
 void screen::show_cell(int row, int col) {
@@ -67,12 +109,30 @@ void screen::show_cell(int row, int col) {
         const auto& t = *bottom_line_;
         c = cell{col < int(t.size()) ? std::uint8_t(t[col]) : std::uint8_t(' '), bottom_attr_};
     } else {
-        for (auto w = windows_.rbegin(); w != windows_.rend(); ++w) {
-            const auto& s = w->shape;
-            if (row < s.row || row >= s.row + s.height || col < s.col || col >= s.col + s.width)
-                continue;
-            c = w->cells[std::size_t(row - s.row) * s.width + (col - s.col)];
-            break;
+        const auto covers = [&](const window& w) {
+            const auto& s = w.shape;
+            return row >= s.row && row < s.row + s.height && col >= s.col && col < s.col + s.width;
+        };
+        const auto cell_of = [&](const window& w) {
+            const int r = row - w.shape.row, c = col - w.shape.col;
+            const bool interior = r > 0 && r < w.shape.height - 1 && c > 0 && c < w.shape.width - 1;
+            if (w.back > 0 && interior) {
+                // Interior row r - 1 shows the row that stands back rows before it in the kept
+                // rows followed by the present ones.
+                const int line = int(w.kept.size()) + (r - 1) - w.back;
+                if (line < int(w.kept.size())) return w.kept[std::size_t(line)][std::size_t(c - 1)];
+                return w.cells[std::size_t(line - int(w.kept.size()) + 1) * w.shape.width + c];
+            }
+            return w.cells[std::size_t(r) * w.shape.width + c];
+        };
+        if (front_ >= 0 && covers(windows_[front_])) {
+            c = cell_of(windows_[front_]);
+        } else {
+            for (auto w = windows_.rbegin(); w != windows_.rend(); ++w) {
+                if (!covers(*w)) continue;
+                c = cell_of(*w);
+                break;
+            }
         }
     }
     auto& shown = shown_[index(row, col)];
@@ -89,6 +149,54 @@ void screen::show_interior_row(int row) {
     } else {
         for (int c = 0; c < screen_cols; ++c) show_cell(row, c);
     }
+}
+
+void screen::show_all() {
+    for (int r = 0; r < screen_rows; ++r)
+        for (int c = 0; c < screen_cols; ++c) show_cell(r, c);
+}
+
+void screen::reshape_window(int row, int col, int height, int width) {
+    if (active_ < 0) throw stop{error_code::no_such_window, "no window to reshape", "", 0};
+    auto& w = windows_[active_];
+    window_shape shape = w.shape;
+    shape.row = row;
+    shape.col = col;
+    shape.height = height;
+    shape.width = width;
+    if (!fits_on_screen(shape))
+        throw stop{error_code::window_too_large,
+                   "window " + std::to_string(shape.number) + " does not fit on the screen", "", 0};
+    w.shape = shape;
+    w.cells.assign(std::size_t(height) * width, cell{' ', shape.screen_attr});
+    w.kept.clear();  // rows of another width
+    w.back = 0;
+    w.cursor = {};
+    draw_frame(w);
+    show_all();
+}
+
+void screen::show_in_front(int number) {
+    front_ = -1;
+    for (int i = int(windows_.size()) - 1; i >= 0 && front_ < 0; --i)
+        if (windows_[i].shape.number == number) front_ = i;
+    show_all();
+}
+
+void screen::show_in_stack_order() {
+    front_ = -1;
+    show_all();
+}
+
+std::vector<int> screen::window_numbers() const {
+    std::vector<int> out;
+    for (const auto& w : windows_) out.push_back(w.shape.number);
+    return out;
+}
+
+std::optional<window_shape> screen::active_shape() const {
+    if (active_ < 0) return std::nullopt;
+    return windows_[active_].shape;
 }
 
 void screen::draw_frame(window& w) {
@@ -122,8 +230,11 @@ void screen::make_window(const window_shape& shape) {
         shape,
         std::vector<cell>(std::size_t(shape.height) * shape.width, cell{' ', shape.screen_attr}),
         {},
-        active_number()};
+        active_number(),
+        {},
+        0};
     draw_frame(w);
+    if (front_ >= 0) show_in_stack_order();
     windows_.push_back(std::move(w));
     active_ = int(windows_.size()) - 1;
     for (int r = shape.row; r < shape.row + shape.height; ++r)
@@ -143,6 +254,7 @@ void screen::remove_window() {
     if (active_ < 0) throw stop{error_code::no_such_window, "no window to remove", "", 0};
     const window_shape gone = windows_[active_].shape;
     const int back_to = windows_[active_].made_from;
+    if (front_ >= 0) show_in_stack_order();
     windows_.erase(windows_.begin() + active_);
     active_ = -1;
     for (int i = int(windows_.size()) - 1; i >= 0; --i)
@@ -156,6 +268,17 @@ void screen::remove_window() {
 
 void screen::clear_window() {
     const cell blank{' ', active_attr()};
+    if (auto* w = active()) {
+        // The rows up to the last written one are kept for scrolling back.
+        int last = interior_rows() - 1;
+        const auto is_blank = [&](int r) {
+            for (int c = 0; c < interior_cols(); ++c)
+                if (w->cells[std::size_t(r + 1) * w->shape.width + c + 1].byte != ' ') return false;
+            return true;
+        };
+        while (last >= 0 && is_blank(last)) --last;
+        for (int r = 0; r <= last; ++r) keep_row(*w, r);
+    }
     for (int r = 0; r < interior_rows(); ++r) {
         for (int c = 0; c < interior_cols(); ++c) own_cell(r, c) = blank;
         show_interior_row(r);
@@ -181,6 +304,7 @@ void screen::set_cursor(int row, int col) {
 void screen::scroll_up() {
     const cell blank{' ', active_attr()};
     const int rows = interior_rows(), cols = interior_cols();
+    if (auto* w = active()) keep_row(*w, 0);
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < cols; ++c) own_cell(r, c) = r + 1 < rows ? own_cell(r + 1, c) : blank;
         show_interior_row(r);
@@ -196,12 +320,12 @@ void screen::new_line() {
         scroll_up();
 }
 
-void screen::put_byte(std::uint8_t byte) {
+void screen::put_byte(std::uint8_t byte, bool glyph_start) {
     auto& cur = active() ? active()->cursor : bare_cursor_;
     // A row that is full continues on the next one only when there is more to write, so that
     // a line break right after a full row does not leave an empty row.
     if (cur.col >= interior_cols()) new_line();
-    own_cell(cur.row, cur.col) = cell{byte, active_attr()};
+    own_cell(cur.row, cur.col) = cell{byte, active_attr(), frame_piece::none, glyph_start};
     const auto* w = active();
     if (w)
         show_cell(w->shape.row + 1 + cur.row, w->shape.col + 1 + cur.col);
@@ -216,6 +340,18 @@ void screen::write(std::string_view text) {
             new_line();
         else
             put_byte(std::uint8_t(ch));
+    }
+}
+
+void screen::write_script(std::string_view bytes, const std::vector<std::size_t>& piece_starts) {
+    auto start = piece_starts.begin();
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        while (start != piece_starts.end() && *start < i) ++start;
+        const bool starts_piece = start != piece_starts.end() && *start == i;
+        if (bytes[i] == '\n')
+            new_line();
+        else
+            put_byte(std::uint8_t(bytes[i]), starts_piece);
     }
 }
 

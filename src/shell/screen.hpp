@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,9 @@ namespace moravil::shell {
 // The size of the text screen.
 inline constexpr int screen_rows = 25;
 inline constexpr int screen_cols = 80;
+
+// The interior rows a window keeps of what it showed before, for scrolling back.
+inline constexpr std::size_t kept_rows = 500;
 
 // The attribute of the bare screen: light grey on black.
 inline constexpr std::uint8_t bare_attribute = 0x07;
@@ -32,10 +36,13 @@ enum class frame_piece : std::uint8_t {
 
 // One character cell: the byte shown (script-font bytes 0x80-0xFF included), its PC text-mode
 // attribute (high nibble background, low nibble foreground) and, for frame lines, the piece.
+// glyph_start marks a cell where a piece of rendered script begins, whose glyphs a display
+// reads apart from the cells before it.
 struct cell {
     std::uint8_t byte = ' ';
     std::uint8_t attr = bare_attribute;
     frame_piece piece = frame_piece::none;
+    bool glyph_start = false;
     friend bool operator==(const cell&, const cell&) = default;
 };
 
@@ -73,6 +80,28 @@ class screen {
     // Removes the active window, shows again what it covered, and makes active the window that
     // was active when it was made. Throws stop 1209 when no window exists.
     void remove_window();
+    // Moves the active window to another rectangle (frame included): its frame and title are
+    // drawn again, its interior is blank with the cursor at (0, 0), and what it no longer covers
+    // shows again. Throws stop 1201 when the rectangle does not fit as make_window requires.
+    void reshape_window(int row, int col, int height, int width);
+    // Shows the topmost window with this number over every other window, without changing the
+    // stack or the active window; nothing for a number that has no window.
+    void show_in_front(int number);
+    // Shows the windows in their stack order again.
+    void show_in_stack_order();
+    // Shows the interior of the topmost window with this number the given number of rows
+    // further back in what it showed (negative: forward again), within the rows it keeps: the
+    // rows that scrolled off its top and the rows that clearing it took away (up to its last
+    // written row), the last kept_rows of them. Any output to the window shows its present
+    // content again. Nothing for a number that has no window.
+    void scroll_back(int number, int rows);
+    // How many rows back the window with this number is shown; 0 for its present content.
+    int rows_back(int number) const;
+    // The numbers of the windows on the stack, from the bottom one to the top one.
+    std::vector<int> window_numbers() const;
+    // The shape of the active window; nothing for the bare screen.
+    std::optional<window_shape> active_shape() const;
+
     // Fills the active interior with blanks in its screen attribute; cursor to (0, 0).
     void clear_window();
     // Moves the cursor inside the active interior. Throws stop 1202 outside it.
@@ -82,6 +111,9 @@ class screen {
     // reaches the right edge continues on the next row, and writing below the last row scrolls
     // the interior up by one row.
     void write(std::string_view text);
+    // Writes rendered script as write does, marking the cells at the given byte offsets (the
+    // starts of its pieces, in order) as glyph starts.
+    void write_script(std::string_view bytes, const std::vector<std::size_t>& piece_starts);
     // Cursor to column 0 of the next row, scrolling at the bottom.
     void new_line();
     // Moves the cursor back over the previous cell (to the end of the row above at column 0)
@@ -123,6 +155,8 @@ class screen {
         std::vector<cell> cells;  // height x width, frame included
         cursor_position cursor;
         int made_from = 0;  // number of the window active when this one was made; 0 bare
+        std::deque<std::vector<cell>> kept;  // interior rows it showed before, oldest first
+        int back = 0;                        // rows back that it is shown
     };
 
     static std::size_t index(int row, int col) { return std::size_t(row) * screen_cols + col; }
@@ -131,16 +165,22 @@ class screen {
     cell& own_cell(int row, int col);  // interior cell of the active area
     std::uint8_t active_attr() const;
     void draw_frame(window& w);
-    void put_byte(std::uint8_t byte);
+    void put_byte(std::uint8_t byte, bool glyph_start = false);
     void scroll_up();
     void show_cell(int row, int col);  // recomposes one screen cell
     void show_interior_row(int row);
+    void show_all();
+    void show_window(const window& w);
+    void keep_row(window& w, int row);  // keeps an interior row of the window for scrolling back
+    window* numbered(int number);
+    const window* numbered(int number) const;
 
     std::vector<cell> bare_;   // the bare screen
     std::vector<cell> shown_;  // what is shown: bare screen, windows, bottom line
     std::vector<window> windows_;
     cursor_position bare_cursor_;
     int active_ = -1;  // index into windows_, -1 for the bare screen
+    int front_ = -1;   // index of a window shown over the others, -1 for the stack order
     std::optional<std::string> bottom_line_;
     std::uint8_t bottom_attr_ = bare_attribute;
     std::uint64_t generation_ = 0;

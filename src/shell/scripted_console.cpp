@@ -1,5 +1,7 @@
 #include "shell/scripted_console.hpp"
 
+#include "tagger/text/utf8.hpp"
+
 namespace moravil::shell {
 
 scripted_console& scripted_console::press(key k) {
@@ -8,7 +10,17 @@ scripted_console& scripted_console::press(key k) {
 }
 
 scripted_console& scripted_console::type(std::string_view text) {
-    for (char c : text) press(char_key(c));
+    // UTF-8 beyond ASCII is typed as the characters it encodes.
+    while (!text.empty()) {
+        const auto d = utf8::decode(text);
+        if (d && d->code >= 0x80) {
+            press(unicode_key(d->code));
+            text.remove_prefix(d->length);
+        } else {
+            press(char_key(text.front()));
+            text.remove_prefix(1);
+        }
+    }
     return *this;
 }
 

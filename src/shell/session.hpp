@@ -2,9 +2,12 @@
 // console that shows it and gives the keys.
 #pragma once
 
+#include <string>
+
 #include "shell/console.hpp"
 #include "shell/screen.hpp"
 #include "tagger/driver/layers.hpp"
+#include "tagger/store/knowledge.hpp"
 #include "tagger/store/records.hpp"
 
 namespace moravil::shell {
@@ -15,6 +18,7 @@ struct session {
     screen& scr;
     console& keys;
     tagging_layers layers{};  // the analysis layers beyond the rules this run asks
+    std::string lexicon = std::string(default_lexicon_file);  // the lexicon the run started from
 };
 
 // What the command loop does after a command.

@@ -19,6 +19,10 @@ struct typed_line_result {
     std::string script;
     tagged_sentence analyses;
     tagged_sentence script_analyses;
+    // Where the pieces of rendered script begin in script and in the text form of
+    // script_analyses, so that window 2 shows each piece as the transliteration wrote it.
+    std::vector<std::size_t> script_pieces;
+    std::vector<std::size_t> script_analyses_pieces;
 };
 
 // The three results for the line, computed before anything is shown; when one of them fails,

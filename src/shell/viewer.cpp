@@ -89,6 +89,13 @@ void text_view::bring_into_view(text_place p, std::size_t length) {
         left_ = std::min(end > cols_ ? end - cols_ : 0, max_left());
 }
 
+void text_view::resize(int rows, int cols) {
+    rows_ = std::size_t(std::max(rows, 1));
+    cols_ = std::size_t(std::max(cols, 1));
+    top_ = std::min(top_, max_top());
+    left_ = std::min(left_, max_left());
+}
+
 std::optional<text_place> text_view::find(std::string_view needle) {
     if (needle.empty() || lines_.empty()) return std::nullopt;
     text_place from =
@@ -159,15 +166,104 @@ bool is_search_letter(const key& k) {
 
 }  // namespace
 
+namespace {
+
+// The rectangle of a zoomed window.
+const window_shape whole_screen{0, 0, 0, "", 0, 0, screen_rows, screen_cols};
+
+// Puts the viewer's window in the rectangle and draws the view again in its new size.
+void reshape(screen& s, text_view& view, const window_shape& to) {
+    s.reshape_window(to.row, to.col, to.height, to.width);
+    view.resize(s.interior_rows(), s.interior_cols());
+    draw(s, view);
+    s.set_cursor(0, 0);
+}
+
+// The rectangle the arrow key makes of the window, or nothing when it would leave the screen or
+// go under 3 by 3.
+std::optional<window_shape> resized(window_shape w, key_code code) {
+    switch (code) {
+        case key_code::up:
+            --w.height;
+            break;
+        case key_code::down:
+            ++w.height;
+            break;
+        case key_code::left:
+            --w.width;
+            break;
+        case key_code::right:
+            ++w.width;
+            break;
+        default:
+            return std::nullopt;
+    }
+    if (w.height < 3 || w.width < 3 || w.row + w.height > screen_rows ||
+        w.col + w.width > screen_cols)
+        return std::nullopt;
+    return w;
+}
+
+// Shift-F10: the arrow keys resize the window until Enter or Esc.
+void resize_with_arrows(screen& s, console& keys, text_view& view, std::uint8_t attr) {
+    s.set_bottom_line(std::string(resize_key_help), attr);
+    for (;;) {
+        const key k = keys.read_key(s);
+        if (k.code == key_code::enter || k.code == key_code::escape) return;
+        if (const auto to = resized(*s.active_shape(), k.code)) reshape(s, view, *to);
+    }
+}
+
+// The window F6 shows in front after the one shown now (0: the viewer's own): the next one
+// down the stack, and after the lowest the viewer's own again.
+int next_in_front(const screen& s, int shown) {
+    const auto numbers = s.window_numbers();
+    const int own = s.active_number();
+    auto at = std::find(numbers.rbegin(), numbers.rend(), shown == 0 ? own : shown);
+    if (at == numbers.rend() || ++at == numbers.rend()) return 0;
+    return *at;
+}
+
+}  // namespace
+
 void view_text(screen& s, console& keys, std::string_view text) {
     const std::uint8_t attr = s.frame_attribute();
+    std::optional<window_shape> before_zoom;  // the window's rectangle while it is zoomed
+    int in_front = 0;                         // the window F6 shows in front; 0: the viewer's
     text_view view(viewer_lines(text), s.interior_rows(), s.interior_cols());
     draw(s, view);
     s.set_cursor(0, 0);
     for (;;) {
         s.set_bottom_line(std::string(viewer_key_help), attr);
         const key k = keys.read_key(s);
+        if (k.code == key_code::f6) {
+            in_front = next_in_front(s, in_front);
+            if (in_front == 0)
+                s.show_in_stack_order();
+            else
+                s.show_in_front(in_front);
+            continue;
+        }
+        if (in_front != 0) {
+            s.show_in_stack_order();
+            in_front = 0;
+        }
         if (k.code == key_code::escape || k.code == key_code::f10) break;
+        if (k.code == key_code::f5) {
+            if (before_zoom) {
+                reshape(s, view, *before_zoom);
+                before_zoom.reset();
+            } else {
+                before_zoom = s.active_shape();
+                reshape(s, view, whole_screen);
+            }
+            continue;
+        }
+        if (k.code == key_code::shift_f10) {
+            before_zoom.reset();
+            resize_with_arrows(s, keys, view, attr);
+            continue;
+        }
         if (k.code == key_code::ctrl_q) {
             if (is_search_letter(keys.read_key(s))) search(s, keys, view, attr);
             continue;

@@ -1,6 +1,7 @@
 // The text viewer: shows a text in the active window and scrolls through it with the cursor
-// and paging keys, searches it with Ctrl-Q F, and ends with Esc or F10. The text is never
-// changed.
+// and paging keys, searches it with Ctrl-Q F, zooms the window to the whole screen and back
+// (F5), shows the other windows in front in turn (F6), resizes the window with the arrow keys
+// (Shift-F10), and ends with Esc or F10. The text is never changed.
 #pragma once
 
 #include <optional>
@@ -38,6 +39,9 @@ class text_view {
     // window height, home to the start and end to the last window of the text. Returns false
     // for a key that is not a move.
     bool move(key_code code);
+    // The window now has rows x cols cells; the first line and column shown stay where they
+    // are unless the text would then end above the window's last row or left of its last column.
+    void resize(int rows, int cols);
     // Finds the text after the last match (or from the top of the view), going round to the
     // start once; on success scrolls so that the match is in the window and returns its place.
     std::optional<text_place> find(std::string_view needle);
@@ -62,8 +66,17 @@ class text_view {
     std::optional<text_place> last_match_;
 };
 
+// The key help shown while Shift-F10 resizes the window.
+inline constexpr std::string_view resize_key_help =
+    "Resize window: arrow keys change the size   Enter or Esc ends";
+
 // Shows the text in the active window until Esc or F10; the window then stays as last shown
-// and the key help leaves the bottom row.
+// (zoomed or resized, as it was left) and the key help leaves the bottom row. F5 fills the
+// screen with the window and a second F5 puts it back in its place and size. F6 shows the window
+// below it in front, the next F6 the one below that, and after the lowest the viewer's own
+// again; any other key first brings the viewer's window back in front. Shift-F10 changes the
+// window's height (Up, Down) and width (Left, Right) from its top left corner, at least 3 by 3
+// and within the screen, until Enter or Esc.
 void view_text(screen& s, console& keys, std::string_view text);
 
 }  // namespace moravil::shell

@@ -65,7 +65,9 @@ TEST_F(BatchTest, ABadLexiconLineNamesTheFileTheLineAndTheCode) {
     const auto r = run_program(moravil_binary, {"--tag", "--lexicon", bad}, "a\n", dir);
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
-    EXPECT_NE(r.err.find("moravil: " + bad + ":2: error 1403"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("moravil: " + bad + ":2: error 1403 (column "), std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find(": expected '\"' to open the quoted "), std::string::npos) << r.err;
 }
 
 TEST_F(BatchTest, MissingFilesAndWrongOptions) {

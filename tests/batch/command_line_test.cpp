@@ -65,17 +65,23 @@ TEST(CommandLine, OptionsSetTheModeAndItsSettings) {
 // other command line is a batch mode's, or a wrong one that the batch modes report.
 TEST(CommandLine, TheInteractiveProgramTakesOnlyItsOwnOptions) {
     EXPECT_EQ(parse_command_line(args{"--extended"}).mode, batch_mode::interactive);
-    ASSERT_TRUE(interactive_layers(args{}));
-    EXPECT_FALSE(interactive_layers(args{})->extended);
-    ASSERT_TRUE(interactive_layers(args{"--extended"}));
-    EXPECT_TRUE(interactive_layers(args{"--extended"})->extended);
-    ASSERT_TRUE(interactive_layers(args{"--guess"}));
-    EXPECT_TRUE(interactive_layers(args{"--guess"})->guess);
-    EXPECT_TRUE(interactive_layers(args{"--guess"})->extended);
+    ASSERT_TRUE(interactive_command_line(args{}));
+    EXPECT_FALSE(interactive_command_line(args{})->extended);
+    EXPECT_EQ(interactive_command_line(args{})->lexicon, "mywords.dat");
+    ASSERT_TRUE(interactive_command_line(args{"--extended"}));
+    EXPECT_TRUE(interactive_command_line(args{"--extended"})->extended);
+    const auto named = interactive_command_line(args{"--lexicon", "other.dat", "--extended"});
+    ASSERT_TRUE(named);
+    EXPECT_EQ(named->lexicon, "other.dat");
+    EXPECT_TRUE(named->extended);
+    ASSERT_TRUE(interactive_command_line(args{"--guess"}));
+    EXPECT_TRUE(interactive_command_line(args{"--guess"})->guess);
+    EXPECT_TRUE(interactive_command_line(args{"--guess"})->layers().extended);
     for (const args& line :
-         {args{"--extended", "file.txt"}, args{"--extended", "--lexicon", "x"},
-          args{"--extended", "--help"}, args{"--tag", "--extended"}, args{"--extended", "--zzz"}})
-        EXPECT_FALSE(interactive_layers(line)) << line.size();
+         {args{"--extended", "file.txt"}, args{"--extended", "--lexicon"},
+          args{"--lexicon", "x", "--user-tags", "y"}, args{"--extended", "--help"},
+          args{"--tag", "--extended"}, args{"--extended", "--zzz"}})
+        EXPECT_FALSE(interactive_command_line(line)) << line.size();
 }
 
 TEST(CommandLine, AWrongCommandLineSaysWhyWithTheUsageOfItsMode) {
@@ -90,7 +96,7 @@ TEST(CommandLine, AWrongCommandLineSaysWhyWithTheUsageOfItsMode) {
         {{"--tag", "--jobs", "2x"}, "--jobs needs a number from 1 to 256", batch_mode::tag},
         {{"--tag", "--format", "xml"}, "unknown format xml", batch_mode::tag},
         {{"--tag", "--lexicon"}, "--lexicon needs a value", batch_mode::tag},
-        {{"--lexicon", "x"}, "no mode given", batch_mode::none},
+        {{"--user-tags", "x"}, "no mode given", batch_mode::none},
         {{"--extended", "in.txt"}, "no mode given", batch_mode::none},
         {{"--tag", "--script"}, "--tag and --script are two modes; give one", batch_mode::tag},
         {{"--script", "--user-tags", "x", "--tag"},

@@ -151,6 +151,21 @@ TEST_F(PlindenTest, NoArgumentsPrintTheUsageTextAndEndWithStatus1) {
     EXPECT_EQ(r.err, "");
 }
 
+// --help asks for the usage alone, wherever it stands: nothing is read or listed, the status is
+// 0; another word after "--" is still an invalid flag.
+TEST_F(PlindenTest, HelpPrintsTheUsageTextAndEndsWithStatus0) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--help"}, {"-l", "--help", "no-such-file"}, {"-", "--help"}}) {
+        const outcome r = run(args, "naan\n");
+        EXPECT_EQ(r.status, 0) << args.size();
+        EXPECT_EQ(r.out, usage_text) << args.size();
+        EXPECT_EQ(r.err, "") << args.size();
+    }
+    const outcome near = run({"--helpme"});
+    EXPECT_EQ(near.status, 1);
+    EXPECT_EQ(near.err, "Invalid vesk flag: --helpme\n");
+}
+
 TEST_F(PlindenTest, UsageTextOnATerminalComesAfterClearingTheScreen) {
     const int master = posix_openpt(O_RDWR | O_NOCTTY);
     ASSERT_GE(master, 0);

@@ -202,6 +202,32 @@ TEST_F(TypedLineTest, ALineThatCannotBeShownGivesAReason) {
     run();
 }
 
+// A long sentence scrolls its line out of window 1; PgUp at the prompt brings it back, PgDn
+// returns to the end, and typing goes on at the prompt meanwhile.
+TEST_F(TypedLineTest, PgUpAndPgDnScrollTheOutputWindowsBack) {
+    std::string sentence = "avan";
+    for (int i = 1; i < 30; ++i) sentence += " maram";
+    const auto starts_the_sentence = [](const std::string& row) { return row.starts_with("avan"); };
+    past_help().line(sentence).then_check([&](const screen& s) {
+        EXPECT_FALSE(starts_the_sentence(shown_row(s, roman_window, 1)));  // scrolled away
+        EXPECT_EQ(s.active_number(), 3);
+    });
+    const auto& page_up = code_key(key_code::page_up);
+    keys_.press(page_up).press(page_up).press(page_up).then_check([&](const screen& s) {
+        EXPECT_TRUE(starts_the_sentence(shown_row(s, roman_window, 1)))
+            << shown_row(s, roman_window, 1);
+        EXPECT_GT(s.rows_back(2), 0);
+        EXPECT_EQ(s.cursor(), (cursor_position{4, 0}));  // still at the prompt
+    });
+    keys_.press(code_key(key_code::page_down)).press(code_key(key_code::page_down));
+    keys_.press(code_key(key_code::page_down)).then_check([](const screen& s) {
+        EXPECT_EQ(s.rows_back(1), 0);
+        EXPECT_EQ(s.rows_back(2), 0);
+    });
+    keys_.line("q");
+    run();
+}
+
 TEST_F(TypedLineTest, EscDiscardsTheTypedLine) {
     past_help().type("maram").press(code_key(key_code::escape)).then_check([](const screen& s) {
         EXPECT_EQ(shown_row(s, roman_window, 1), "");

@@ -140,6 +140,21 @@ expected_display expected_for(const std::string& line) {
     return e;
 }
 
+// Leaves the help window and waits for the prompt.
+void go_to_the_prompt(const tmux_pane& pane) {
+    ASSERT_TRUE(pane.wait_for("Help Menu")) << pane.capture();
+    pane.keys("x");
+    ASSERT_TRUE(pane.wait_for("Enter a Tamil word or sentence")) << pane.capture();
+}
+
+// Quits with q and checks that the program ended with status 0.
+void quit(const tmux_pane& pane) {
+    pane.keys("q Enter");
+    const auto status = pane.wait_for_status();
+    ASSERT_TRUE(status.has_value()) << pane.capture();
+    EXPECT_EQ(*status, 0);
+}
+
 TEST(EndToEnd, TagALineTagAFileAndQuit) {
     if (!have_tmux()) GTEST_SKIP() << "tmux is not installed";
     tmux_pane pane("run", 80, 25);
@@ -184,6 +199,136 @@ TEST(EndToEnd, TagALineTagAFileAndQuit) {
     EXPECT_EQ(file_text(pane.dir() / "before"), file_text(pane.dir() / "after"));
     EXPECT_EQ(pane.capture().find("TAMIL OUTPUT"), std::string::npos) << pane.capture();
     EXPECT_EQ(file_text(pane.dir() / "err"), "");
+}
+
+// Typed with a Tamil keyboard layout, Tamil script becomes the transliteration as it is typed:
+// window 1 shows the transliteration and window 2 the Tamil script, as for a typed line.
+TEST(EndToEnd, TamilTypedInTamilScript) {
+    if (!have_tmux()) GTEST_SKIP() << "tmux is not installed";
+    tmux_pane pane("tamil", 80, 25);
+    go_to_the_prompt(pane);
+    pane.keys("-l " + quoted("அவன் வந்தான்"));
+    ASSERT_TRUE(pane.wait_for("avan vandtaan")) << pane.capture();
+    pane.keys("Enter");
+    ASSERT_TRUE(pane.wait_for("வந்தான்")) << pane.capture();
+    const auto rows = lines_of(pane.capture());
+    ASSERT_GE(rows.size(), 25u);
+    EXPECT_NE(rows[2].find("avan vandtaan"), std::string::npos) << rows[2];
+    EXPECT_NE(rows[4].find(expected_for("avan vandtaan").analyses), std::string::npos) << rows[4];
+    EXPECT_NE(rows[10].find("வந்தான்"), std::string::npos) << rows[10];
+    quit(pane);
+}
+
+// A terminal made smaller than the screen shows a one-line notice and holds the keys; made
+// large enough again it shows the screen exactly as it was. Ctrl-L draws it again unchanged.
+TEST(EndToEnd, AResizeAndCtrlLRedrawTheScreen) {
+    if (!have_tmux()) GTEST_SKIP() << "tmux is not installed";
+    tmux_pane pane("resize", 80, 25);
+    go_to_the_prompt(pane);
+    pane.keys("vandta Enter");
+    ASSERT_TRUE(pane.wait_for(expected_for("vandta").script_unicode)) << pane.capture();
+    pane.keys("maram");
+    ASSERT_TRUE(pane.wait_for("maram")) << pane.capture();
+    const auto before = pane.capture();
+
+    pane.tmux("resize-window -t main -x 70 -y 20");
+    ASSERT_TRUE(pane.wait_for("smaller than 25 rows and 80 columns")) << pane.capture();
+    EXPECT_EQ(pane.capture().find("TAMIL OUTPUT"), std::string::npos) << pane.capture();
+    pane.keys("x");  // held while the terminal is too small
+    pane.tmux("resize-window -t main -x 80 -y 25");
+    ASSERT_TRUE(pane.wait_for("TAMIL OUTPUT")) << pane.capture();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(pane.capture(), before);
+
+    pane.keys("C-l");
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(pane.capture(), before);
+    pane.keys("Enter");  // the line typed before the resize is whole
+    ASSERT_TRUE(pane.wait_for(expected_for("maram").analyses)) << pane.capture();
+    quit(pane);
+}
+
+// The viewer's key line: F5 zooms the window to the whole screen and back, F6 shows the window
+// below in front, Shift-F10 and the arrow keys resize it.
+TEST(EndToEnd, TheViewerZoomsMovesToTheNextWindowAndResizes) {
+    if (!have_tmux()) GTEST_SKIP() << "tmux is not installed";
+    tmux_pane pane("zoom", 80, 25);
+    fs::copy_file(fs::path(MORAVIL_SOURCE_DIR) / "data/readme.doc", pane.dir() / "readme.doc");
+    ASSERT_TRUE(pane.wait_for("Help Menu")) << pane.capture();
+    pane.keys("Space r Enter");
+    ASSERT_TRUE(pane.wait_for("Readme file")) << pane.capture();
+    const auto shown = pane.capture();
+    EXPECT_EQ(lines_of(shown)[0].find("Readme file"), std::string::npos);
+    EXPECT_EQ(shown.find("Type h and <RETURN>"), std::string::npos);  // under the viewer
+
+    pane.keys("F5");
+    ASSERT_TRUE(pane.wait_for("Readme file")) << pane.capture();
+    for (int i = 0; i < 40 && lines_of(pane.capture())[0].find("Readme") == std::string::npos; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_NE(lines_of(pane.capture())[0].find("Readme file"), std::string::npos) << pane.capture();
+    pane.keys("F5");
+    for (int i = 0; i < 40 && pane.capture() != shown; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(pane.capture(), shown);
+
+    pane.keys("F6");  // the prompt window in front
+    ASSERT_TRUE(pane.wait_for("Type h and <RETURN>")) << pane.capture();
+    pane.keys("F6 F6 F6");  // windows 2 and 1, then the viewer's own again
+    for (int i = 0; i < 40 && pane.capture() != shown; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(pane.capture(), shown);
+
+    pane.keys("S-F10");
+    ASSERT_TRUE(pane.wait_for("Resize window: arrow keys")) << pane.capture();
+    pane.keys("Up Up Up Up Up Up Up Up Enter");  // 9 rows from row 8: window 3 shows below
+    ASSERT_TRUE(pane.wait_for("Type h and <RETURN>")) << pane.capture();
+    pane.keys("Escape");
+    ASSERT_TRUE(pane.wait_for("Enter a Tamil word or sentence")) << pane.capture();
+    quit(pane);
+}
+
+// PgUp at the prompt brings back the start of a long sentence that scrolled out of window 1;
+// PgDn goes back to the end.
+TEST(EndToEnd, PgUpScrollsTheOutputBack) {
+    if (!have_tmux()) GTEST_SKIP() << "tmux is not installed";
+    tmux_pane pane("scrollback", 80, 25);
+    go_to_the_prompt(pane);
+    std::string sentence = "avan";
+    for (int i = 1; i < 30; ++i) sentence += " maram";
+    pane.keys("-l " + ::quoted(sentence));
+    ASSERT_TRUE(pane.wait_for("avan maram")) << pane.capture();
+    pane.keys("Enter");
+    // The analysis scrolls the typed line out of window 1.
+    const auto line_shown = [&] {
+        return lines_of(pane.capture())[2].find("avan maram") != std::string::npos;
+    };
+    for (int i = 0; i < 100 && line_shown(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const auto at_the_end = pane.capture();
+    EXPECT_EQ(lines_of(at_the_end)[2].find("avan maram"), std::string::npos) << at_the_end;
+    pane.keys("PPage PPage PPage");
+    ASSERT_TRUE(pane.wait_for("\u2502avan maram maram")) << pane.capture();
+    EXPECT_NE(lines_of(pane.capture())[2].find("avan maram"), std::string::npos);
+    pane.keys("NPage NPage NPage");
+    for (int i = 0; i < 40 && pane.capture() != at_the_end; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(pane.capture(), at_the_end);
+    quit(pane);
+}
+
+// Window 2 shows the Tamil script as the transliteration wrote it, where the font bytes alone
+// read two ways: ceLa and cau are both 90 98 92.
+TEST(EndToEnd, TheScriptShowsWhatWasTyped) {
+    if (!have_tmux()) GTEST_SKIP() << "tmux is not installed";
+    tmux_pane pane("script", 80, 25);
+    go_to_the_prompt(pane);
+    pane.keys("ceLatri Space cauti Enter");
+    // ce La t ri, then cau ti
+    const std::string typed = "\u0B9A\u0BC6\u0BB3\u0BA4\u0BCD\u0BB0\u0BBF \u0B9A\u0BCC\u0BA4\u0BBF";
+    ASSERT_TRUE(pane.wait_for(typed)) << pane.capture();
+    EXPECT_NE(lines_of(pane.capture())[10].find(typed), std::string::npos) << pane.capture();
+    quit(pane);
 }
 
 TEST(EndToEnd, AnInterruptRestoresTheTerminal) {

@@ -159,6 +159,19 @@ TEST_F(FileTaggingTest, EachRunCountsItsOwnSentences) {
     run_with_store();
 }
 
+// A line of Unicode text in Tamil script is tagged as its transliteration; the lines in the
+// transliteration beside it are read as they stand.
+TEST_F(FileTaggingTest, LinesInTamilScriptAreTaggedAsTheirTransliteration) {
+    write_file(file("in.txt"), "மரம்\r\nmaram\r\nஅவன் மரம்\r\n");
+    past_help().line("f").line("in.txt").line("out.tag").then_check(
+        [](const screen& s) { EXPECT_EQ(prompt_row(s, 6), "done. Press any key to continue."); });
+    keys_.press(char_key(' '));
+    run_with_store();
+    EXPECT_EQ(read_file(file("out.tag")), expected_record(store_.lex(), "maram") +
+                                              expected_record(store_.lex(), "maram") +
+                                              expected_record(store_.lex(), "avan maram"));
+}
+
 TEST_F(FileTaggingTest, TheOutputIsNeverTheInputNorTheLexicon) {
     write_file(file("in.txt"), "maram\n");
     const auto lexicon = read_file(file("mywords.dat"));

@@ -82,3 +82,66 @@ TEST(LineEditor, BackspaceOverAWrappedRow) {
 
 }  // namespace
 }  // namespace moravil::shell
+
+namespace moravil::shell {
+namespace {
+
+// Tamil typed in Tamil script comes out in the transliteration as it is typed.
+TEST(LineEditor, TamilScriptIsTypedAsTheTransliteration) {
+    const struct {
+        const char* typed;
+        std::string line;
+    } cases[] = {
+        {"அவன் வந்தான்", "avan vandtaan"},
+        {"கா", "kaa"},              // the vowel sign changes the syllable before it
+        {"க்க", "kka"},              // after a pulli a new syllable
+        {"ஃ", "q"},                 // the aytham
+        {"மரம்é x", "maram x"},      // a character neither ASCII nor Tamil is left out
+        {"paTi படி", "paTi paTi"},  // the two ways of typing mix
+        {"௧௨", "12"},               // Tamil digits
+    };
+    for (const auto& c : cases) {
+        screen s;
+        s.make_window(prompt_window.shape());
+        scripted_console keys;
+        keys.line(c.typed);
+        EXPECT_EQ(read_line(s, keys), c.line) << c.typed;
+    }
+}
+
+TEST(LineEditor, ASignAfterAnotherKeyDoesNotReachBackIntoTheLine) {
+    line_edit edit;
+    for (const key k : {unicode_key(U'க'), code_key(key_code::backspace), char_key('k')})
+        edit.apply(k);
+    EXPECT_EQ(edit.text(), "kk");
+    EXPECT_EQ(edit.apply(unicode_key(U'ா')), edit_step::ignored);  // a sign without its letter
+    EXPECT_EQ(edit.text(), "kk");
+}
+
+TEST(LineEditor, TheEchoShowsTheTransliterationOfWhatIsTyped) {
+    screen s;
+    s.make_window(prompt_window.shape());
+    s.set_cursor(4, 0);
+    scripted_console keys;
+    keys.type("வந்த").then_check([](const screen& now) {
+        EXPECT_EQ(now.text_at(21, 1, 8), "vandta  ");
+        EXPECT_EQ(now.cursor(), (cursor_position{4, 6}));
+    });
+    keys.type("ா").then_check([](const screen& now) {
+        EXPECT_EQ(now.text_at(21, 1, 8), "vandtaa ");
+        EXPECT_EQ(now.cursor(), (cursor_position{4, 7}));
+    });
+    keys.type("ன்").press(code_key(key_code::enter));
+    EXPECT_EQ(read_line(s, keys), "vandtaan");
+}
+
+TEST(LineEditor, TamilThatWouldPassTheLimitIsRefused) {
+    line_edit edit;
+    for (int i = 0; i < 254; ++i) edit.apply(char_key('k'));
+    EXPECT_EQ(edit.apply(unicode_key(U'க')), edit_step::ignored);  // "ka": 256 characters
+    EXPECT_EQ(edit.apply(unicode_key(U'ஃ')), edit_step::rewritten);
+    EXPECT_EQ(edit.text(), std::string(254, 'k') + "q");
+}
+
+}  // namespace
+}  // namespace moravil::shell

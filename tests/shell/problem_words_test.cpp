@@ -126,7 +126,7 @@ TEST_F(ProblemWordsTest, UnderTheGuesserTheGuessedWordsToo) {
     keys_.press(char_key(' ')).line("q");
     screen scr;
     start_up(store_, scr, keys_);
-    command_loop(store_, scr, keys_, {.extended = true, .guess = true});
+    command_loop(store_, scr, keys_, {.layers = {.extended = true, .guess = true}});
     EXPECT_EQ(keys_.pending(), 0u);
     EXPECT_EQ(read_file(file("out.nul")), "kaLampam\r\nkai\r\nsrikoonal\r\n");
 

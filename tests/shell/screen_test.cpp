@@ -74,6 +74,80 @@ TEST(ScreenWindows, RemovingACoveredWindowKeepsTheOneAbove) {
     EXPECT_EQ(s.at(0, 0), cell{});  // window 1 is gone from the row it alone covered
 }
 
+// A window moved, resized or shown in front of the others, then removed, leaves the screen as
+// it was before it was made.
+TEST(ScreenWindows, ReshapingAndShowingInFrontLeaveNoTrace) {
+    screen s;
+    for (const auto& w : {roman_window, script_window, prompt_window}) {
+        s.make_window(w.shape());
+        s.write("window " + std::to_string(w.number));
+    }
+    std::vector<cell> before;
+    for (int r = 0; r < screen_rows; ++r)
+        for (int c = 0; c < screen_cols; ++c) before.push_back(s.at(r, c));
+    s.make_window(tags_window.shape());
+    EXPECT_EQ(caught_stop([&] { s.reshape_window(8, 0, 18, 80); }).code, 1201);
+    s.reshape_window(0, 0, 25, 80);
+    EXPECT_EQ(s.at(0, 0).piece, frame_piece::top_left);
+    EXPECT_EQ(s.interior_rows(), 23);
+    s.show_in_front(2);
+    EXPECT_EQ(s.text_at(9, 1, 8), "window 2");
+    EXPECT_EQ(s.active_number(), 4);
+    s.show_in_stack_order();
+    EXPECT_EQ(s.text_at(9, 1, 8), std::string(8, ' '));
+    s.reshape_window(10, 10, 5, 20);
+    EXPECT_EQ(s.text_at(1, 1, 8), "window 1");
+    s.show_in_front(3);
+    s.remove_window();
+    std::vector<cell> after;
+    for (int r = 0; r < screen_rows; ++r)
+        for (int c = 0; c < screen_cols; ++c) after.push_back(s.at(r, c));
+    EXPECT_EQ(after, before);
+}
+
+// A window scrolls back through the rows that scrolled off its top and the rows that clearing
+// took away, keeps the last kept_rows of them, and shows its present content again on output.
+TEST(ScreenWindows, ScrollingBackThroughWhatAWindowShowed) {
+    screen s;
+    s.make_window(roman_window.shape());  // 6 interior rows
+    s.write("cleared");
+    s.clear_window();
+    for (int i = 1; i <= 9; ++i) {
+        s.write("row " + std::to_string(i));
+        if (i < 9) s.new_line();
+    }
+    EXPECT_EQ(s.text_at(1, 1, 5), "row 4");
+    s.scroll_back(1, 3);
+    EXPECT_EQ(s.text_at(1, 1, 5), "row 1");
+    EXPECT_EQ(s.text_at(6, 1, 5), "row 6");
+    s.scroll_back(1, 100);  // as far as the oldest kept row
+    EXPECT_EQ(s.rows_back(1), 4);
+    EXPECT_EQ(s.text_at(1, 1, 7), "cleared");
+    EXPECT_EQ(s.text_at(2, 1, 5), "row 1");
+    s.scroll_back(1, -2);
+    EXPECT_EQ(s.text_at(1, 1, 5), "row 2");
+    s.write("!");  // output shows the present content
+    EXPECT_EQ(s.rows_back(1), 0);
+    EXPECT_EQ(s.text_at(6, 1, 6), "row 9!");
+
+    for (std::size_t i = 0; i < kept_rows + 50; ++i) s.new_line();
+    s.scroll_back(1, int(kept_rows) + 100);
+    EXPECT_EQ(s.rows_back(1), int(kept_rows));
+    EXPECT_GE(kept_rows, 200u);
+    s.scroll_back(7, 1);  // no such window: nothing happens
+}
+
+TEST(ScreenOutput, ScriptMarksTheCellsWherePiecesBegin) {
+    screen s;
+    s.make_window(script_window.shape());
+    s.write_script("\x90\x98\x92 ab", {0, 2, 3, 4});
+    EXPECT_EQ(s.text_at(9, 1, 6), "\x90\x98\x92 ab");
+    const std::vector<bool> marks = {true, false, true, true, true, false};
+    for (int c = 0; c < 6; ++c) EXPECT_EQ(s.at(9, 1 + c).glyph_start, marks[c]) << c;
+    s.write("x");
+    EXPECT_FALSE(s.at(9, 7).glyph_start);
+}
+
 TEST(ScreenWindows, ErrorCodes) {
     screen s;
     const window_shape too_low{4, 0x1B, 0x7C, "x", 20, 0, 6, 80};

@@ -109,5 +109,110 @@ TEST(ViewText, EmptyTextAndEscape) {
     EXPECT_EQ(keys.pending(), 0u);
 }
 
+// The permanent windows under the tags window, as the "a" command has them.
+void make_windows_under_the_viewer(screen& s) {
+    for (const auto& w : {roman_window, script_window, prompt_window}) {
+        s.make_window(w.shape());
+        s.write("window " + std::to_string(w.number));
+    }
+    s.make_window(tags_window.shape());  // rows 8 to 24, over windows 2 and 3
+}
+
+TEST(ViewText, F5ZoomsToTheWholeScreenAndBack) {
+    screen s;
+    make_windows_under_the_viewer(s);
+    scripted_console keys;
+    keys.press(code_key(key_code::page_down)).press(code_key(key_code::f5));
+    keys.then_check([](const screen& now) {
+        EXPECT_EQ(now.at(0, 0).piece, frame_piece::top_left);  // over window 1
+        EXPECT_EQ(now.text_at(1, 1, 7), "line 16");            // the same place in the text
+        EXPECT_EQ(now.interior_rows(), 23);
+        EXPECT_EQ(now.text_at(23, 1, 7), "line 38");
+        EXPECT_EQ(now.text_at(24, 0, viewer_key_help.size()), viewer_key_help);
+    });
+    keys.press(code_key(key_code::f5)).then_check([](const screen& now) {
+        EXPECT_EQ(now.text_at(1, 1, 8), "window 1");
+        EXPECT_EQ(now.at(8, 0).piece, frame_piece::top_left);
+        EXPECT_EQ(now.text_at(9, 1, 7), "line 16");
+        EXPECT_EQ(now.interior_rows(), 15);
+    });
+    keys.press(code_key(key_code::escape));
+    view_text(s, keys, numbered_lines(40));
+    EXPECT_EQ(keys.pending(), 0u);
+    s.remove_window();
+    EXPECT_EQ(s.text_at(9, 1, 8), "window 2");
+}
+
+TEST(ViewText, F6ShowsTheWindowsBelowInFrontInTurn) {
+    screen s;
+    make_windows_under_the_viewer(s);
+    scripted_console keys;
+    keys.press(code_key(key_code::f6)).then_check([](const screen& now) {
+        EXPECT_EQ(now.text_at(17, 1, 8), "window 3");
+        EXPECT_EQ(now.text_at(9, 1, 7), "line 1 ");  // window 2 is still under the viewer
+        EXPECT_EQ(now.active_number(), 4);
+    });
+    keys.press(code_key(key_code::f6)).then_check([](const screen& now) {
+        EXPECT_EQ(now.text_at(9, 1, 8), "window 2");
+        EXPECT_EQ(now.text_at(17, 1, 7), "line 9 ");
+    });
+    keys.press(code_key(key_code::f6))
+        .press(code_key(key_code::f6))
+        .then_check([](const screen& now) {
+            EXPECT_EQ(now.text_at(9, 1, 7), "line 1 ");  // after window 1, the viewer's own again
+            EXPECT_EQ(now.text_at(17, 1, 7), "line 9 ");
+        });
+    // Any other key brings the viewer's window back in front first, then does its work.
+    keys.press(code_key(key_code::f6))
+        .press(code_key(key_code::down))
+        .then_check([](const screen& now) { EXPECT_EQ(now.text_at(17, 1, 8), "line 10 "); });
+    keys.press(code_key(key_code::escape));
+    view_text(s, keys, numbered_lines(40));
+    EXPECT_EQ(keys.pending(), 0u);
+}
+
+TEST(ViewText, ShiftF10ResizesWithTheArrowKeysUntilEnter) {
+    screen s;
+    make_windows_under_the_viewer(s);
+    scripted_console keys;
+    keys.press(code_key(key_code::shift_f10)).then_check([](const screen& now) {
+        EXPECT_EQ(now.text_at(24, 0, resize_key_help.size()), resize_key_help);
+    });
+    for (int i = 0; i < 5; ++i) keys.press(code_key(key_code::up));
+    keys.press(code_key(key_code::left));
+    keys.press(code_key(key_code::right)).press(code_key(key_code::right));  // past the edge
+    keys.then_check([](const screen& now) {
+        EXPECT_EQ(now.at(19, 0).piece, frame_piece::bottom_left);  // 12 rows from row 8
+        EXPECT_EQ(now.at(8, 79).piece, frame_piece::top_right);    // 79, then 80 columns again
+        EXPECT_EQ(now.at(20, 0).piece, frame_piece::vertical);     // window 3's frame again
+        EXPECT_EQ(now.text_at(20, 1, 8), "        ");
+        EXPECT_EQ(now.text_at(18, 1, 8), "line 10 ");
+    });
+    keys.press(code_key(key_code::enter)).then_check([](const screen& now) {
+        EXPECT_EQ(now.text_at(24, 0, viewer_key_help.size()), viewer_key_help);
+    });
+    keys.press(code_key(key_code::page_down)).then_check([](const screen& now) {
+        EXPECT_EQ(now.text_at(9, 1, 7), "line 11");  // a page is the new height
+    });
+    keys.press(code_key(key_code::escape));
+    view_text(s, keys, numbered_lines(40));
+    EXPECT_EQ(keys.pending(), 0u);
+}
+
+// A window never goes under 3 by 3 nor off the screen.
+TEST(ViewText, ResizingStopsAtTheLimits) {
+    screen s;
+    make_windows_under_the_viewer(s);
+    scripted_console keys;
+    keys.press(code_key(key_code::shift_f10));
+    for (int i = 0; i < 20; ++i) keys.press(code_key(key_code::up));
+    for (int i = 0; i < 90; ++i) keys.press(code_key(key_code::left));
+    keys.press(code_key(key_code::down)).press(code_key(key_code::escape));
+    keys.press(code_key(key_code::escape));
+    view_text(s, keys, numbered_lines(40));
+    EXPECT_EQ(s.active_shape()->height, 4);
+    EXPECT_EQ(s.active_shape()->width, 3);
+}
+
 }  // namespace
 }  // namespace moravil::shell

@@ -110,16 +110,15 @@ std::optional<piece_step> digit_or_mark(std::string_view rest, std::string& out)
     return piece_step{1};
 }
 
-}  // namespace
-
-std::variant<std::string, render_failure> render_script_reason(const lexicon& lex,
-                                                               std::string_view text,
-                                                               marks_without_form marks) {
-    std::string out;
+// Renders the text piece by piece into out, noting where each piece begins when starts is given.
+std::optional<render_failure> render_into(const lexicon& lex, std::string_view text,
+                                          marks_without_form marks, std::string& out,
+                                          std::vector<std::size_t>* starts) {
     std::size_t pos = 0;
     bool apostrophe_ahead = true;
     while (pos < text.size()) {
         const auto rest = text.substr(pos);
+        if (starts != nullptr) starts->push_back(out.size());
         auto step = quoted_stretch(rest, out, apostrophe_ahead);
         if (!step) step = pass_through(rest, out);
         if (!step) step = lexicon_numeral(lex, rest, out);
@@ -128,7 +127,24 @@ std::variant<std::string, render_failure> render_script_reason(const lexicon& le
         if (!step) return render_failure{pos, failed_piece(rest)};
         pos += step->length;
     }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::variant<std::string, render_failure> render_script_reason(const lexicon& lex,
+                                                               std::string_view text,
+                                                               marks_without_form marks) {
+    std::string out;
+    if (auto failure = render_into(lex, text, marks, out, nullptr)) return std::move(*failure);
     return out;
+}
+
+std::optional<rendered_pieces> render_script_pieces(const lexicon& lex, std::string_view text) {
+    rendered_pieces r;
+    if (render_into(lex, text, marks_without_form::fail, r.bytes, &r.piece_starts))
+        return std::nullopt;
+    return r;
 }
 
 std::optional<std::string> render_script(const lexicon& lex, std::string_view text,

@@ -33,6 +33,18 @@ enum class marks_without_form { fail, pass };
 std::variant<std::string, render_failure> render_script_reason(
     const lexicon& lex, std::string_view text, marks_without_form marks = marks_without_form::fail);
 
+// The font bytes of a text and the byte offset where each of its pieces begins, in order.
+struct rendered_pieces {
+    std::string bytes;
+    std::vector<std::size_t> piece_starts;
+};
+
+// The font bytes of the text as render_script_reason gives them, with where each piece begins:
+// the glyphs of one piece never run on into the next, so a display that reads the pieces apart
+// shows what was written where the bytes alone read two ways (90 + base + 92 is "au", or an "e"
+// syllable and "La" when a piece begins at the 92). Nothing when any piece has no rendering.
+std::optional<rendered_pieces> render_script_pieces(const lexicon& lex, std::string_view text);
+
 // The font bytes of the text as render_script_reason gives them; nothing when any piece has
 // no rendering (no partial result).
 std::optional<std::string> render_script(const lexicon& lex, std::string_view text,

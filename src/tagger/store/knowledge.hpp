@@ -11,7 +11,7 @@
 
 namespace moravil {
 
-// The lexicon read when none is named: mywords.dat in the current directory.
+// The lexicon read when none is named: mywords.dat, found as find_data_file finds it.
 inline constexpr std::string_view default_lexicon_file = "mywords.dat";
 
 // The record files to load, each read in turn.
@@ -23,9 +23,11 @@ struct knowledge_files {
 // Fills an empty store as the tagger starts: fstop("nul") and markit("",[]), every record of
 // the lexicon in file order, the counters count and counting at zero, then every record of each
 // user tag file, as the "y" command appends them. The start-up records go in front of the
-// records of their kind, the files' records after them. Throws stop with the record reader's
-// error (file, line and code) at the first file that cannot be read or holds a bad line; the
-// records read before it stay stored.
+// records of their kind, the files' records after them. A lexicon named without a directory
+// and not in the current directory is read from the data directories (find_data_file). Throws
+// stop with the record reader's error (file, line and code) at the first file that cannot be
+// read or holds a bad line, or find_data_file's when the lexicon is nowhere; the records read
+// before it stay stored.
 void load_knowledge(record_store& store, const knowledge_files& files);
 
 }  // namespace moravil

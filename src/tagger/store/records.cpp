@@ -85,7 +85,8 @@ void read_records(record_store& store, const std::string& file_name) {
         try {
             store.add_last(parse_record(line));
         } catch (const record_syntax_error& e) {
-            throw stop{e.code, "column " + std::to_string(e.column + 1), file_name, number};
+            throw stop{e.code, "column " + std::to_string(e.column + 1) + ": " + e.what, file_name,
+                       number};
         }
     }
     if (reader.failed()) stop_file_error(file_name, reader.error());

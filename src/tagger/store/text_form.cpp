@@ -96,25 +96,26 @@ struct kind_schema {
     std::string_view name;
     std::array<field_type, 4> fields;
     std::size_t field_count;
+    std::array<std::string_view, 4> field_names;  // what each field holds, for the error reports
 };
 
 // In declared order: the reader takes the first name that matches.
 constexpr std::array<kind_schema, record_kind_count> schemas = {{
-    {"fstop", {sym}, 1},
-    {"markit", {sym, sym_list}, 2},
-    {"mytag", {analyses}, 1},
-    {"transliteration", {sym}, 1},
-    {"linenumber", {num}, 1},
-    {"sents", {sym}, 1},
-    {"words", {sym, sym, sym, sym_list}, 4},
-    {"word", {sym, sym, sym}, 3},
-    {"wd", {sym, analyses}, 2},
-    {"count", {num}, 1},
-    {"counting", {num}, 1},
-    {"filename", {sym}, 1},
-    {"counter", {sym}, 1},
-    {"datafile", {sym}, 1},
-    {"sent11", {nested}, 1},
+    {"fstop", {sym}, 1, {"tag"}},
+    {"markit", {sym, sym_list}, 2, {"word", "analysis"}},
+    {"mytag", {analyses}, 1, {"list of analyses"}},
+    {"transliteration", {sym}, 1, {"text"}},
+    {"linenumber", {num}, 1, {"line number"}},
+    {"sents", {sym}, 1, {"sentence"}},
+    {"words", {sym, sym, sym, sym_list}, 4, {"word", "category", "class", "info list"}},
+    {"word", {sym, sym, sym}, 3, {"word", "category", "class"}},
+    {"wd", {sym, analyses}, 2, {"word", "list of analyses"}},
+    {"count", {num}, 1, {"count"}},
+    {"counting", {num}, 1, {"count"}},
+    {"filename", {sym}, 1, {"file name"}},
+    {"counter", {sym}, 1, {"name"}},
+    {"datafile", {sym}, 1, {"file name"}},
+    {"sent11", {nested}, 1, {"sentence"}},
 }};
 
 class line_parser {
@@ -123,26 +124,40 @@ class line_parser {
 
     record parse() {
         const auto kind = parse_name();
-        expect('(', error_code::no_field_opening);
         const auto& schema = schemas[static_cast<std::size_t>(kind)];
+        expect('(', error_code::no_field_opening,
+               [&] { return "after " + std::string(schema.name); });
         record r{kind, {}};
         r.fields.reserve(schema.field_count);
         for (std::size_t k = 0; k < schema.field_count; ++k) {
+            field_ = schema.field_names[k];
             r.fields.push_back(parse_field(schema.fields[k]));
-            expect(k + 1 < schema.field_count ? ',' : ')', error_code::bad_field_separator);
+            const bool last = k + 1 == schema.field_count;
+            expect(last ? ')' : ',', error_code::bad_field_separator, [&] {
+                return "after the " + std::string(field_) +
+                       (last ? ", the last field of " : " of ") + std::string(schema.name);
+            });
         }
         return r;
     }
 
   private:
-    [[noreturn]] void fail(int code) const { throw record_syntax_error{code, pos_}; }
+    [[noreturn]] void fail(int code, std::string what) const {
+        throw record_syntax_error{code, pos_, std::move(what)};
+    }
 
     bool at(char c) const { return pos_ < line_.size() && line_[pos_] == c; }
 
-    void expect(char c, int code) {
-        if (!at(c)) fail(code);
+    // The character must come next; the report says what it was expected for, in words that
+    // are made only when it is missing.
+    template <class Where>
+    void expect(char c, int code, Where&& where) {
+        if (!at(c)) fail(code, "expected '" + std::string(1, c) + "' " + where());
         ++pos_;
     }
+
+    // Where the parser is, for the reports: in which field.
+    std::string in_field() const { return "in the " + std::string(field_); }
 
     record_kind parse_name() {
         const auto end = line_.find_first_of("(),]");
@@ -153,7 +168,8 @@ class line_parser {
                 return static_cast<record_kind>(k);
             }
         }
-        fail(error_code::unknown_record_name);
+        fail(error_code::unknown_record_name,
+             "the line does not begin with a record name such as words, markit or mytag");
     }
 
     value parse_field(field_type type) {
@@ -163,7 +179,7 @@ class line_parser {
 
     value parse_nested(int depth) {
         if (depth == 0) return parse_symbol();
-        expect('[', error_code::no_list_opening);
+        expect('[', error_code::no_list_opening, [&] { return "to open a list " + in_field(); });
         value_list items;
         if (at(']')) {
             ++pos_;
@@ -177,13 +193,15 @@ class line_parser {
                 ++pos_;
                 return value{std::move(items)};
             } else {
-                fail(error_code::bad_list_separator);
+                fail(error_code::bad_list_separator,
+                     "expected ',' or ']' after an item of a list " + in_field());
             }
         }
     }
 
     value parse_symbol() {
-        expect('"', error_code::no_opening_quote);
+        expect('"', error_code::no_opening_quote,
+               [&] { return "to open the quoted " + std::string(field_); });
         std::string s;
         while (pos_ < line_.size() && line_[pos_] != '"') {
             char c = line_[pos_++];
@@ -206,18 +224,23 @@ class line_parser {
         if (at('-')) ++pos_;
         const auto digits = pos_;
         while (pos_ < line_.size() && line_[pos_] >= '0' && line_[pos_] <= '9') ++pos_;
-        if (pos_ == digits) fail(error_code::bad_integer);
+        if (pos_ == digits) fail(error_code::bad_integer, integer_wanted());
         long long n = 0;
         const auto* first = line_.data() + start;
         const auto [ptr, ec] = std::from_chars(first, line_.data() + pos_, n);
         if (ec != std::errc{} || n < std::numeric_limits<std::int16_t>::min() ||
             n > std::numeric_limits<std::int16_t>::max())
-            fail(error_code::bad_integer);
+            fail(error_code::bad_integer, integer_wanted());
         return value{static_cast<std::int16_t>(n)};
+    }
+
+    std::string integer_wanted() const {
+        return "expected a whole number from -32768 to 32767 as the " + std::string(field_);
     }
 
     std::string_view line_;
     std::size_t pos_ = 0;
+    std::string_view field_;  // the field being read
 };
 
 }  // namespace

@@ -21,11 +21,12 @@ void write_analyses(std::string& out, const tagged_sentence& sentence);
 void write_record(std::string& out, const record& r);
 std::string record_text(const record& r);
 
-// A line that breaks the text form: the reader's error code and the byte offset where it was
-// found.
+// A line that breaks the text form: the reader's error code, the byte offset where it was
+// found and what was wrong there in words ("expected ',' after the word of markit").
 struct record_syntax_error {
     int code;
     std::size_t column;
+    std::string what;
 };
 
 // Parses one record from the very start of a line (no line terminator, nothing skipped); text

@@ -100,6 +100,29 @@ constexpr consonant_bytes font_consonants[] = {
     {"j", "BF", "8B", "8B C0", "8B C1"},
 };
 
+// The pieces say where the bytes that read two ways were written as two syllables.
+TEST(RenderScript, TellsWhereEachPieceBegins) {
+    const record_store store;
+    const struct {
+        std::string_view text;
+        std::vector<std::size_t> starts;
+    } cases[] = {
+        {"ceLa", {0, 2}},  // 90 98, then 92
+        {"cau", {0}},      // 90 98 92 as one syllable
+        {"ka, `x'", {0, 1, 2, 3}},
+        {"", {}},
+    };
+    for (const auto& c : cases) {
+        const auto r = render_script_pieces(store.lex(), c.text);
+        ASSERT_TRUE(r) << c.text;
+        EXPECT_EQ(r->bytes, render_script(store.lex(), c.text)) << c.text;
+        EXPECT_EQ(r->piece_starts, c.starts) << c.text;
+    }
+    EXPECT_EQ(render_script_pieces(store.lex(), "ceLa").value().bytes,
+              render_script(store.lex(), "cau"));
+    EXPECT_FALSE(render_script_pieces(store.lex(), "kab"));
+}
+
 TEST(RenderScript, GivesTheFontBytesOfEveryConsonant) {
     const record_store store;
     for (const auto& c : font_consonants) {

@@ -72,6 +72,36 @@ TEST(ParseRecord, RejectsBrokenLinesWithTheirCodes) {
     for (const auto& r : rows) EXPECT_EQ(error_of(r.line), r.code) << r.line;
 }
 
+// The report says in words what was wrong where the reading stopped.
+TEST(ParseRecord, SaysWhatIsWrongInABrokenLine) {
+    const struct {
+        std::string_view line;
+        std::size_t column;
+        std::string_view what;
+    } rows[] = {
+        {R"(markit(abc,["a"]))", 7, "expected '\"' to open the quoted word"},
+        {R"(markit("abc"["a"]))", 12, "expected ',' after the word of markit"},
+        {R"(words("a","noun","",[])", 22,
+         "expected ')' after the info list, the last field of words"},
+        {R"(markit("x",["a" "b"]))", 15,
+         "expected ',' or ']' after an item of a list in the analysis"},
+        {R"(markit("x","a"))", 11, "expected '[' to open a list in the analysis"},
+        {"mytag", 5, "expected '(' after mytag"},
+        {R"(count(x))", 6, "expected a whole number from -32768 to 32767 as the count"},
+        {R"(Words("a"))", 0,
+         "the line does not begin with a record name such as words, markit or mytag"},
+    };
+    for (const auto& r : rows) {
+        try {
+            parse_record(r.line);
+            ADD_FAILURE() << r.line << " was read";
+        } catch (const record_syntax_error& e) {
+            EXPECT_EQ(e.column, r.column) << r.line;
+            EXPECT_EQ(e.what, r.what) << r.line;
+        }
+    }
+}
+
 TEST(WriteValue, EscapesOnlyQuoteBackslashAndLineBreak) {
     const std::string odd = "a\"b\\c\nd\x80\xff\tz";
     std::string out;

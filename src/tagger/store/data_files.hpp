@@ -1,0 +1,25 @@
+// Where the program finds its data files (the lexicon and the tables and texts the commands
+// show): the current directory first, as it always has, then the directory that MORAVIL_DATA
+// names, then the data directory installed beside the program.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace moravil {
+
+// The directories looked in after the current directory, in order: MORAVIL_DATA when it is
+// set and not empty, then the installed data directory found from the running program's place
+// (none when that place cannot be read).
+std::vector<std::string> data_directories();
+
+// The path to read the data file from: the name itself when it has a directory part or exists
+// in the current directory, else the first data directory that holds it. Throws stop (error
+// 7002, the file named) listing every place looked in when none holds it.
+std::string find_data_file(std::string_view name);
+
+// The path find_data_file gives, or the name itself when no place holds the file.
+std::string find_data_file_or_name(std::string_view name);
+
+}  // namespace moravil
