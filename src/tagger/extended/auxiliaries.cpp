@@ -1,7 +1,6 @@
 #include "tagger/extended/auxiliaries.hpp"
 
 #include <array>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -188,16 +187,6 @@ std::optional<tag_stem_further> chain_with(const lexicon& lex, const auxiliary_r
     return std::nullopt;
 }
 
-std::optional<word_analysis> analysis_of(std::string_view prefix, tag_stem_further verb,
-                                         std::vector<std::string> clitic_tags) {
-    word_analysis a{std::move(verb.tag), concat({prefix, verb.stem})};
-    a.insert(a.end(), std::make_move_iterator(verb.further.begin()),
-             std::make_move_iterator(verb.further.end()));
-    a.insert(a.end(), std::make_move_iterator(clitic_tags.begin()),
-             std::make_move_iterator(clitic_tags.end()));
-    return a;
-}
-
 }  // namespace
 
 std::optional<tag_stem_further> verb_chain(const lexicon& lex, std::string_view form) {
@@ -209,11 +198,12 @@ std::optional<tag_stem_further> verb_chain(const lexicon& lex, std::string_view 
 
 std::optional<word_analysis> auxiliary_chain(const lexicon& lex, const word_in_token& w) {
     const auto compound = split_compound(lex, w.word);
-    if (auto r = verb_chain(lex, compound.rest)) return analysis_of(compound.prefix, *r, {});
+    if (auto r = verb_chain(lex, compound.rest))
+        return word_analysis_of(std::move(*r), {}, compound.prefix);
     auto stripped = strip_clitics(lex, 3, compound.rest);
     if (stripped.host == compound.rest) return std::nullopt;
     if (auto r = verb_chain(lex, stripped.host))
-        return analysis_of(compound.prefix, *r, std::move(stripped.tags));
+        return word_analysis_of(std::move(*r), std::move(stripped.tags), compound.prefix);
     return std::nullopt;
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <iterator>
 
 #include "tagger/nouns/cases.hpp"
 #include "tagger/nouns/noun_base.hpp"
@@ -205,13 +204,7 @@ constexpr std::array<host_reading, 4> host_readings{
 std::optional<word_analysis> read_host(const lexicon& lex, std::string_view host,
                                        const std::vector<std::string>& clitic_tags) {
     for (const auto read : host_readings) {
-        if (auto r = read(lex, host)) {
-            word_analysis a{std::move(r->tag), std::move(r->stem)};
-            a.insert(a.end(), std::make_move_iterator(r->further.begin()),
-                     std::make_move_iterator(r->further.end()));
-            a.insert(a.end(), clitic_tags.begin(), clitic_tags.end());
-            return a;
-        }
+        if (auto r = read(lex, host)) return word_analysis_of(std::move(*r), clitic_tags);
     }
     return std::nullopt;
 }

@@ -1,8 +1,12 @@
 // Results the analysers hand to each other and to the driver.
 #pragma once
 
+#include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "tagger/store/values.hpp"
 
 namespace moravil {
 
@@ -20,5 +24,18 @@ struct tag_stem_further {
     std::vector<std::string> further;
     friend bool operator==(const tag_stem_further&, const tag_stem_further&) = default;
 };
+
+// A word's analysis from its host's reading: the main tag, the stem after the prefix a compound
+// splits off (empty for none), the host's further tags, then the tags of the clitics that
+// followed the host, in the order they stood in the word.
+inline word_analysis word_analysis_of(tag_stem_further host, std::vector<std::string> clitic_tags,
+                                      std::string_view stem_prefix = {}) {
+    word_analysis a{std::move(host.tag), std::string(stem_prefix) + host.stem};
+    a.insert(a.end(), std::make_move_iterator(host.further.begin()),
+             std::make_move_iterator(host.further.end()));
+    a.insert(a.end(), std::make_move_iterator(clitic_tags.begin()),
+             std::make_move_iterator(clitic_tags.end()));
+    return a;
+}
 
 }  // namespace moravil

@@ -1,7 +1,6 @@
 #include "tagger/words/word_rules.hpp"
 
 #include <array>
-#include <iterator>
 
 #include "tagger/text/text.hpp"
 #include "tagger/words/clitics.hpp"
@@ -96,12 +95,7 @@ std::optional<word_analysis> morphological_analysis(const lexicon& lex, std::str
     auto stripped = strip_clitics(lex, 3, compound.rest);
     auto core = analyse_core(lex, stripped.host);
     if (!core) return std::nullopt;
-    word_analysis a{std::move(core->tag), concat({compound.prefix, core->stem})};
-    a.insert(a.end(), std::make_move_iterator(core->further.begin()),
-             std::make_move_iterator(core->further.end()));
-    a.insert(a.end(), std::make_move_iterator(stripped.tags.begin()),
-             std::make_move_iterator(stripped.tags.end()));
-    return a;
+    return word_analysis_of(std::move(*core), std::move(stripped.tags), compound.prefix);
 }
 
 }  // namespace
