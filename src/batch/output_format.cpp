@@ -216,16 +216,28 @@ void sentence_writer::add(std::string_view token, const sourced_analysis& result
                 at.end >= line_.size() || is_blank(static_cast<unsigned char>(line_[at.end]));
             const auto form =
                 unicode_ ? token_script(lex_, line_, true, token, at) : std::string(token);
-            const word_context context{clause_ends_after(line_, at.end), previous_tag_};
-            append_token(out_, conllu_id_, lex_, unicode_,
-                         {token, form, space_after, result, context});
+            write_held(analysis.size() > 1 ? std::string_view(analysis[1]) : std::string_view{});
+            held_ = held_token{
+                std::string(token), form, space_after, clause_ends_after(line_, at.end), result,
+                previous_tag_};
             previous_tag_ = analysis.empty() ? std::string() : analysis[0];
+            // A long word is written at once rather than held beside its copy.
+            if (size > long_word) write_held({});
             break;
         }
     }
 }
 
+void sentence_writer::write_held(std::string_view next_stem) {
+    if (!held_) return;
+    const word_context context{held_->mark_follows, held_->previous_tag, next_stem};
+    append_token(out_, conllu_id_, lex_, unicode_,
+                 {held_->token, held_->form, held_->space_after, held_->result, context});
+    held_.reset();
+}
+
 void sentence_writer::finish() {
+    write_held({});
     if (format_ == output_format::records) out_.append("])\n");
     if (format_ == output_format::conllu && words_ > 0) out_.push_back('\n');
 }

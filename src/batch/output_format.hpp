@@ -41,6 +41,19 @@ class sentence_writer {
     void finish();
 
   private:
+    // A CoNLL-U token held back until the word after it is known (a quoting word after it
+    // decides its mapping).
+    struct held_token {
+        std::string token;
+        std::string form;
+        bool space_after = true;
+        bool mark_follows = false;
+        sourced_analysis result;
+        std::string previous_tag;
+    };
+    // Writes the held token, if any, knowing the stem of the word after it (empty for none).
+    void write_held(std::string_view next_stem);
+
     std::string& out_;
     output_format format_;
     const lexicon& lex_;
@@ -50,6 +63,7 @@ class sentence_writer {
     std::uint64_t words_ = 0;
     std::uint64_t conllu_id_ = 0;  // the last syntactic word's number
     std::string previous_tag_;     // the main tag of the word before, for CoNLL-U
+    std::optional<held_token> held_;
 };
 
 // The universal part of speech and the morphological features of the first syntactic word of

@@ -36,6 +36,14 @@ bool add_row(universal_table& t, const std::vector<std::string>& f) {
         t.whole_tags.push_back(f[1]);
     else if (kind == "whole" && n == 2)
         t.wholes.push_back(f[1]);
+    else if (kind == "numeral" && n == 4)
+        t.numerals.push_back({f[1], f[2], f[3]});
+    else if (kind == "quoting" && n == 2)
+        t.quoting.push_back(f[1]);
+    else if (kind == "manner" && n == 2)
+        t.manners.push_back(f[1]);
+    else if (kind == "guessed" && n == 3)
+        t.guessed.push_back({f[1], f[2]});
     else if (kind == "verbal-case" && n == 2)
         t.verbal_cases.push_back(f[1]);
     else if (kind == "derived" && n == 4)

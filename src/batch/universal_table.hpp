@@ -43,6 +43,9 @@ struct universal_table {
     struct aux_tag_row {
         std::string root, tag, as;
     };
+    struct numeral_row {
+        std::string tag, cases, feats;
+    };
     struct mark_row {
         std::string kind, upos, feats;
     };
@@ -52,6 +55,10 @@ struct universal_table {
     std::vector<tag_row> derived;
     std::vector<std::string> verbal_cases;
     std::vector<std::string> wholes;
+    std::vector<std::string> manners;
+    std::vector<std::string> quoting;
+    std::vector<ending_row> guessed;
+    std::vector<numeral_row> numerals;
     std::vector<std::string> whole_tags;
     std::vector<ending_row> clause_ends;
     std::vector<ending_row> after_tags;

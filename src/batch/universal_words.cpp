@@ -1,6 +1,7 @@
 #include "batch/universal_words.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <optional>
 #include <utility>
@@ -41,6 +42,18 @@ class feature_set {
         const auto it = values_.find(std::string(name));
         return it != values_.end() && it->second == value;
     }
+    // True when the feature has one of the values, which are separated by commas.
+    bool has_one_of(std::string_view name, std::string_view values) const {
+        const auto it = values_.find(std::string(name));
+        if (it == values_.end()) return false;
+        while (!values.empty()) {
+            const auto comma = values.find(',');
+            if (values.substr(0, comma) == it->second) return true;
+            values =
+                comma == std::string_view::npos ? std::string_view{} : values.substr(comma + 1);
+        }
+        return false;
+    }
     std::string text() const {
         std::string out;
         for (const auto& [name, value] : values_) {
@@ -51,7 +64,15 @@ class feature_set {
     }
 
   private:
-    std::map<std::string, std::string> values_;
+    // Universal Dependencies lists features by name regardless of case (Number before NumType).
+    struct by_name {
+        bool operator()(const std::string& a, const std::string& b) const {
+            return std::lexicographical_compare(
+                a.begin(), a.end(), b.begin(), b.end(),
+                [](unsigned char x, unsigned char y) { return std::tolower(x) < std::tolower(y); });
+        }
+    };
+    std::map<std::string, std::string, by_name> values_;
 };
 
 // Where the pronominal ending of a tag begins ("_pn_" or "_0pn_"), or npos.
@@ -137,8 +158,19 @@ bool has_info(const lexicon_entry& e, std::string_view symbol) {
     });
 }
 
-// The part of speech that the lexicon's info list gives a noun (a proper noun, a pronoun).
+// True for a stem written with initials or as an acronym: a letter and a dot in it.
+bool written_with_dots(std::string_view stem) {
+    return stem.find('.') != std::string_view::npos &&
+           std::any_of(stem.begin(), stem.end(),
+                       [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+}
+
+// The part of speech that the lexicon's info list gives a noun (a proper noun, a pronoun), or
+// its written shape (initials).
 std::string_view class_upos(const table& t, const lexicon& lex, std::string_view stem) {
+    if (written_with_dots(stem))
+        if (const auto* c = row_named(t.classes, "initials", &table::class_row::info))
+            return c->upos;
     for (const auto& e : lex.lookup(stem)) {
         if (e.category != "noun") continue;
         for (const auto& c : t.classes)
@@ -164,20 +196,26 @@ bool adjective_of_noun(const lexicon& lex, const word_analysis& a) {
 }
 
 // The lemma as the treebank writes it: an adjective in -a of a noun in -am has the noun as its
-// lemma (mukkiya: mukkiyam), and a noun written without the final -u its stem has (a loanword
-// ending in a consonant: kirikkeT of kirikkeTTu) has the form as written.
-std::string treebank_lemma(const lexicon& lex, const universal_word& w, std::string_view form,
-                           const word_analysis& a) {
+// lemma (mukkiya: mukkiyam).
+std::string treebank_lemma(const lexicon& lex, const universal_word& w, const word_analysis& a) {
     if (a.size() < 2) return w.lemma;
     const auto& stem = a[1];
     if (w.upos == "ADJ" && a[0] == "adj" && w.lemma == stem && stem.ends_with('a')) {
         const auto noun = stem + "m";
         if (lex.first_with_category(noun, "noun") != nullptr) return noun;
     }
-    if ((w.upos == "NOUN" || w.upos == "PROPN") && w.lemma == stem && !form.empty() &&
-        (stem == std::string(form) + "u" || stem == std::string(form) + form.back() + "u"))
-        return std::string(form);
     return w.lemma;
+}
+
+// A noun token written without the final -u of its stem (a loanword ending in a consonant:
+// kirikkeT of kirikkeTTu) has the form as written for its lemma. Only a token that is one
+// word: before a clitic or a case the -u is left out by the sandhi (toTarp-aaka).
+void keep_written_lemma(universal_word& w, std::string_view token, const word_analysis& a) {
+    if (a.size() < 2 || token.empty() || (w.upos != "NOUN" && w.upos != "PROPN")) return;
+    const auto& stem = a[1];
+    if (w.lemma == stem &&
+        (stem == std::string(token) + "u" || stem == std::string(token) + token.back() + "u"))
+        w.lemma = std::string(token);
 }
 
 // The host word: main tag, further tags (those not split off) and the host's own form.
@@ -224,8 +262,21 @@ universal_word host_word(const table& t, const lexicon& lex, std::string_view fo
             feats = {};
             feats.set(d->feats);
         }
+    // A numeral in a case (aayirattil) is a number that keeps its case.
+    for (std::size_t i = 2; i < further_end; ++i)
+        if (const auto* n = row_named(t.numerals, a[i], &table::numeral_row::tag);
+            n && feats.has_one_of("Case", n->cases)) {
+            const auto case_feats = feats.text();
+            w.upos = "NUM";
+            feats = {};
+            feats.set_only(case_feats, {"Case"});
+            feats.set(n->feats);
+            if (!form.empty() && is_digit(form.front())) feats.set("NumForm=Digit");
+        }
     if (w.upos == "NOUN" && a.size() > 1)
         if (const auto upos = class_upos(t, lex, a[1]); !upos.empty()) w.upos = upos;
+    if (w.upos == "NOUN" && std::find(a.begin() + 2, a.end(), "guess") != a.end())
+        if (const auto* g = row_named(t.guessed, main, &table::ending_row::tag)) w.upos = g->feats;
     if ((w.upos == "NOUN" || w.upos == "PROPN") && a.size() > 1) {
         for (const auto& e : t.noun_endings) {
             if (!a[1].ends_with(e.ending)) continue;
@@ -263,7 +314,7 @@ universal_word host_word(const table& t, const lexicon& lex, std::string_view fo
         feats.erase("Polite");
         feats.set("Animacy=Anim");
     }
-    w.lemma = treebank_lemma(lex, w, form, a);
+    w.lemma = treebank_lemma(lex, w, a);
     const bool negative =
         std::any_of(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(further_end),
                     [](const std::string& tag) { return tag.find("neg") != std::string::npos; });
@@ -320,6 +371,18 @@ std::vector<universal_word> case_split_words(const table& t, const lexicon& lex,
                  row.tag}};
     }
     return {};
+}
+
+// The -aaka adverb or -aana adjective of a noun of manner (muRaiyaaka) as one word, with the
+// noun as its lemma; empty for another analysis.
+std::vector<universal_word> manner_word(const table& t, std::string_view host,
+                                        const word_analysis& a, std::size_t further_end) {
+    if (further_end != 3 || a[2] != "noun" ||
+        std::find(t.manners.begin(), t.manners.end(), a[1]) == t.manners.end())
+        return {};
+    const auto* row = tag_row_of(t, a[0]);
+    if (!row || (row->upos != "ADV" && row->upos != "ADJ")) return {};
+    return {{std::string(host), a[1], row->upos, "_", a[0] + "|" + a[2]}};
 }
 
 // The aspect row that ends the main tag, may stand in this place (outermost or inside another
@@ -413,10 +476,12 @@ std::vector<universal_word> mapped_words(const table& t, const lexicon& lex, std
     std::vector<universal_word> words;
     // A problem word is mapped by the table too: in running text it is most often a name.
     if (analysis[0] == "nul") return {host_word(t, lex, token, {"nul", std::string(token)}, 2)};
-    auto host_words = case_split_words(t, lex, host, analysis, further_end);
+    auto host_words = manner_word(t, host, analysis, further_end);
+    if (host_words.empty()) host_words = case_split_words(t, lex, host, analysis, further_end);
     if (host_words.empty()) host_words = verb_words(t, lex, host, analysis, further_end);
     words.insert(words.end(), host_words.begin(), host_words.end());
     words.insert(words.end(), clitics.rbegin(), clitics.rend());
+    if (words.size() == 1) keep_written_lemma(words.front(), token, analysis);
     return words;
 }
 
@@ -426,10 +491,12 @@ std::vector<universal_word> universal_words(const lexicon& lex, std::string_view
                                             const word_analysis& given,
                                             const word_context& context) {
     const auto& t = shipped_universal_table();
-    // A form that is a participle before a noun and finite at the end of a clause is mapped
-    // as the finite form there.
+    // A form that is a participle before a noun and finite at the end of a clause (before a
+    // mark, the end of the line or a quoting word) is mapped as the finite form there.
     word_analysis analysis = given;
-    if (context.ends_clause && !analysis.empty())
+    const bool quote_follows =
+        std::find(t.quoting.begin(), t.quoting.end(), context.next_stem) != t.quoting.end();
+    if ((context.ends_clause || quote_follows) && !analysis.empty())
         if (const auto* row = row_named(t.clause_ends, analysis[0], &table::ending_row::tag))
             analysis[0] = row->feats;
     auto words = mapped_words(t, lex, token, analysis);

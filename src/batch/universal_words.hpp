@@ -26,10 +26,12 @@ struct universal_word {
 // words and the token ends in their surface form). A token with no analysis or a problem word
 // that is a number or a mark is NUM, PUNCT or SYM whatever the tags say.
 // What the words around a token tell its mapping: whether it ends a clause (a mark or the end
-// of the line follows it) and the main tag of the token before it (empty for none).
+// of the line follows it), the main tag of the token before it and the stem of the token after
+// it (empty for none; a quoting word after a token also ends its clause).
 struct word_context {
     bool ends_clause = false;
     std::string_view previous_tag;
+    std::string_view next_stem;
 };
 
 std::vector<universal_word> universal_words(const lexicon& lex, std::string_view token,

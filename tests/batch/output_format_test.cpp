@@ -2,6 +2,7 @@
 // for every number of threads.
 #include "batch/output_format.hpp"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -21,6 +22,7 @@ namespace {
 using moravil::testing::moravil_binary;
 using moravil::testing::run_program;
 using moravil::testing::scratch_dir;
+using ::testing::HasSubstr;
 
 bool is_valid_utf8(std::string_view text) {
     while (!text.empty()) {
@@ -214,6 +216,30 @@ TEST(UniversalWords, MapTagsWordClassesAndSplits) {
         {"maramuTan",
          {"soc", "maram", "noun"},
          "maram/maram/NOUN/Case=Nom|Gender=Neut|Number=Sing|Person=3 + uTan/uTan/ADP/AdpType=Post"},
+        // a noun of manner keeps -aaka and -aana: an adverb and an adjective of its own
+        {"muRaiyaaka", {"adv", "muRai", "noun"}, "muRaiyaaka/muRai/ADV/_"},
+        {"mukkiyamaana", {"adj", "mukkiyam", "noun"}, "mukkiyamaana/mukkiyam/ADJ/_"},
+        // a noun written without its final -u has the written form as lemma, unless a suffix
+        // took the -u away
+        {"kirikkeT",
+         {"nom", "kirikkeTTu"},
+         "kirikkeT/kirikkeT/NOUN/Case=Nom|Gender=Neut|Number=Sing|Person=3"},
+        {"paaTTaaka",
+         {"adv", "paaTTu", "noun"},
+         "paaTT/paaTTu/NOUN/Case=Nom|Gender=Neut|Number=Sing|Person=3 + aaka/aaku/ADV/_"},
+        {"paaTTum",
+         {"nom", "paaTTu", "conj"},
+         "paaTT/paaTTu/NOUN/Case=Nom|Gender=Neut|Number=Sing|Person=3 + um/um/PART/_"},
+        // initials and acronyms are names; so is a guessed noun without a case, not one in a case
+        {"ti.mu.ka.",
+         {"nom", "ti.mu.ka."},
+         "ti.mu.ka./ti.mu.ka./PROPN/Case=Nom|Gender=Neut|Number=Sing|Person=3"},
+        {"srikoonal",
+         {"nom", "srikoonal", "guess"},
+         "srikoonal/srikoonal/PROPN/Case=Nom|Gender=Neut|Number=Sing|Person=3"},
+        {"srikoonalil",
+         {"loc", "srikoonal", "guess"},
+         "srikoonalil/srikoonal/NOUN/Case=Loc|Gender=Neut|Number=Sing|Person=3"},
     };
     for (const auto& r : rows) {
         std::string got;
@@ -235,16 +261,39 @@ TEST(UniversalWords, TheWordsAroundATokenDecideWhatItsFormIs) {
     // the future in -um: a participle before its noun, finite before a mark or the line's end
     EXPECT_EQ(upos_feats("ceyyum", {"fut_neut", "cey"}, {}),
               "ADJ/Polarity=Pos|Tense=Fut|VerbForm=Part");
-    EXPECT_EQ(upos_feats("ceyyum", {"fut_neut", "cey"}, {true, ""}),
-              "VERB/Gender=Neut|Mood=Ind|Number=Sing|Person=3|Polarity=Pos|Tense=Fut|VerbForm=Fin|"
-              "Voice=Act");
+    const auto finite =
+        "VERB/Gender=Neut|Mood=Ind|Number=Sing|Person=3|Polarity=Pos|Tense=Fut|VerbForm=Fin|"
+        "Voice=Act";
+    EXPECT_EQ(upos_feats("ceyyum", {"fut_neut", "cey"}, {true, "", ""}), finite);
+    // ... and before a quoting word, which ends the clause too
+    EXPECT_EQ(upos_feats("ceyyum", {"fut_neut", "cey"}, {false, "", "enRu"}), finite);
+    EXPECT_EQ(upos_feats("ceyyum", {"fut_neut", "cey"}, {false, "", "maram"}).substr(0, 4), "ADJ/");
     // a verb after a verbal participle is its auxiliary; after a noun it stays a verb
-    EXPECT_EQ(upos_feats("koNTu", {"avp", "koL"}, {false, "avp"}),
+    EXPECT_EQ(upos_feats("koNTu", {"avp", "koL"}, {false, "avp", ""}),
               "AUX/Polarity=Pos|VerbForm=Part|Voice=Act");
-    EXPECT_EQ(upos_feats("koNTu", {"avp", "koL"}, {false, "nom"}),
+    EXPECT_EQ(upos_feats("koNTu", {"avp", "koL"}, {false, "nom", ""}),
               "VERB/Polarity=Pos|VerbForm=Part|Voice=Act");
     // a noun after a participle is no auxiliary
-    EXPECT_EQ(upos_feats("maram", {"nom", "maram"}, {false, "avp"}).substr(0, 5), "NOUN/");
+    EXPECT_EQ(upos_feats("maram", {"nom", "maram"}, {false, "avp", ""}).substr(0, 5), "NOUN/");
+}
+
+// The CoNLL-U writer tells each word what follows it: the word after it, once that is tagged.
+TEST(UniversalWords, TheWriterTellsAWordTheWordAfterIt) {
+    const record_store store;
+    const auto upos_of_first = [&](std::string_view line, const word_analysis& second) {
+        std::string out;
+        sentence_writer writer(out, output_format::conllu, store.lex(), 1, line, false);
+        const auto space = line.find(' ');
+        writer.add(line.substr(0, space), {{"fut_neut", "cey"}, analysis_source::rules},
+                   {0, space});
+        writer.add(line.substr(space + 1), {second, analysis_source::rules},
+                   {space + 1, line.size()});
+        writer.finish();
+        const auto row = out.substr(out.find("\n1\t") + 1);
+        return row.substr(0, row.find('\n'));
+    };
+    EXPECT_THAT(upos_of_first("ceyyum enRu", {"part", "enRu"}), HasSubstr("\tVERB\t"));
+    EXPECT_THAT(upos_of_first("ceyyum maram", {"nom", "maram"}), HasSubstr("\tADJ\t"));
 }
 
 TEST(UniversalTable, TheShippedTableParsesAndBadRowsAreNamed) {
