@@ -36,6 +36,8 @@ bool add_row(universal_table& t, const std::vector<std::string>& f) {
         t.whole_tags.push_back(f[1]);
     else if (kind == "whole" && n == 2)
         t.wholes.push_back(f[1]);
+    else if (kind == "joined" && n == 4)
+        t.joined.push_back({f[1], f[2], f[3]});
     else if (kind == "numeral" && n == 4)
         t.numerals.push_back({f[1], f[2], f[3]});
     else if (kind == "quoting" && n == 2)

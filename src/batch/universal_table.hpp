@@ -59,6 +59,7 @@ struct universal_table {
     std::vector<std::string> quoting;
     std::vector<ending_row> guessed;
     std::vector<numeral_row> numerals;
+    std::vector<aux_tag_row> joined;
     std::vector<std::string> whole_tags;
     std::vector<ending_row> clause_ends;
     std::vector<ending_row> after_tags;

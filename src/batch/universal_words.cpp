@@ -451,9 +451,23 @@ std::vector<universal_word> verb_words(const table& t, const lexicon& lex, std::
     return words;
 }
 
+// The analysis of a stem that the lexicon holds whole and the treebank writes as a host and a
+// clitic (enRum: enRu and -um): the host's stem with the clitic's tag after the others; the
+// analysis itself for another stem.
+word_analysis with_joined_clitic(const table& t, const word_analysis& a) {
+    if (a.size() < 2) return a;
+    const auto* row = row_named(t.joined, a[1], &table::aux_tag_row::root);
+    if (!row) return a;
+    auto split = a;
+    split[1] = row->tag;
+    split.push_back(row->as);
+    return split;
+}
+
 // The words of a token by the table, without regard to the words around it.
 std::vector<universal_word> mapped_words(const table& t, const lexicon& lex, std::string_view token,
-                                         const word_analysis& analysis) {
+                                         const word_analysis& given) {
+    const auto analysis = with_joined_clitic(t, given);
     // Numbers and marks are NUM, PUNCT or SYM whatever the analysis.
     if (const auto kind = mark_kind(token); !kind.empty())
         return {mark_word(t, token, kind, analysis)};
@@ -500,6 +514,10 @@ std::vector<universal_word> universal_words(const lexicon& lex, std::string_view
         if (const auto* row = row_named(t.clause_ends, analysis[0], &table::ending_row::tag))
             analysis[0] = row->feats;
     auto words = mapped_words(t, lex, token, analysis);
+    // XPOS keeps the tagger's own tag.
+    if (!given.empty() && analysis[0] != given[0])
+        for (auto& w : words)
+            if (w.xpos.starts_with(analysis[0])) w.xpos.replace(0, analysis[0].size(), given[0]);
     // A verb right after a verbal participle is the auxiliary of that verb (a verbal noun in
     // a case stays the verb).
     if (const auto* row = row_named(t.after_tags, context.previous_tag, &table::ending_row::tag);

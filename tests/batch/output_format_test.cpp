@@ -230,6 +230,8 @@ TEST(UniversalWords, MapTagsWordClassesAndSplits) {
         {"paaTTum",
          {"nom", "paaTTu", "conj"},
          "paaTT/paaTTu/NOUN/Case=Nom|Gender=Neut|Number=Sing|Person=3 + um/um/PART/_"},
+        // a stem the lexicon holds whole, written by the treebank as a host and a clitic
+        {"enRum", {"part", "enRum"}, "enR/en/PART/Polarity=Pos|VerbForm=Inf + um/um/PART/_"},
         // initials and acronyms are names; so is a guessed noun without a case, not one in a case
         {"ti.mu.ka.",
          {"nom", "ti.mu.ka."},
@@ -292,7 +294,8 @@ TEST(UniversalWords, TheWriterTellsAWordTheWordAfterIt) {
         const auto row = out.substr(out.find("\n1\t") + 1);
         return row.substr(0, row.find('\n'));
     };
-    EXPECT_THAT(upos_of_first("ceyyum enRu", {"part", "enRu"}), HasSubstr("\tVERB\t"));
+    // finite before the quoting word, with the tagger's own tag as XPOS
+    EXPECT_THAT(upos_of_first("ceyyum enRu", {"part", "enRu"}), HasSubstr("\tVERB\tfut_neut\t"));
     EXPECT_THAT(upos_of_first("ceyyum maram", {"nom", "maram"}), HasSubstr("\tADJ\t"));
 }
 
