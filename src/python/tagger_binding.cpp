@@ -15,12 +15,17 @@
 #include "python/python_text.hpp"
 #include "python/python_word.hpp"
 #include "python/word_stream.hpp"
+#include "tagger/store/knowledge.hpp"
 
 namespace py = pybind11;
 
 namespace moravil::python {
 
 namespace {
+
+std::string lexicon_name(const tagger_options& options) {
+    return options.lexicon.value_or(std::string(default_lexicon_file));
+}
 
 std::unique_ptr<python_tagger> load_tagger(const std::optional<std::filesystem::path>& lexicon,
                                            const std::vector<std::filesystem::path>& user_tags,
@@ -30,11 +35,18 @@ std::unique_ptr<python_tagger> load_tagger(const std::optional<std::filesystem::
     for (const auto& f : user_tags) options.user_tags.push_back(f.string());
     options.extended = extended;
     options.guess = guess;
+    std::unique_ptr<python_tagger> tagger;
     try {
-        return std::make_unique<python_tagger>(options);
+        tagger = std::make_unique<python_tagger>(options);
     } catch (const stop& s) {
         raise_record_error(s);
     }
+    if (tagger->without_words()) {
+        const auto message =
+            lexicon_name(options) + " holds no words records; every word will be a problem word";
+        if (PyErr_WarnEx(PyExc_UserWarning, message.c_str(), 2) != 0) throw py::error_already_set();
+    }
+    return tagger;
 }
 
 batch::chunk_output tag_chunk(const python_tagger& tagger, const py::bytes& data,
@@ -155,7 +167,8 @@ directory installed with the module (share/moravil under the installation's
 prefix). guess implies extended.
 
 Raises RecordError (file, line, code, reason) for a record file with a bad line or
-one that cannot be read or is found nowhere.
+one that cannot be read or is found nowhere. A lexicon that holds no words record
+(an empty file) is loaded with a UserWarning: every word would be a problem word.
 
 A Tagger is only read once loaded: several threads may use it at once, and every
 tagging method releases the GIL while it tags.)")
@@ -201,7 +214,10 @@ bytes.)")
              R"(The records-format line of a sentence, exactly as ``moravil --tag`` prints it.
 
 Such as ``mytag([["nom","avan"],["pa","vaa","3mas.sg"]])`` and its LF. sentence as for
-tag().)")
+tag(). In the transliteration a character that is neither ASCII nor Tamil (“ — é) is
+read byte by byte, as the command line reads it, and a byte of it that is not UTF-8 on
+its own comes back as a surrogate escape: ``.encode("utf-8", "surrogateescape")``
+gives the command line's bytes (the same holds for every str the Tagger returns).)")
         .def("conllu", &conllu, py::arg("lines"), py::arg("unicode") = true,
              R"(A CoNLL-U document of lines, as ``moravil --tag --format conllu [--unicode]``.
 
