@@ -101,10 +101,11 @@ def test_threads_tag_without_the_gil(tagger):
         elapsed = time.monotonic() - started
         stop.set()
         counter.join()
-        # Held for the whole call, the count would stay near 0; released, the counter gets
-        # its turns.
-        print(counted, elapsed)
-        assert counted >= min(50, elapsed / 0.0005 / 20), (counted, elapsed)
+        # Held for the whole call (as sorting a long list holds it), the count would stay at
+        # 0 or 1; released, the counter gets its turns (tag_many's own thread holds the GIL
+        # only while it reads the lines and makes the Words).
+        assert elapsed > 0.05
+        assert counted >= 10, (counted, elapsed)
 
 
 def test_one_tagger_serves_several_python_threads(tagger):
