@@ -132,20 +132,10 @@ void append_word_line(std::string& out, std::uint64_t id, const universal_word& 
 }
 
 // A word's form or lemma as the output writes it: in Tamil script when the input was.
-std::string written(const lexicon& lex, bool unicode, std::string_view translit) {
+std::string written_text(const lexicon& lex, bool unicode, std::string_view translit) {
     if (!unicode) return std::string(translit);
     return script_form(lex, translit);
 }
-
-// One token as CoNLL-U writes it: its form as the output gives it, whether a blank follows it
-// in the line, and the layer that analysed it.
-struct conllu_token {
-    std::string_view token;
-    std::string_view form;
-    bool space_after = true;
-    const sourced_analysis& result;
-    word_context context;
-};
 
 // True when a mark that ends a clause, or the end of the line, follows the bytes up to end.
 bool clause_ends_after(std::string_view line, std::size_t end) {
@@ -155,39 +145,83 @@ bool clause_ends_after(std::string_view line, std::size_t end) {
 }
 
 // Appends the lines of one token: one word line, or a multiword token line and its words.
-void append_token(std::string& out, std::uint64_t& id, const lexicon& lex, bool unicode,
-                  const conllu_token& t) {
-    const auto words = universal_words(lex, t.token, t.result.analysis, t.context);
-    std::vector<std::string> forms;
-    for (const auto& u : words) forms.push_back(written(lex, unicode, u.form));
-    const bool split =
-        words.size() > 1 &&
-        std::none_of(forms.begin(), forms.end(), [](const std::string& f) { return f.empty(); });
-    if (!split) {
-        auto lemma = written(lex, unicode, words.front().lemma);
-        if (lemma.empty()) lemma = t.form;
-        append_word_line(out, ++id, words.front(), t.form, lemma,
-                         misc_of(t.space_after, t.result.source, true));
+void append_token(std::string& out, std::uint64_t& id, const written_token& t) {
+    if (t.words.size() == 1) {
+        const auto& w = t.words.front();
+        append_word_line(out, ++id, w.word, w.form, w.lemma,
+                         misc_of(t.space_after, t.source, true));
         return;
     }
-    out.append(std::to_string(id + 1)).append("-").append(std::to_string(id + words.size()));
+    out.append(std::to_string(id + 1)).append("-").append(std::to_string(id + t.words.size()));
     out.push_back('\t');
     append_conllu_field(out, t.form);
-    out.append("\t_\t_\t_\t_\t_\t_\t_\t").append(misc_of(t.space_after, t.result.source, false));
+    out.append("\t_\t_\t_\t_\t_\t_\t_\t").append(misc_of(t.space_after, t.source, false));
     out.push_back('\n');
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        auto lemma = written(lex, unicode, words[i].lemma);
-        if (lemma.empty()) lemma = forms[i];
-        append_word_line(out, ++id, words[i], forms[i], lemma,
-                         misc_of(true, t.result.source, i == 0));
+    for (std::size_t i = 0; i < t.words.size(); ++i) {
+        const auto& w = t.words[i];
+        append_word_line(out, ++id, w.word, w.form, w.lemma, misc_of(true, t.source, i == 0));
     }
 }
 
 }  // namespace
 
+universal_line::universal_line(const lexicon& lex, std::string_view line, bool unicode)
+    : lex_(lex), line_(line), unicode_(unicode) {}
+
+std::vector<written_token> universal_line::read(std::string_view token,
+                                                const sourced_analysis& result, source_span at) {
+    std::vector<written_token> ready;
+    const auto& a = result.analysis;
+    if (held_) ready.push_back(written(*held_, a.size() > 1 ? std::string_view(a[1]) : ""));
+    held_ = held_token{std::string(token), result, at, previous_tag_};
+    previous_tag_ = a.empty() ? std::string() : a[0];
+    // A long word is given back at once rather than held beside its copy.
+    constexpr std::size_t long_word = 1 << 12;
+    if (token.size() > long_word) ready.push_back(*finish());
+    return ready;
+}
+
+std::optional<written_token> universal_line::finish() {
+    if (!held_) return std::nullopt;
+    auto t = written(*held_, {});
+    held_.reset();
+    return t;
+}
+
+written_token universal_line::written(const held_token& h, std::string_view next_stem) const {
+    const auto at = h.at;
+    written_token t;
+    t.space_after = at.end >= line_.size() || is_blank(static_cast<unsigned char>(line_[at.end]));
+    t.form = unicode_ ? token_script(lex_, line_, true, h.token, at) : h.token;
+    t.source = h.result.source;
+    const word_context context{clause_ends_after(line_, at.end), h.previous_tag, next_stem};
+    auto words = universal_words(lex_, h.token, h.result.analysis, context);
+    std::vector<std::string> forms;
+    for (const auto& u : words) forms.push_back(written_text(lex_, unicode_, u.form));
+    const bool split =
+        words.size() > 1 &&
+        std::none_of(forms.begin(), forms.end(), [](const std::string& f) { return f.empty(); });
+    if (!split) {
+        forms = {t.form};
+        words.resize(1);
+    }
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        auto lemma = written_text(lex_, unicode_, words[i].lemma);
+        if (lemma.empty()) lemma = forms[i];
+        t.words.push_back({std::move(words[i]), std::move(forms[i]), std::move(lemma)});
+    }
+    return t;
+}
+
 sentence_writer::sentence_writer(std::string& out, output_format format, const lexicon& lex,
                                  std::uint64_t number, std::string_view line, bool unicode)
-    : out_(out), format_(format), lex_(lex), number_(number), line_(line), unicode_(unicode) {
+    : out_(out),
+      format_(format),
+      lex_(lex),
+      number_(number),
+      line_(line),
+      unicode_(unicode),
+      universal_(lex, line, unicode) {
     if (format_ == output_format::records) out_.append("mytag([");
 }
 
@@ -212,32 +246,15 @@ void sentence_writer::add(std::string_view token, const sourced_analysis& result
         case output_format::conllu: {
             // The comments come with the first word: a sentence of CoNLL-U holds at least one.
             if (words_ == 1) conllu_comments(out_, number_, line_);
-            const bool space_after =
-                at.end >= line_.size() || is_blank(static_cast<unsigned char>(line_[at.end]));
-            const auto form =
-                unicode_ ? token_script(lex_, line_, true, token, at) : std::string(token);
-            write_held(analysis.size() > 1 ? std::string_view(analysis[1]) : std::string_view{});
-            held_ = held_token{
-                std::string(token), form, space_after, clause_ends_after(line_, at.end), result,
-                previous_tag_};
-            previous_tag_ = analysis.empty() ? std::string() : analysis[0];
-            // A long word is written at once rather than held beside its copy.
-            if (size > long_word) write_held({});
+            for (const auto& t : universal_.read(token, result, at))
+                append_token(out_, conllu_id_, t);
             break;
         }
     }
 }
 
-void sentence_writer::write_held(std::string_view next_stem) {
-    if (!held_) return;
-    const word_context context{held_->mark_follows, held_->previous_tag, next_stem};
-    append_token(out_, conllu_id_, lex_, unicode_,
-                 {held_->token, held_->form, held_->space_after, held_->result, context});
-    held_.reset();
-}
-
 void sentence_writer::finish() {
-    write_held({});
+    if (const auto last = universal_.finish()) append_token(out_, conllu_id_, *last);
     if (format_ == output_format::records) out_.append("])\n");
     if (format_ == output_format::conllu && words_ > 0) out_.push_back('\n');
 }

@@ -6,7 +6,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "batch/universal_words.hpp"
 #include "tagger/driver/driver.hpp"
 #include "tagger/script/script.hpp"
 #include "tagger/store/lexicon.hpp"
@@ -20,6 +22,56 @@ std::optional<output_format> format_named(std::string_view name);
 
 // Text written once before the first sentence (the tsv header row), possibly empty.
 std::string format_header(output_format format);
+
+// One syntactic word of a token as the CoNLL-U output writes it: its form and lemma in Tamil
+// script when the input was Unicode Tamil, else in the transliteration.
+struct written_word {
+    universal_word word;
+    std::string form;
+    std::string lemma;
+};
+
+// A token as the CoNLL-U output writes it: its form (the input's own characters), whether a
+// blank follows it, the layer that analysed it, and its syntactic words: one, or the host
+// and each clitic the treebank writes as a word of its own.
+struct written_token {
+    std::string form;
+    bool space_after = true;
+    analysis_source source = analysis_source::rules;
+    std::vector<written_word> words;
+};
+
+// Reads the tokens of one line, in order, as Universal Dependencies words. A token's mapping
+// depends on the tokens around it (the main tag of the one before it, whether a clause ends
+// after it, the word after it: a quoting word ends the clause too), so a token is given back
+// once the token after it is read, or at the end of the line.
+class universal_line {
+  public:
+    // line and unicode as for sentence_writer; lex and line must outlive the reader.
+    universal_line(const lexicon& lex, std::string_view line, bool unicode);
+    // Reads the next token of the line, as the driver gave it, with its analysis and the bytes
+    // of the line it was cut from. Gives back, in order, the tokens whose mapping is now known:
+    // the one before it, and this one too when it is long (a long token is not held).
+    std::vector<written_token> read(std::string_view token, const sourced_analysis& analysis,
+                                    source_span at);
+    // The token still held once every token is read; nothing when none is.
+    std::optional<written_token> finish();
+
+  private:
+    struct held_token {
+        std::string token;
+        sourced_analysis result;
+        source_span at;
+        std::string previous_tag;  // the main tag of the token before it
+    };
+    written_token written(const held_token& t, std::string_view next_stem) const;
+
+    const lexicon& lex_;
+    std::string_view line_;
+    bool unicode_;
+    std::string previous_tag_;  // the main tag of the last token read
+    std::optional<held_token> held_;
+};
 
 // Writes one tagged input line a word at a time, so that a line too long to hold its words can
 // be written as it is tagged: the text goes into out, from which the caller may take it away
@@ -41,19 +93,6 @@ class sentence_writer {
     void finish();
 
   private:
-    // A CoNLL-U token held back until the word after it is known (a quoting word after it
-    // decides its mapping).
-    struct held_token {
-        std::string token;
-        std::string form;
-        bool space_after = true;
-        bool mark_follows = false;
-        sourced_analysis result;
-        std::string previous_tag;
-    };
-    // Writes the held token, if any, knowing the stem of the word after it (empty for none).
-    void write_held(std::string_view next_stem);
-
     std::string& out_;
     output_format format_;
     const lexicon& lex_;
@@ -62,8 +101,7 @@ class sentence_writer {
     bool unicode_;
     std::uint64_t words_ = 0;
     std::uint64_t conllu_id_ = 0;  // the last syntactic word's number
-    std::string previous_tag_;     // the main tag of the word before, for CoNLL-U
-    std::optional<held_token> held_;
+    universal_line universal_;     // the line's tokens as CoNLL-U words
 };
 
 // The universal part of speech and the morphological features of the first syntactic word of
