@@ -1,6 +1,7 @@
 #include "batch/unicode_input.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "batch/reports.hpp"
 #include "tagger/script/script.hpp"
@@ -23,14 +24,17 @@ std::optional<translit_text> unicode_input::convert(std::uint64_t number, std::s
     return translit;
 }
 
-bool unicode_input::report(std::string_view file, std::uint64_t lines_before) {
+std::vector<unicode_input::fault> unicode_input::take_faults() {
     const std::lock_guard lock(mutex_);
     std::sort(faults_.begin(), faults_.end(),
               [](const fault& a, const fault& b) { return a.number < b.number; });
-    for (const auto& f : faults_) report_at_line(file, f.number - lines_before, f.message);
-    const bool any = !faults_.empty();
-    faults_.clear();
-    return any;
+    return std::exchange(faults_, {});
+}
+
+bool unicode_input::report(std::string_view file, std::uint64_t lines_before) {
+    const auto faults = take_faults();
+    for (const auto& f : faults) report_at_line(file, f.number - lines_before, f.message);
+    return !faults.empty();
 }
 
 }  // namespace moravil::batch

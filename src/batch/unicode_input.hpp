@@ -28,11 +28,15 @@ class unicode_input {
     // lines_before (the lines of earlier files); forgets them. True when there was any.
     bool report(std::string_view file, std::uint64_t lines_before);
 
-  private:
+    // A line that was not valid UTF-8: its number and "byte B: invalid UTF-8 byte XX".
     struct fault {
         std::uint64_t number;
         std::string message;
     };
+    // Hands out every kept fault in line order and forgets them.
+    std::vector<fault> take_faults();
+
+  private:
     std::mutex mutex_;
     std::vector<fault> faults_;
 };

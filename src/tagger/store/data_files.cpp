@@ -31,20 +31,24 @@ bool is_file_there(const std::filesystem::path& p) {
 
 }  // namespace
 
-std::vector<std::string> data_directories() {
+std::vector<std::string> data_directories() { return data_directories(installed_data_directory()); }
+
+std::vector<std::string> data_directories(std::string installed) {
     std::vector<std::string> out;
     if (const char* named = std::getenv("MORAVIL_DATA"); named != nullptr && *named != '\0')
         out.emplace_back(named);
-    if (auto installed = installed_data_directory(); !installed.empty())
-        out.push_back(std::move(installed));
+    if (!installed.empty()) out.push_back(std::move(installed));
     return out;
 }
 
 std::string find_data_file(std::string_view name) {
+    return find_data_file(name, data_directories());
+}
+
+std::string find_data_file(std::string_view name, const std::vector<std::string>& directories) {
     const std::filesystem::path file(name);
     if (file.has_parent_path() || is_file_there(file)) return std::string(name);
     std::string places = "not in the current directory";
-    const auto directories = data_directories();
     for (const auto& d : directories) {
         const auto there = std::filesystem::path(d) / file;
         if (is_file_there(there)) return there.string();

@@ -14,10 +14,18 @@ namespace moravil {
 // (none when that place cannot be read).
 std::vector<std::string> data_directories();
 
+// The directories looked in after the current directory by a binary other than the running
+// program (a library loaded into another program) whose installed data directory is given:
+// MORAVIL_DATA when it is set and not empty, then that directory when it is not empty.
+std::vector<std::string> data_directories(std::string installed);
+
 // The path to read the data file from: the name itself when it has a directory part or exists
 // in the current directory, else the first data directory that holds it. Throws stop (error
 // 7002, the file named) listing every place looked in when none holds it.
 std::string find_data_file(std::string_view name);
+
+// find_data_file, looking in the given directories after the current directory.
+std::string find_data_file(std::string_view name, const std::vector<std::string>& directories);
 
 // The path find_data_file gives, or the name itself when no place holds the file.
 std::string find_data_file_or_name(std::string_view name);

@@ -1,0 +1,51 @@
+#include "batch/chunk_tagging.hpp"
+
+#include <stdexcept>
+
+#include "batch/line_formatting.hpp"
+#include "batch/parallel_tagger.hpp"
+#include "tagger/store/file_handle.hpp"
+
+namespace moravil::batch {
+
+namespace {
+
+// The piece as a stream, so that it is read by the line reader every input is read with.
+file_handle memory_stream(std::string_view data) {
+    // Read only: the buffer is never written through the stream.
+    return file_handle(fmemopen(const_cast<char*>(data.data()), data.size(), "r"));
+}
+
+}  // namespace
+
+chunk_output tag_chunk(const lexicon& lex, std::string_view data, const chunk_options& options) {
+    chunk_output result;
+    if (data.empty()) return result;
+    const auto stream = memory_stream(data);
+    if (!stream) throw std::bad_alloc();
+    line_reader reader(stream.get(), options.longest_line);
+    unicode_input unicode;
+    const line_settings settings{lex, options.format, options.layers,
+                                 options.unicode ? &unicode : nullptr};
+    const line_formatter format = [&](std::string& out, std::uint64_t number, std::string_view line,
+                                      word_cache& cache, const text_spill& spill) {
+        const auto tally = format_line(out, settings, number, line, cache, spill);
+        result.problems += tally.problems;
+        return tally.words;
+    };
+    const output_sink sink = [&](const std::string& text, const run_progress&) {
+        result.text.append(text);
+        return true;
+    };
+    run_progress done{options.first_line - 1, 0};
+    tag_lines(reader, done, format, sink, parallel_options{});
+    if (reader.too_long())
+        throw std::length_error("line " + std::to_string(done.lines + 1) + " is longer than " +
+                                std::to_string(options.longest_line) + " bytes");
+    result.lines = done.lines - (options.first_line - 1);
+    result.words = done.words;
+    result.faults = unicode.take_faults();
+    return result;
+}
+
+}  // namespace moravil::batch

@@ -1,0 +1,45 @@
+#include "batch/line_formatting.hpp"
+
+#include "batch/inputs.hpp"
+#include "batch/line_words.hpp"
+
+namespace moravil::batch {
+
+namespace {
+
+// Output of a long line is handed on once it has grown to this many bytes.
+constexpr std::size_t spill_size = 1 << 16;
+
+}  // namespace
+
+bool is_problem_word(const word_analysis& analysis) {
+    return !analysis.empty() && analysis[0] == "nul";
+}
+
+line_tally format_line(std::string& out, const line_settings& settings, std::uint64_t number,
+                       std::string_view line, word_cache& cache, const text_spill& spill) {
+    line = without_trailing_blanks(line);
+    sentence_writer writer(out, settings.format, settings.lex, number, line,
+                           settings.unicode != nullptr);
+    line_tally tally;
+    const placed_word_visitor write = [&](std::string_view token, const sourced_analysis& result,
+                                          source_span at) {
+        writer.add(token, result, at);
+        ++tally.words;
+        if (is_problem_word(result.analysis)) ++tally.problems;
+        if (spill && out.size() >= spill_size) spill(out);
+    };
+    if (settings.unicode != nullptr) {
+        // A line that is not valid UTF-8 is tagged as empty and reported after its file.
+        // Only tsv and CoNLL-U write a word's own characters: the records need no places.
+        const bool with_source = settings.format != output_format::records;
+        if (const auto converted = settings.unicode->convert(number, line, with_source))
+            tag_unicode_line(settings.lex, *converted, &cache, settings.layers, write);
+    } else {
+        tag_translit_line(settings.lex, line, &cache, settings.layers, write);
+    }
+    writer.finish();
+    return tally;
+}
+
+}  // namespace moravil::batch

@@ -1,0 +1,63 @@
+#include <pybind11/stl.h>
+
+#include "batch/chunk_tagging.hpp"
+#include "python/bindings.hpp"
+
+namespace py = pybind11;
+
+namespace moravil::python {
+
+batch::output_format format_of(std::string_view name) {
+    if (const auto format = batch::format_named(name)) return *format;
+    throw py::value_error("unknown format '" + std::string(name) + "' (records, tsv or conllu)");
+}
+
+void raise_record_error(const stop& s) {
+    const auto error_class = py::module_::import("moravil._errors").attr("RecordError");
+    const py::object error =
+        error_class(stop_message_place_first(s), s.file, s.line, s.code, s.what);
+    PyErr_SetObject(error_class.ptr(), error.ptr());
+    throw py::error_already_set();
+}
+
+void bind_chunks(py::module_& m) {
+    py::class_<batch::chunk_output>(m, "Chunk",
+                                    R"(The output of a piece of a file tagged by Tagger.tag_chunk.
+
+Attributes:
+    text      bytes: exactly what ``moravil --tag --format F [--unicode]`` prints for
+              these lines of the file (without the tsv header row).
+    lines     int: the number of lines of the piece.
+    words     int: the number of words tagged.
+    problems  int: the words left problem words (main tag ``nul``).
+    faults    list[tuple[int, str]]: under unicode, each line that is not valid UTF-8,
+              as its 1-based number in the file and the message the command line
+              prints for it (``"byte 3: invalid UTF-8 byte ff"``); such a line gives
+              the output of an empty line, as on the command line.)")
+        .def_property_readonly("text",
+                               [](const batch::chunk_output& c) { return py::bytes(c.text); })
+        .def_readonly("lines", &batch::chunk_output::lines)
+        .def_readonly("words", &batch::chunk_output::words)
+        .def_readonly("problems", &batch::chunk_output::problems)
+        .def_property_readonly("faults",
+                               [](const batch::chunk_output& c) {
+                                   py::list out;
+                                   for (const auto& f : c.faults)
+                                       out.append(py::make_tuple(f.number, f.message));
+                                   return out;
+                               })
+        .def("__repr__", [](const batch::chunk_output& c) {
+            return "<moravil.Chunk lines=" + std::to_string(c.lines) +
+                   " words=" + std::to_string(c.words) + " problems=" + std::to_string(c.problems) +
+                   " faults=" + std::to_string(c.faults.size()) + ">";
+        });
+    m.def(
+        "format_header",
+        [](std::string_view format) { return py::bytes(batch::format_header(format_of(format))); },
+        py::arg("format"), R"(The text written once before the first line in a format, as bytes.
+
+The tsv header row for "tsv"; empty for "records" and "conllu". A file's whole
+output is format_header(F) followed by the text of each of its chunks in order.)");
+}
+
+}  // namespace moravil::python

@@ -1,0 +1,14 @@
+// The Python module moravil._moravil: the tagger's knowledge, the batch outputs of a sentence,
+// a piece of a file or many lines, and the script conversions. The package moravil (the
+// Python files beside it) re-exports it; the docstrings here are its manual.
+#include <pybind11/pybind11.h>
+#include <pybind11/stl.h>
+#include <pybind11/stl/filesystem.h>
+
+#include "python/bindings.hpp"
+
+PYBIND11_MODULE(_moravil, m) {
+    m.doc() = "The moravil tagger of Tamil in a Roman transliteration, from Python.";
+    moravil::python::bind_chunks(m);
+    moravil::python::bind_tagger(m);
+}

@@ -1,0 +1,17 @@
+"""moravil: the part-of-speech tagger of Tamil in a Roman transliteration, from Python.
+
+    import moravil
+    tagger = moravil.Tagger()                  # loads mywords.dat once
+    chunk = tagger.tag_chunk(b"avan vandtaan\\n", format="tsv")
+
+See help(moravil.Tagger) for every method.
+"""
+
+from ._errors import RecordError
+from ._moravil import Chunk, Tagger, format_header
+
+__all__ = ["Chunk", "RecordError", "Tagger", "format_header"]
+
+for _name in ("Chunk", "Tagger", "format_header"):
+    globals()[_name].__module__ = __name__
+del _name
