@@ -77,8 +77,8 @@ def _cores() -> int:
         return os.cpu_count() or 1
 
 
-class _Terminated(Exception):
-    """The run was ended by SIGTERM."""
+class _Terminated(BaseException):
+    """The run was ended by SIGTERM (like KeyboardInterrupt, no error a step may handle)."""
 
 
 def _on_terminate(signum, frame) -> None:
@@ -112,7 +112,7 @@ def _cluster(scheduler: Optional[str], workers: Optional[int]) -> Iterator["Clie
 def _run(options: argparse.Namespace) -> int:
     from .inputs import inputs_of
     from .knowledge import KnowledgePlugin, read_knowledge
-    from .outputs import file_mode, prepare_directory
+    from .outputs import file_mode, prepare_directory, remove_left_over
     from .progress import ProgressBar, Totals, summary
     from .run import Job, tag_files
 
@@ -124,6 +124,7 @@ def _run(options: argparse.Namespace) -> int:
                                options.guess)
     todo = [i for i in inputs if options.force or not os.path.exists(i.output)]
     totals.skipped = len(inputs) - len(todo)
+    remove_left_over(options.out, {os.path.basename(i.output) for i in todo})
     if todo:
         job = Job(todo, options.format, options.unicode, options.chunk_size, knowledge.key,
                   mode)

@@ -1,8 +1,9 @@
 """Output files written under a temporary name and renamed once complete.
 
 A file under its final name is always whole: a run that is killed or fails leaves at most a
-temporary file (.NAME.XXXXXX.partial, removed on any error the run survives to see), so the
-next run can take every file under its final name as done.
+temporary file (.NAME.XXXXXXXX.partial, removed on any error the run survives to see, and by
+the next run that writes NAME), so the next run can take every file under its final name as
+done.
 """
 
 from __future__ import annotations
@@ -13,6 +14,7 @@ import tempfile
 from .failures import Failure
 
 PARTIAL_SUFFIX = ".partial"
+_RANDOM_PART = 8  # the characters mkstemp puts between the prefix and the suffix
 
 
 def file_mode() -> int:
@@ -79,3 +81,17 @@ class OutputFile:
             os.unlink(self.temporary)
         except FileNotFoundError:
             pass
+
+
+def remove_left_over(directory: str, names: set[str]) -> None:
+    """Removes the temporary files that a killed run left in directory for the names."""
+    for entry in os.listdir(directory):
+        # .NAME.XXXXXXXX.partial
+        stem = entry[1:-len(PARTIAL_SUFFIX)]
+        name, dot = stem[:-_RANDOM_PART - 1], stem[-_RANDOM_PART - 1:-_RANDOM_PART]
+        if entry.startswith(".") and entry.endswith(PARTIAL_SUFFIX) and dot == "." and \
+                name in names:
+            try:
+                os.unlink(os.path.join(directory, entry))
+            except OSError:
+                pass  # gone already
