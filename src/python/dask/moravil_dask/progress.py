@@ -4,7 +4,7 @@ from __future__ import annotations
 
 import time
 from dataclasses import dataclass, field
-from typing import TextIO
+from typing import Optional, TextIO
 
 _BAR_WIDTH = 24
 _REFRESH_SECONDS = 0.2
@@ -22,9 +22,16 @@ class Totals:
     problems: int = 0
     bytes_tagged: int = 0  # input bytes of the chunks tagged
     started: float = field(default_factory=time.monotonic)
+    tagging_started: Optional[float] = None  # when the cluster was ready and the first
+    tagging_ended: Optional[float] = None    # chunk sent; when the last output was written
 
     def seconds(self) -> float:
         return time.monotonic() - self.started
+
+    def tagging_seconds(self) -> float:
+        if self.tagging_started is None:
+            return 0.0
+        return (self.tagging_ended or time.monotonic()) - self.tagging_started
 
 
 def _rate(words: int, seconds: float) -> str:
@@ -54,7 +61,7 @@ class ProgressBar:
         chunks = max(self._total_chunks, totals.chunks)
         self._stream.write(f"\r[{'#' * filled}{'.' * (_BAR_WIDTH - filled)}] {share:4.0%}  "
                            f"{totals.chunks}/{chunks} chunks  "
-                           f"{_rate(totals.words, totals.seconds())}\x1b[K")
+                           f"{_rate(totals.words, totals.tagging_seconds())}\x1b[K")
         self._stream.flush()
 
     def finish(self) -> None:
@@ -75,4 +82,13 @@ def summary(totals: Totals) -> str:
     return (f"files:         {files}\n"
             f"words:         {totals.words:,}\n"
             f"problem words: {totals.problems:,}{share}\n"
-            f"time:          {seconds:.2f} s ({_rate(totals.words, seconds)})\n")
+            f"time:          {seconds:.2f} s{_tagging(totals)}\n")
+
+
+def _tagging(totals: Totals) -> str:
+    """The time the tagging took, beside the run's: without starting or reaching the cluster
+    and loading the knowledge."""
+    if totals.tagging_started is None:
+        return ""
+    seconds = totals.tagging_seconds()
+    return f" (tagging {seconds:.2f} s: {_rate(totals.words, seconds)})"

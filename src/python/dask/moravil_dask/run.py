@@ -10,6 +10,7 @@ scheduler on another worker, so no output is lost or written twice.
 from __future__ import annotations
 
 import sys
+import time
 import uuid
 from collections import deque
 from dataclasses import dataclass
@@ -126,7 +127,7 @@ class _Writer:
             self._file = None
 
 
-def _output_of(sent: _Sent, client: Client, totals: Totals, progress: ProgressBar) -> Tagged:
+def _output_of(sent: _Sent, totals: Totals, progress: ProgressBar) -> Tagged:
     """The chunk's output, once its worker has sent it; the progress bar is redrawn while
     waiting."""
     while True:
@@ -147,23 +148,25 @@ def tag_files(client: Client, job: Job, totals: Totals, progress: ProgressBar) -
     writer = _Writer(job, totals)
     cuts = _cuts(job.inputs, job.chunk_size)
     length = window_length(client)
+    totals.tagging_started = time.monotonic()
     try:
         for serial, cut in enumerate(cuts):
             window.append(_Sent(cut, client.submit(
                 tag_piece, job.knowledge_key, cut.piece.data, job.format, job.unicode,
                 cut.piece.first_line, key=f"moravil-chunk-{run}-{serial}")))
             while len(window) >= length:
-                _write_oldest(window, writer, client, totals, progress)
+                _write_oldest(window, writer, totals, progress)
         while window:
-            _write_oldest(window, writer, client, totals, progress)
+            _write_oldest(window, writer, totals, progress)
+        totals.tagging_ended = time.monotonic()
     finally:
         writer.abandon()
         if window:
             client.cancel([sent.future for sent in window])
 
 
-def _write_oldest(window: deque[_Sent], writer: _Writer, client: Client, totals: Totals,
+def _write_oldest(window: deque[_Sent], writer: _Writer, totals: Totals,
                   progress: ProgressBar) -> None:
-    tagged = _output_of(window[0], client, totals, progress)
+    tagged = _output_of(window[0], totals, progress)
     writer.write(window.popleft().cut, tagged)
     progress.update(totals)
