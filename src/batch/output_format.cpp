@@ -137,16 +137,6 @@ std::string written(const lexicon& lex, bool unicode, std::string_view translit)
     return script_form(lex, translit);
 }
 
-// One token as CoNLL-U writes it: its form as the output gives it, whether a blank follows it
-// in the line, and the layer that analysed it.
-struct conllu_token {
-    std::string_view token;
-    std::string_view form;
-    bool space_after = true;
-    const sourced_analysis& result;
-    word_context context;
-};
-
 // True when a mark that ends a clause, or the end of the line, follows the bytes up to end.
 bool clause_ends_after(std::string_view line, std::size_t end) {
     while (end < line.size() && is_blank(static_cast<unsigned char>(line[end]))) ++end;
@@ -155,39 +145,64 @@ bool clause_ends_after(std::string_view line, std::size_t end) {
 }
 
 // Appends the lines of one token: one word line, or a multiword token line and its words.
-void append_token(std::string& out, std::uint64_t& id, const lexicon& lex, bool unicode,
-                  const conllu_token& t) {
-    const auto words = universal_words(lex, t.token, t.result.analysis, t.context);
-    std::vector<std::string> forms;
-    for (const auto& u : words) forms.push_back(written(lex, unicode, u.form));
-    const bool split =
-        words.size() > 1 &&
-        std::none_of(forms.begin(), forms.end(), [](const std::string& f) { return f.empty(); });
-    if (!split) {
-        auto lemma = written(lex, unicode, words.front().lemma);
-        if (lemma.empty()) lemma = t.form;
-        append_word_line(out, ++id, words.front(), t.form, lemma,
-                         misc_of(t.space_after, t.result.source, true));
+void append_token(std::string& out, std::uint64_t& id, const written_token& t) {
+    if (t.words.size() == 1) {
+        const auto& w = t.words.front();
+        append_word_line(out, ++id, w.word, w.form, w.lemma,
+                         misc_of(t.space_after, t.source, true));
         return;
     }
-    out.append(std::to_string(id + 1)).append("-").append(std::to_string(id + words.size()));
+    out.append(std::to_string(id + 1)).append("-").append(std::to_string(id + t.words.size()));
     out.push_back('\t');
     append_conllu_field(out, t.form);
-    out.append("\t_\t_\t_\t_\t_\t_\t_\t").append(misc_of(t.space_after, t.result.source, false));
+    out.append("\t_\t_\t_\t_\t_\t_\t_\t").append(misc_of(t.space_after, t.source, false));
     out.push_back('\n');
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        auto lemma = written(lex, unicode, words[i].lemma);
-        if (lemma.empty()) lemma = forms[i];
-        append_word_line(out, ++id, words[i], forms[i], lemma,
-                         misc_of(true, t.result.source, i == 0));
+    for (std::size_t i = 0; i < t.words.size(); ++i) {
+        const auto& w = t.words[i];
+        append_word_line(out, ++id, w.word, w.form, w.lemma, misc_of(true, t.source, i == 0));
     }
 }
 
 }  // namespace
 
+universal_line::universal_line(const lexicon& lex, std::string_view line, bool unicode)
+    : lex_(lex), line_(line), unicode_(unicode) {}
+
+written_token universal_line::read(std::string_view token, const sourced_analysis& result,
+                                   source_span at) {
+    written_token t;
+    t.space_after = at.end >= line_.size() || is_blank(static_cast<unsigned char>(line_[at.end]));
+    t.form = unicode_ ? token_script(lex_, line_, true, token, at) : std::string(token);
+    t.source = result.source;
+    const word_context context{clause_ends_after(line_, at.end), previous_tag_};
+    auto words = universal_words(lex_, token, result.analysis, context);
+    previous_tag_ = result.analysis.empty() ? std::string() : result.analysis[0];
+    std::vector<std::string> forms;
+    for (const auto& u : words) forms.push_back(written(lex_, unicode_, u.form));
+    const bool split =
+        words.size() > 1 &&
+        std::none_of(forms.begin(), forms.end(), [](const std::string& f) { return f.empty(); });
+    if (!split) {
+        forms = {t.form};
+        words.resize(1);
+    }
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        auto lemma = written(lex_, unicode_, words[i].lemma);
+        if (lemma.empty()) lemma = forms[i];
+        t.words.push_back({std::move(words[i]), std::move(forms[i]), std::move(lemma)});
+    }
+    return t;
+}
+
 sentence_writer::sentence_writer(std::string& out, output_format format, const lexicon& lex,
                                  std::uint64_t number, std::string_view line, bool unicode)
-    : out_(out), format_(format), lex_(lex), number_(number), line_(line), unicode_(unicode) {
+    : out_(out),
+      format_(format),
+      lex_(lex),
+      number_(number),
+      line_(line),
+      unicode_(unicode),
+      universal_(lex, line, unicode) {
     if (format_ == output_format::records) out_.append("mytag([");
 }
 
@@ -212,14 +227,7 @@ void sentence_writer::add(std::string_view token, const sourced_analysis& result
         case output_format::conllu: {
             // The comments come with the first word: a sentence of CoNLL-U holds at least one.
             if (words_ == 1) conllu_comments(out_, number_, line_);
-            const bool space_after =
-                at.end >= line_.size() || is_blank(static_cast<unsigned char>(line_[at.end]));
-            const auto form =
-                unicode_ ? token_script(lex_, line_, true, token, at) : std::string(token);
-            const word_context context{clause_ends_after(line_, at.end), previous_tag_};
-            append_token(out_, conllu_id_, lex_, unicode_,
-                         {token, form, space_after, result, context});
-            previous_tag_ = analysis.empty() ? std::string() : analysis[0];
+            append_token(out_, conllu_id_, universal_.read(token, result, at));
             break;
         }
     }

@@ -6,7 +6,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "batch/universal_words.hpp"
 #include "tagger/driver/driver.hpp"
 #include "tagger/script/script.hpp"
 #include "tagger/store/lexicon.hpp"
@@ -20,6 +22,42 @@ std::optional<output_format> format_named(std::string_view name);
 
 // Text written once before the first sentence (the tsv header row), possibly empty.
 std::string format_header(output_format format);
+
+// One syntactic word of a token as the CoNLL-U output writes it: its form and lemma in Tamil
+// script when the input was Unicode Tamil, else in the transliteration.
+struct written_word {
+    universal_word word;
+    std::string form;
+    std::string lemma;
+};
+
+// A token as the CoNLL-U output writes it: its form (the input's own characters), whether a
+// blank follows it, the layer that analysed it, and its syntactic words: one, or the host
+// and each clitic the treebank writes as a word of its own.
+struct written_token {
+    std::string form;
+    bool space_after = true;
+    analysis_source source = analysis_source::rules;
+    std::vector<written_word> words;
+};
+
+// Reads the tokens of one line, in order, as Universal Dependencies words; a token's mapping
+// depends on the tokens around it (the main tag of the one before it, whether a clause ends
+// after it), which the reader keeps.
+class universal_line {
+  public:
+    // line and unicode as for sentence_writer; lex and line must outlive the reader.
+    universal_line(const lexicon& lex, std::string_view line, bool unicode);
+    // The next token of the line, as the driver gave it, with its analysis and the bytes of
+    // the line it was cut from.
+    written_token read(std::string_view token, const sourced_analysis& analysis, source_span at);
+
+  private:
+    const lexicon& lex_;
+    std::string_view line_;
+    bool unicode_;
+    std::string previous_tag_;  // the main tag of the token before
+};
 
 // Writes one tagged input line a word at a time, so that a line too long to hold its words can
 // be written as it is tagged: the text goes into out, from which the caller may take it away
@@ -49,7 +87,7 @@ class sentence_writer {
     bool unicode_;
     std::uint64_t words_ = 0;
     std::uint64_t conllu_id_ = 0;  // the last syntactic word's number
-    std::string previous_tag_;     // the main tag of the word before, for CoNLL-U
+    universal_line universal_;     // the line's tokens as CoNLL-U words
 };
 
 // The universal part of speech and the morphological features of the first syntactic word of

@@ -1,14 +1,12 @@
 #include "batch/parallel_tagger.hpp"
 
-#include <condition_variable>
 #include <deque>
 #include <future>
 #include <memory>
-#include <mutex>
 #include <optional>
-#include <system_error>
-#include <thread>
 #include <vector>
+
+#include "batch/worker_pool.hpp"
 
 namespace moravil::batch {
 
@@ -71,65 +69,6 @@ bool tag_long_line(std::string_view line, run_progress& done, const line_formatt
     return !refused;
 }
 
-// A set of threads taking chunks from one queue; each thread has its own cache. It has as many
-// threads as the system gave, up to the number asked for.
-class worker_pool {
-  public:
-    worker_pool(unsigned threads, const line_formatter& format, const parallel_options& o)
-        : format_(format) {
-        try {
-            for (unsigned i = 0; i < threads; ++i) threads_.emplace_back([this, o] { work(o); });
-        } catch (const std::system_error&) {
-            // No more threads to be had (a limit on processes or on memory): go on with these.
-        }
-    }
-    ~worker_pool() {
-        {
-            std::lock_guard lock(mutex_);
-            closing_ = true;
-        }
-        ready_.notify_all();
-        for (auto& t : threads_) t.join();
-    }
-
-    std::size_t threads() const { return threads_.size(); }
-
-    std::future<void> submit(std::shared_ptr<chunk> c) {
-        std::packaged_task<void(word_cache&)> task(
-            [this, c](word_cache& cache) { format_chunk(*c, format_, cache); });
-        auto done = task.get_future();
-        {
-            std::lock_guard lock(mutex_);
-            tasks_.push_back(std::move(task));
-        }
-        ready_.notify_one();
-        return done;
-    }
-
-  private:
-    void work(const parallel_options& o) {
-        word_cache cache(o.cache_entries, o.cache_bytes);
-        while (true) {
-            std::packaged_task<void(word_cache&)> task;
-            {
-                std::unique_lock lock(mutex_);
-                ready_.wait(lock, [this] { return closing_ || !tasks_.empty(); });
-                if (tasks_.empty()) return;
-                task = std::move(tasks_.front());
-                tasks_.pop_front();
-            }
-            task(cache);
-        }
-    }
-
-    const line_formatter& format_;
-    std::mutex mutex_;
-    std::condition_variable ready_;
-    std::deque<std::packaged_task<void(word_cache&)>> tasks_;
-    bool closing_ = false;
-    std::vector<std::thread> threads_;
-};
-
 bool tag_on_this_thread(line_reader& reader, run_progress& done, const line_formatter& format,
                         const output_sink& sink, const parallel_options& o) {
     word_cache cache(o.cache_entries, o.cache_bytes);
@@ -151,7 +90,7 @@ bool tag_on_this_thread(line_reader& reader, run_progress& done, const line_form
 bool tag_lines(line_reader& reader, run_progress& done, const line_formatter& format,
                const output_sink& sink, const parallel_options& o) {
     if (o.jobs <= 1) return tag_on_this_thread(reader, done, format, sink, o);
-    worker_pool pool(o.jobs, format, o);
+    worker_pool pool(o.jobs, o.cache_entries, o.cache_bytes);
     if (pool.threads() == 0) return tag_on_this_thread(reader, done, format, sink, o);
     word_cache long_line_cache(o.cache_entries, o.cache_bytes);
     struct pending {
@@ -176,7 +115,8 @@ bool tag_lines(line_reader& reader, run_progress& done, const line_formatter& fo
         if (!fill_chunk(reader, *c, o, held)) break;
         next += c->line_ends.size();
         if (!c->line_ends.empty()) {
-            auto finished = pool.submit(c);
+            auto finished =
+                pool.submit([c, &format](word_cache& cache) { format_chunk(*c, format, cache); });
             in_flight.push_back({std::move(c), std::move(finished)});
             if (in_flight.size() >= 2 * pool.threads()) write_front();
         }

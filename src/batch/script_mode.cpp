@@ -41,32 +41,16 @@ class script_writer {
     }
 
   private:
-    // Appends the line's script form to out; false (nothing appended) when it has none.
+    // Appends the line's script form to out; false (nothing appended, the fault reported)
+    // when it has none.
     bool render_line(std::string_view line, std::string_view file, std::uint64_t number,
                      std::string& out) const {
-        std::optional<std::string> converted;
-        if (options_.unicode) {
-            unicode_error error;
-            converted = unicode_to_translit(line, &error);
-            if (!converted) {
-                report_at_line(file, number,
-                               "byte " + std::to_string(error.byte) + ": " + error.what);
-                return false;
-            }
-            line = *converted;
-        }
-        const auto result = render_script_reason(lex_, line, marks_without_form::pass);
-        if (const auto* failure = std::get_if<render_failure>(&result)) {
-            // Under --unicode the offset is one within the transliteration that was rendered,
-            // not within the UTF-8 line as read, and the report says so.
-            report_at_line(file, number,
-                           render_failure_message(*failure) + " at byte " +
-                               std::to_string(failure->offset + 1) +
-                               (options_.unicode ? " of its transliteration" : ""));
+        auto result = script_line(lex_, line, {options_.unicode, options_.bytes});
+        if (const auto* fault = std::get_if<line_fault>(&result)) {
+            report_at_line(file, number, fault->message);
             return false;
         }
-        const auto& bytes = std::get<std::string>(result);
-        out.append(options_.bytes ? bytes : font_to_unicode(bytes));
+        out.append(std::get<std::string>(result));
         return true;
     }
 
@@ -75,6 +59,28 @@ class script_writer {
 };
 
 }  // namespace
+
+std::variant<std::string, line_fault> script_line(const lexicon& lex, std::string_view line,
+                                                  const script_options& options) {
+    line = without_trailing_blanks(line);
+    std::optional<std::string> converted;
+    if (options.unicode) {
+        unicode_error error;
+        converted = unicode_to_translit(line, &error);
+        if (!converted) return line_fault{"byte " + std::to_string(error.byte) + ": " + error.what};
+        line = *converted;
+    }
+    const auto result = render_script_reason(lex, line, marks_without_form::pass);
+    if (const auto* failure = std::get_if<render_failure>(&result)) {
+        // Under --unicode the offset is one within the transliteration that was rendered,
+        // not within the UTF-8 line as read, and the report says so.
+        return line_fault{render_failure_message(*failure) + " at byte " +
+                          std::to_string(failure->offset + 1) +
+                          (options.unicode ? " of its transliteration" : "")};
+    }
+    const auto& bytes = std::get<std::string>(result);
+    return options.bytes ? bytes : font_to_unicode(bytes);
+}
 
 int run_script_mode(const batch_options& options) {
     record_store store;

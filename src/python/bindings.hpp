@@ -14,6 +14,8 @@ namespace moravil::python {
 
 // moravil.Chunk and moravil.format_header: the output of a piece of a file.
 void bind_chunks(pybind11::module_& m);
+// moravil.translit.
+void bind_translit(pybind11::module_& m);
 // moravil.Tagger and its methods.
 void bind_tagger(pybind11::module_& m);
 

@@ -32,8 +32,10 @@ Attributes:
     problems  int: the words left problem words (main tag ``nul``).
     faults    list[tuple[int, str]]: under unicode, each line that is not valid UTF-8,
               as its 1-based number in the file and the message the command line
-              prints for it (``"byte 3: invalid UTF-8 byte ff"``); such a line gives
-              the output of an empty line, as on the command line.)")
+              prints for it (``"byte 3: invalid UTF-8 byte FF"``); such a line gives
+              the output of an empty line, as on the command line.
+
+A Chunk can be pickled (to be sent between processes).)")
         .def_property_readonly("text",
                                [](const batch::chunk_output& c) { return py::bytes(c.text); })
         .def_readonly("lines", &batch::chunk_output::lines)
@@ -46,6 +48,27 @@ Attributes:
                                        out.append(py::make_tuple(f.number, f.message));
                                    return out;
                                })
+        .def(py::pickle(
+            [](const batch::chunk_output& c) {
+                py::list faults;
+                for (const auto& f : c.faults)
+                    faults.append(py::make_tuple(f.number, py::bytes(f.message)));
+                return py::make_tuple(py::bytes(c.text), c.lines, c.words, c.problems, faults);
+            },
+            [](const py::tuple& t) {
+                if (t.size() != 5) throw py::value_error("not the state of a Chunk");
+                batch::chunk_output c;
+                c.text = t[0].cast<std::string>();
+                c.lines = t[1].cast<std::uint64_t>();
+                c.words = t[2].cast<std::uint64_t>();
+                c.problems = t[3].cast<std::uint64_t>();
+                for (const auto f : t[4].cast<py::list>()) {
+                    const auto fault = f.cast<py::tuple>();
+                    c.faults.push_back(
+                        {fault[0].cast<std::uint64_t>(), fault[1].cast<std::string>()});
+                }
+                return c;
+            }))
         .def("__repr__", [](const batch::chunk_output& c) {
             return "<moravil.Chunk lines=" + std::to_string(c.lines) +
                    " words=" + std::to_string(c.words) + " problems=" + std::to_string(c.problems) +

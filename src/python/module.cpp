@@ -6,9 +6,14 @@
 #include <pybind11/stl/filesystem.h>
 
 #include "python/bindings.hpp"
+#include "python/python_word.hpp"
+#include "python/word_stream.hpp"
 
 PYBIND11_MODULE(_moravil, m) {
     m.doc() = "The moravil tagger of Tamil in a Roman transliteration, from Python.";
     moravil::python::bind_chunks(m);
+    moravil::python::bind_word(m);
+    moravil::python::bind_word_stream(m);
     moravil::python::bind_tagger(m);
+    moravil::python::bind_translit(m);
 }

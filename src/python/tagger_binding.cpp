@@ -4,16 +4,28 @@
 #include <filesystem>
 #include <memory>
 #include <new>
+#include <thread>
+#include <variant>
 
+#include "batch/analysed_line.hpp"
 #include "batch/chunk_tagging.hpp"
+#include "batch/script_mode.hpp"
 #include "python/bindings.hpp"
 #include "python/python_tagger.hpp"
+#include "python/python_text.hpp"
+#include "python/python_word.hpp"
+#include "python/word_stream.hpp"
+#include "tagger/store/knowledge.hpp"
 
 namespace py = pybind11;
 
 namespace moravil::python {
 
 namespace {
+
+std::string lexicon_name(const tagger_options& options) {
+    return options.lexicon.value_or(std::string(default_lexicon_file));
+}
 
 std::unique_ptr<python_tagger> load_tagger(const std::optional<std::filesystem::path>& lexicon,
                                            const std::vector<std::filesystem::path>& user_tags,
@@ -23,11 +35,18 @@ std::unique_ptr<python_tagger> load_tagger(const std::optional<std::filesystem::
     for (const auto& f : user_tags) options.user_tags.push_back(f.string());
     options.extended = extended;
     options.guess = guess;
+    std::unique_ptr<python_tagger> tagger;
     try {
-        return std::make_unique<python_tagger>(options);
+        tagger = std::make_unique<python_tagger>(options);
     } catch (const stop& s) {
         raise_record_error(s);
     }
+    if (tagger->without_words()) {
+        const auto message =
+            lexicon_name(options) + " holds no words records; every word will be a problem word";
+        if (PyErr_WarnEx(PyExc_UserWarning, message.c_str(), 2) != 0) throw py::error_already_set();
+    }
+    return tagger;
 }
 
 batch::chunk_output tag_chunk(const python_tagger& tagger, const py::bytes& data,
@@ -41,6 +60,96 @@ batch::chunk_output tag_chunk(const python_tagger& tagger, const py::bytes& data
     const std::string_view bytes = data;
     const py::gil_scoped_release unlocked;
     return batch::tag_chunk(tagger.lex(), bytes, options);
+}
+
+// Raises ValueError for a line that is not valid UTF-8 under unicode.
+[[noreturn]] void raise_line_fault(std::string_view what, const batch::line_fault& fault) {
+    throw py::value_error(std::string(what) + ": " + fault.message);
+}
+
+py::list tag(const python_tagger& tagger, const py::handle& sentence, bool unicode) {
+    const auto line = sentence_line(sentence, "sentence");
+    std::variant<std::vector<batch::analysed_word>, batch::line_fault> result;
+    {
+        const py::gil_scoped_release unlocked;
+        word_cache cache;
+        result = batch::analyse_line(tagger.lex(), line, tagger.layers(), unicode, cache);
+    }
+    if (const auto* fault = std::get_if<batch::line_fault>(&result))
+        raise_line_fault("sentence", *fault);
+    return words_list(std::get<std::vector<batch::analysed_word>>(result));
+}
+
+// The output of the lines of a text in a format, as the command line writes it for a file
+// of these lines; ValueError for the first line that is not valid UTF-8 under unicode.
+std::string tag_text(const python_tagger& tagger, const std::string& text,
+                     batch::output_format format, bool unicode) {
+    batch::chunk_options options;
+    options.format = format;
+    options.layers = tagger.layers();
+    options.unicode = unicode;
+    batch::chunk_output out;
+    {
+        const py::gil_scoped_release unlocked;
+        out = batch::tag_chunk(tagger.lex(), text, options);
+    }
+    if (!out.faults.empty())
+        raise_line_fault("line " + std::to_string(out.faults.front().number),
+                         {out.faults.front().message});
+    return batch::format_header(format) + out.text;
+}
+
+py::str records(const python_tagger& tagger, const py::handle& sentence, bool unicode) {
+    auto line = sentence_line(sentence, "sentence");
+    line.push_back('\n');
+    return to_str(tag_text(tagger, line, batch::output_format::records, unicode));
+}
+
+// The lines of a str or bytes text, or of an iterable of lines, as one text.
+std::string lines_text(const py::handle& lines) {
+    if (PyUnicode_Check(lines.ptr()) || PyBytes_Check(lines.ptr()))
+        return text_bytes(lines, "lines");
+    std::string text;
+    for (const auto line : lines) {
+        text.append(sentence_line(line, "a line"));
+        text.push_back('\n');
+    }
+    return text;
+}
+
+py::str conllu(const python_tagger& tagger, const py::handle& lines, bool unicode) {
+    return to_str(tag_text(tagger, lines_text(lines), batch::output_format::conllu, unicode));
+}
+
+py::str script(const python_tagger& tagger, const py::handle& text) {
+    const auto bytes = text_bytes(text, "text");
+    std::string out;
+    std::size_t begin = 0;
+    for (std::uint64_t number = 1; begin < bytes.size() || number == 1; ++number) {
+        const auto end = std::min(bytes.find('\n', begin), bytes.size());
+        auto rendered = batch::script_line(tagger.lex(),
+                                           std::string_view(bytes).substr(begin, end - begin), {});
+        if (const auto* fault = std::get_if<batch::line_fault>(&rendered))
+            raise_line_fault(
+                number == 1 && end == bytes.size() ? "text" : "line " + std::to_string(number),
+                *fault);
+        out.append(std::get<std::string>(rendered));
+        if (end < bytes.size()) out.push_back('\n');
+        begin = end + 1;
+    }
+    return to_str(out);
+}
+
+std::unique_ptr<word_stream> tag_many(const py::object& self, const py::iterable& lines,
+                                      std::optional<int> jobs, bool unicode) {
+    if (PyUnicode_Check(lines.ptr()) || PyBytes_Check(lines.ptr()))
+        throw py::type_error(
+            "tag_many takes an iterable of lines, not one text (split it into "
+            "lines, e.g. text.splitlines())");
+    if (jobs && *jobs < 1) throw py::value_error("jobs must be 1 or more");
+    const unsigned threads =
+        jobs ? static_cast<unsigned>(*jobs) : std::max(1u, std::thread::hardware_concurrency());
+    return std::make_unique<word_stream>(self, py::iter(lines), threads, unicode);
 }
 
 }  // namespace
@@ -58,7 +167,8 @@ directory installed with the module (share/moravil under the installation's
 prefix). guess implies extended.
 
 Raises RecordError (file, line, code, reason) for a record file with a bad line or
-one that cannot be read or is found nowhere.
+one that cannot be read or is found nowhere. A lexicon that holds no words record
+(an empty file) is loaded with a UserWarning: every word would be a problem word.
 
 A Tagger is only read once loaded: several threads may use it at once, and every
 tagging method releases the GIL while it tags.)")
@@ -88,7 +198,54 @@ its file (the number that ``# sent_id`` and the tsv sentence column show).
 Returns a Chunk. format_header(format) followed by the text of every chunk of a
 file in order, each numbered from its first line, is exactly what the command line
 prints for that one file. Raises ValueError for an unknown format or a first_line
-below 1, or when a line is longer than 256 MiB (the command line's --max-line).)");
+below 1, or when a line is longer than 256 MiB (the command line's --max-line).)")
+        .def("tag", &tag, py::arg("sentence"), py::arg("unicode") = false,
+             R"(Tags one sentence and returns its words, a list of Word.
+
+sentence is str or bytes: one line, as a line of a file given to ``moravil --tag``
+(a final LF or CR LF is dropped, as are trailing blanks; another line break raises
+ValueError). It is in the transliteration, or in Unicode Tamil (UTF-8, NFC or
+decomposed) when unicode is True; the Word tokens and lemmas are then in Tamil
+script, as the conllu output writes them. The analyses are those that the batch
+mode prints for the line with the Tagger's options. Raises ValueError for bytes
+that are not valid UTF-8 under unicode, TypeError for another type than str or
+bytes.)")
+        .def("records", &records, py::arg("sentence"), py::arg("unicode") = false,
+             R"(The records-format line of a sentence, exactly as ``moravil --tag`` prints it.
+
+Such as ``mytag([["nom","avan"],["pa","vaa","3mas.sg"]])`` and its LF. sentence as for
+tag(). In the transliteration a character that is neither ASCII nor Tamil (“ — é) is
+read byte by byte, as the command line reads it, and a byte of it that is not UTF-8 on
+its own comes back as a surrogate escape: ``.encode("utf-8", "surrogateescape")``
+gives the command line's bytes (the same holds for every str the Tagger returns).)")
+        .def("conllu", &conllu, py::arg("lines"), py::arg("unicode") = true,
+             R"(A CoNLL-U document of lines, as ``moravil --tag --format conllu [--unicode]``.
+
+lines is a text (str or bytes; split into lines as a file is) or an iterable of lines
+(str or bytes each, a final LF dropped). The sentences are numbered from 1 (# sent_id);
+empty lines give no sentence. unicode (the default) reads Unicode Tamil; with
+unicode=False the lines are in the transliteration. Raises ValueError naming the
+first line that is not valid UTF-8 under unicode.)")
+        .def("script", &script, py::arg("text"),
+             R"(The text in Tamil script (Unicode), as ``moravil --script`` writes it.
+
+text is in the transliteration (str or bytes); each of its lines is rendered (its
+trailing blanks dropped) and the line breaks are kept. Digits and marks with no
+Tamil-script form are written as they are; numerals in the lexicon render from
+its num records, which is why this is a method of the Tagger. Raises ValueError
+for a letter with no rendering, such as "no Tamil-script form for 'b' at byte 3".)")
+        .def("tag_many", &tag_many, py::arg("lines"), py::arg("jobs") = py::none(),
+             py::arg("unicode") = false,
+             R"(Tags many lines on several threads; an iterator of the Words of each line.
+
+lines is any iterable of lines (str or bytes each, as for tag(): a final LF or CR LF
+is dropped), such as an open file; it may be endless: it is read only a few hundred
+lines per thread ahead of what has been handed back. The result of each line (a list
+of Word, exactly what tag() gives for it) comes in input order. The lines are tagged
+on jobs threads (default: the number of cores), the batch mode's own thread pool,
+each with its own analysis cache, without the GIL. A line that is not valid UTF-8
+under unicode raises ValueError ("line N: ...") when its turn comes; so does an
+error of the iterable itself, after the lines before it.)");
 }
 
 }  // namespace moravil::python

@@ -8,10 +8,10 @@ See help(moravil.Tagger) for every method.
 """
 
 from ._errors import RecordError
-from ._moravil import Chunk, Tagger, format_header
+from ._moravil import Chunk, Tagger, Word, WordStream, format_header, translit
 
-__all__ = ["Chunk", "RecordError", "Tagger", "format_header"]
+__all__ = ["Chunk", "RecordError", "Tagger", "Word", "WordStream", "format_header", "translit"]
 
-for _name in ("Chunk", "Tagger", "format_header"):
+for _name in ("Chunk", "Tagger", "Word", "WordStream", "format_header", "translit"):
     globals()[_name].__module__ = __name__
 del _name

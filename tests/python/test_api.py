@@ -1,0 +1,172 @@
+"""The Python API on a table of sentences against what the command line prints for them:
+Word against the tsv and CoNLL-U outputs, records() and conllu() byte for byte, script()
+against --script, translit() against the token column of --unicode; with the layers and a
+user tag file."""
+
+import pytest
+
+import moravil
+
+from conftest import DATA_DIR, LEXICON, sample_lines
+
+# Made-up sentences beside the sample file: clitics and split tokens, the extended layer's
+# families (auxiliaries, loanwords, abbreviations, numbers with endings, hyphenated words) and
+# words only the guesser reads.
+SENTENCES = [line.decode() for line in sample_lines()] + [
+    "maramum kaTTukkuL vandtaan.",
+    "avaL ceytuLLaaL , avarkaL koNTirundtaarkaL",
+    "kirikkeT bajeTTil paaspoorTTukaL",
+    "ti.mu.ka. ti.mu.ka.vin 1992-m 444-l i-meyil",
+    "srikoonal kaLampattil kuvittaar",
+    "avanum vandtaanaa ? aataRkaana",
+    "anaittiRkum ellaavaRRukkum",
+]
+
+LAYERS = {"rules": {}, "extended": {"extended": True}, "guess": {"guess": True},
+          "user": {"user_tags": [DATA_DIR / "problem.dat"]}}
+
+
+def cli_options(layer):
+    return {"rules": [], "extended": ["--extended"], "guess": ["--guess"],
+            "user": ["--user-tags", str(DATA_DIR / "problem.dat")]}[layer]
+
+
+def conllu_tokens(text):
+    """Per sentence, per token: (FORM, UPOS, FEATS, LEMMA) of its first syntactic word."""
+    sentences, tokens, skip_until = [], [], 0
+    for line in text.splitlines():
+        if not line:
+            sentences.append(tokens)
+            tokens, skip_until = [], 0
+            continue
+        if line.startswith("#"):
+            continue
+        f = line.split("\t")
+        if "-" in f[0]:
+            first, last = map(int, f[0].split("-"))
+            tokens.append([f[1], None])
+            skip_until = last
+            continue
+        if tokens and tokens[-1][1] is None:
+            tokens[-1][1] = (f[3], f[5], f[2])
+        elif int(f[0]) > skip_until:
+            tokens.append([f[1], (f[3], f[5], f[2])])
+    return sentences
+
+
+def feats_text(feats):
+    return "|".join(f"{k}={v}" for k, v in feats.items()) or "_"
+
+
+@pytest.fixture(scope="module")
+def taggers():
+    return {name: moravil.Tagger(lexicon=LEXICON, **options) for name, options in LAYERS.items()}
+
+
+@pytest.fixture(scope="module")
+def tamil_sentences(cli):
+    """The sentences in Tamil script, as --script writes them (those it can render)."""
+    text = "\n".join(SENTENCES).encode() + b"\n"
+    out = cli.run(["--script", "--lexicon", str(LEXICON)], text, check=False).stdout
+    return [s for s in out.decode().splitlines() if s.strip()]
+
+
+@pytest.mark.parametrize("layer", LAYERS)
+def test_words_are_what_the_tsv_and_conllu_outputs_say(cli, taggers, layer):
+    data = "\n".join(SENTENCES).encode() + b"\n"
+    tsv = cli.tag(data, "--format", "tsv", *cli_options(layer)).stdout.decode().splitlines()[1:]
+    conllu = conllu_tokens(cli.tag(data, "--format", "conllu",
+                                   *cli_options(layer)).stdout.decode())
+    rows = {}
+    for row in tsv:
+        f = row.split("\t")
+        rows.setdefault(int(f[0]), []).append(f)
+    nonempty = iter(conllu)
+    for number, sentence in enumerate(SENTENCES, 1):
+        words = taggers[layer].tag(sentence)
+        expected = rows.get(number, [])
+        assert [(w.token, w.tag, w.stem, "|".join(w.further), w.source) for w in words] == \
+            [(f[2], f[4], f[5], f[6], f[8]) for f in expected], sentence
+        assert all(w.problem == (w.tag == "nul") for w in words)
+        assert all(w.guessed == (w.source == "guess") for w in words)
+        if words:
+            ud = next(nonempty)
+            assert [(w.token, (w.upos, feats_text(w.feats), w.lemma)) for w in words] == \
+                [tuple(t) for t in ud], sentence
+
+
+def test_the_layers_and_user_tags_change_words(taggers):
+    # Each layer gives some sentence of the table another reading than the rules alone,
+    # so the comparisons above see each of them at work.
+    for layer in ("extended", "guess", "user"):
+        assert any(taggers[layer].tag(s) != taggers["rules"].tag(s) for s in SENTENCES), layer
+    assert any(w.guessed for s in SENTENCES for w in taggers["guess"].tag(s))
+
+
+def test_unicode_words_are_what_the_unicode_outputs_say(cli, tagger, tamil_sentences):
+    data = "\n".join(tamil_sentences).encode() + b"\n"
+    tsv = cli.tag(data, "--unicode", "--format", "tsv").stdout.decode().splitlines()[1:]
+    ud = conllu_tokens(cli.tag(data, "--unicode", "--format", "conllu").stdout.decode())
+    words = [w for s in tamil_sentences for w in tagger.tag(s, unicode=True)]
+    assert [(w.token, w.tag, w.stem, "|".join(w.further)) for w in words] == \
+        [(f[3], f[4], f[5], f[6]) for f in (r.split("\t") for r in tsv)]
+    assert [(w.token, (w.upos, feats_text(w.feats), w.lemma)) for w in words] == \
+        [tuple(t) for s in ud for t in s]
+    # The lemmas are in Tamil script, as conllu writes them.
+    assert any(w.lemma and not w.lemma.isascii() for w in words)
+
+
+@pytest.mark.parametrize("layer", LAYERS)
+def test_records_are_the_lines_of_tag(cli, taggers, layer):
+    expected = cli.tag("\n".join(SENTENCES).encode(), *cli_options(layer)).stdout
+    got = "".join(taggers[layer].records(s) for s in SENTENCES)
+    assert got.encode() == expected
+
+
+def test_records_take_a_line_as_a_file_gives_it(tagger):
+    assert tagger.records("avan vandtaan") == tagger.records("avan vandtaan \r\n")
+    assert tagger.records(b"avan vandtaan\n") == tagger.records("avan vandtaan")
+    assert tagger.records("") == "mytag([])\n"
+    assert tagger.tag("") == []
+
+
+@pytest.mark.parametrize("unicode", [False, True], ids=["translit", "unicode"])
+def test_conllu_is_the_documents_of_the_command_line(cli, tagger, tamil_sentences, unicode):
+    lines = tamil_sentences if unicode else SENTENCES
+    options = ["--format", "conllu"] + (["--unicode"] if unicode else [])
+    expected = cli.tag("\n".join(lines).encode() + b"\n", *options).stdout.decode()
+    assert tagger.conllu(lines, unicode=unicode) == expected
+    assert tagger.conllu("\n".join(lines), unicode=unicode) == expected
+    assert tagger.conllu((line.encode() + b"\r\n" for line in lines), unicode=unicode) == expected
+
+
+def test_script_is_what_the_script_mode_writes(cli, tagger):
+    result = cli.run(["--script", "--lexicon", str(LEXICON)],
+                     "\n".join(SENTENCES).encode() + b"\n", check=False)
+    expected = result.stdout.decode().split("\n")
+    faults = {}
+    for report in result.stderr.decode().splitlines():
+        _, _, number, message = report.split(":", 3)
+        faults[int(number)] = message.strip()
+    assert faults, "the table holds lines with letters that have no Tamil-script form"
+    for number, sentence in enumerate(SENTENCES, 1):
+        if number in faults:
+            with pytest.raises(ValueError) as e:
+                tagger.script(sentence)
+            assert str(e.value) == "text: " + faults[number]
+        else:
+            assert tagger.script(sentence) == expected[number - 1]
+    renderable = [s for n, s in enumerate(SENTENCES, 1) if n not in faults]
+    assert tagger.script("\n".join(renderable) + "\n") == "".join(
+        expected[n - 1] + "\n" for n in range(1, len(SENTENCES) + 1) if n not in faults)
+    assert tagger.script("") == ""
+
+
+def test_translit_reads_tamil_script_back(cli, tagger, tamil_sentences):
+    data = "\n".join(tamil_sentences).encode() + b"\n"
+    tokens = [r.split("\t")[2] for r in
+              cli.tag(data, "--unicode", "--format", "tsv").stdout.decode().splitlines()[1:]]
+    got = [w.token for s in tamil_sentences for w in tagger.tag(moravil.translit(s))]
+    assert got == tokens
+    assert moravil.translit("அவன் வந்தான்") == "avan vandtaan"
+    assert moravil.translit("abc, 12") == "abc, 12"

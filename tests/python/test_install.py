@@ -1,0 +1,51 @@
+"""cmake --install puts the package into the interpreter's package directory under the
+prefix, and the installed module finds the installed data files from its own place."""
+
+import os
+import pathlib
+import subprocess
+import sys
+
+import pytest
+
+BINARY_DIR = os.environ.get("MORAVIL_BINARY_DIR")
+PYTHON_DIR = os.environ.get("MORAVIL_PYTHON_DIR")
+
+pytestmark = pytest.mark.skipif(not BINARY_DIR or not PYTHON_DIR,
+                                reason="run by ctest, which names the build")
+
+
+def clean_env(**extra):
+    env = {k: v for k, v in os.environ.items() if k not in ("PYTHONPATH", "MORAVIL_DATA")}
+    env.update(extra)
+    return env
+
+
+def test_the_package_directory_is_one_the_interpreter_searches():
+    # Under the standard prefixes the installed package is importable without PYTHONPATH.
+    path = subprocess.run([sys.executable, "-c", "import sys; print('\\n'.join(sys.path))"],
+                          capture_output=True, text=True, env=clean_env(), check=True)
+    searched = path.stdout.splitlines()
+    assert os.path.join("/usr/local", PYTHON_DIR) in searched or \
+        os.path.join(sys.prefix, PYTHON_DIR) in searched, (PYTHON_DIR, searched)
+
+
+def test_the_installed_module_runs_anywhere_on_the_installed_data(tmp_path):
+    prefix = tmp_path / "prefix"
+    subprocess.run(["cmake", "--install", BINARY_DIR, "--prefix", str(prefix)],
+                   check=True, capture_output=True)
+    package = prefix / PYTHON_DIR / "moravil"
+    for name in ("__init__.py", "__init__.pyi", "_errors.py", "py.typed"):
+        assert (package / name).exists(), name
+    assert list(package.glob("_moravil*.so"))
+    elsewhere = tmp_path / "elsewhere"
+    elsewhere.mkdir()
+    code = ("import moravil\n"
+            "print(moravil.__file__)\n"
+            "print(moravil.Tagger().records('avan vandtaan'), end='')\n")
+    result = subprocess.run([sys.executable, "-c", code], cwd=elsewhere, capture_output=True,
+                            text=True, env=clean_env(PYTHONPATH=str(prefix / PYTHON_DIR)))
+    assert result.returncode == 0, result.stderr
+    module_file, records = result.stdout.split("\n", 1)
+    assert pathlib.Path(module_file).is_relative_to(prefix)
+    assert records == 'mytag([["nom","avan"],["pa","vaa","3mas.sg"]])\n'
