@@ -187,3 +187,21 @@ def test_wrong_options_print_the_usage_and_exit_2(tmp_path):
         assert result.stderr.startswith("usage: moravil-dask"), args
         assert "Traceback" not in result.stderr
     assert run_dask(str(tmp_path)).returncode == 2  # no --out
+
+
+def test_the_installed_program_runs_anywhere_on_the_installed_data(corpus, tmp_path):
+    build = os.environ.get("MORAVIL_BINARY_DIR")
+    if not build:
+        pytest.skip("run by ctest, which names the build")
+    prefix = tmp_path / "prefix"
+    subprocess.run(["cmake", "--install", build, "--prefix", str(prefix)], check=True,
+                   capture_output=True)
+    elsewhere = tmp_path / "elsewhere"
+    elsewhere.mkdir()
+    env = {k: v for k, v in os.environ.items() if k not in ("PYTHONPATH", "MORAVIL_DATA")}
+    result = subprocess.run([str(prefix / "bin" / "moravil-dask"), "--workers", "1", "--out",
+                             "out", str(corpus[0])], cwd=elsewhere, env=env,
+                            capture_output=True, text=True, timeout=60)
+    assert result.returncode == 0, result.stderr
+    # mywords.dat from the installed data directory: the shipped lexicon.
+    assert (elsewhere / "out" / corpus[0].name).read_bytes() == cli_output(corpus[0])
