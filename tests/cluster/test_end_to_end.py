@@ -8,47 +8,52 @@ import re
 import signal
 import subprocess
 import time
+from pathlib import Path
 
 import pytest
 from conftest import DASK_PROGRAM, LEXICON, cli_output, differing, run_dask
 
-# (format, unicode): the inputs in Tamil script under unicode.
-RUNS = [("records", False), ("tsv", False), ("conllu", True)]
+# Hand-made analyses of two of the made-up words the inputs hold.
+USER_TAGS = str(Path(__file__).with_name("user_tags.dat"))
+
+# (format, the other options): the inputs in Tamil script under --unicode. Each option
+# changes the output of the inputs.
+RUNS = [
+    ("records", []),
+    ("tsv", ["--extended", "--user-tags", USER_TAGS]),
+    ("conllu", ["--unicode", "--guess"]),
+]
 
 
-def _inputs(corpus, unicode):
-    return [p.with_suffix(".ta") for p in corpus] if unicode else corpus
-
-
-def _options(format, unicode):
-    return ["--format", format] + (["--unicode"] if unicode else [])
+def _inputs(corpus, options):
+    return [p.with_suffix(".ta") for p in corpus] if "--unicode" in options else corpus
 
 
 def _loads(log: str) -> int:
     return len(re.findall(r"moravil-dask: knowledge \S+ loaded", log))
 
 
-@pytest.fixture(scope="module")
-def counts(corpus) -> tuple[int, int]:
-    """Words and problem words of the corpus, from the command line's tsv rows."""
+def _counts(inputs, options) -> tuple[int, int]:
+    """Words and problem words of the inputs, from the command line's tsv rows."""
     words = problems = 0
-    for path in corpus:
-        rows = cli_output(path, "--format", "tsv").split(b"\n")[1:-1]
+    for path in inputs:
+        rows = cli_output(path, *options, "--format", "tsv").split(b"\n")[1:-1]
         words += len(rows)
         problems += sum(1 for row in rows if row.split(b"\t")[4] == b"nul")
     return words, problems
 
 
-@pytest.mark.parametrize("format,unicode", RUNS)
-def test_every_output_is_what_the_command_line_prints(cluster, corpus, counts, tmp_path,
-                                                      format, unicode):
-    inputs = _inputs(corpus, unicode)
+@pytest.mark.parametrize("format,options", RUNS, ids=[r[0] for r in RUNS])
+def test_every_output_is_what_the_command_line_prints(cluster, corpus, tmp_path, format,
+                                                      options):
+    inputs = _inputs(corpus, options)
+    options = ["--format", format, *options]
     loads_before = [_loads(cluster.log(n)) for n in (1, 2)]
-    result = run_dask("--scheduler", cluster.address, *_options(format, unicode),
-                      "--chunk-size", "32K", "--out", str(tmp_path), *map(str, inputs))
+    result = run_dask("--scheduler", cluster.address, *options, "--chunk-size", "32K",
+                      "--out", str(tmp_path), *map(str, inputs))
     assert result.returncode == 0, result.stderr
-    assert differing(inputs, tmp_path, *_options(format, unicode)) == []
-    words, problems = counts
+    assert differing(inputs, tmp_path, *options) == []
+    words, problems = _counts(inputs, options[2:])
     assert f"files:         20 written\nwords:         {words:,}\n" in result.stdout
     assert f"problem words: {problems:,} (" in result.stdout
     # About 70 chunks went to the two workers: each loaded the knowledge once for the run.
@@ -72,8 +77,8 @@ def test_a_worker_killed_in_the_middle_loses_and_duplicates_nothing(cluster, cor
 
     # The options and inputs of the last run of the table: the command line's outputs are
     # known already.
-    format, unicode = RUNS[-1]
-    inputs, options = _inputs(corpus, unicode), _options(format, unicode)
+    format, options = RUNS[-1]
+    inputs, options = _inputs(corpus, options), ["--format", format, *options]
     run = subprocess.Popen([DASK_PROGRAM, "--lexicon", LEXICON, "--scheduler", cluster.address,
                             *options, "--chunk-size", "16K", "--out", str(tmp_path),
                             *map(str, inputs)], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
