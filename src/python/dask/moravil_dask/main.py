@@ -132,7 +132,10 @@ def _run(options: argparse.Namespace) -> int:
         progress = ProgressBar(sys.stderr, sys.stderr.isatty(),
                                sum(i.size for i in todo), expected_chunks)
         with _cluster(options.scheduler, options.workers) as client:
-            client.register_worker_plugin(KnowledgePlugin(knowledge))
+            try:
+                client.register_worker_plugin(KnowledgePlugin(knowledge))
+            except Exception as e:
+                raise Failure(f"the workers could not load the knowledge: {e}") from None
             try:
                 tag_files(client, job, totals, progress)
             finally:
@@ -159,6 +162,10 @@ def main(argv: Optional[Sequence[str]] = None) -> int:
     except Failure as e:
         print(f"moravil-dask: {e.message}", file=sys.stderr)
         return e.status
+    except ImportError as e:
+        print(f"moravil-dask: {e} (the moravil module and Dask's python3-distributed are "
+              f"needed for {sys.executable})", file=sys.stderr)
+        return 1
     except KeyboardInterrupt:
         print("moravil-dask: interrupted; the files not complete were not written",
               file=sys.stderr)
