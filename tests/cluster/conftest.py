@@ -61,7 +61,8 @@ def corpus(tmp_path_factory) -> list[Path]:
     return [Path(p) for p in write_files(str(directory), PROGRAM, LEXICON, 20, 200_000, True)]
 
 
-def _free_port() -> int:
+def free_port() -> int:
+    """A port of 127.0.0.1 that no server listens on."""
     with socket.socket() as s:
         s.bind(("127.0.0.1", 0))
         return s.getsockname()[1]
@@ -113,7 +114,7 @@ def cluster(tmp_path_factory) -> Iterator[Cluster]:
     killed worker stays lost) on free ports of 127.0.0.1."""
     logs = tmp_path_factory.mktemp("cluster")
     env = dict(os.environ, PYTHONPATH=os.environ["PYTHONPATH"])
-    address = f"tcp://127.0.0.1:{_free_port()}"
+    address = f"tcp://127.0.0.1:{free_port()}"
     scheduler = _start([PYTHON, "/usr/bin/dask-scheduler", "--host", "127.0.0.1", "--port",
                         address.rsplit(":", 1)[1], "--no-dashboard"],
                        logs / "scheduler.log", env)

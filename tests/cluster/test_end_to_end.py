@@ -65,7 +65,7 @@ def _worker_holding_a_chunk(client, name: str, deadline: float) -> None:
     while time.monotonic() < deadline:
         names = {a: w["name"] for a, w in client.scheduler_info()["workers"].items()}
         for address, keys in client.processing().items():
-            if names.get(address) == name and any("moravil-chunk" in k for k in keys):
+            if names.get(address) == name and any(k.startswith("moravil-dask-") for k in keys):
                 return
         time.sleep(0.005)
     raise AssertionError(f"{name} was given no chunk")

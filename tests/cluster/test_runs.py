@@ -5,13 +5,13 @@ from __future__ import annotations
 
 import os
 import signal
-import socket
 import subprocess
 import time
 from pathlib import Path
 
 import pytest
-from conftest import DASK_PROGRAM, LEXICON, PROGRAM, cli_output, differing, run_dask
+from conftest import (DASK_PROGRAM, LEXICON, PROGRAM, cli_output, differing, free_port,
+                      run_dask)
 
 
 def _written(out: Path) -> list[str]:
@@ -90,6 +90,26 @@ def test_a_run_ended_by_a_signal_leaves_no_partial_file_under_a_final_name(
     assert differing(corpus, tmp_path) == []
 
 
+def test_runs_sharing_a_cluster_keep_their_own_knowledge(cluster, corpus, tmp_path):
+    # The short run ends (and removes its knowledge from the workers) while the long one,
+    # with the same knowledge, is still tagging.
+    long = _started(cluster.address, tmp_path / "long", corpus)
+    try:
+        short = run_dask("--scheduler", cluster.address, "--out", str(tmp_path / "short"),
+                         str(corpus[0]))
+        running_after_short = long.poll() is None
+        _, stderr = long.communicate(timeout=60)
+    finally:
+        if long.poll() is None:
+            long.kill()
+            long.wait()
+    assert short.returncode == 0, short.stderr
+    assert running_after_short
+    assert long.returncode == 0, stderr
+    assert differing(corpus, tmp_path / "long") == []
+    assert differing(corpus[:1], tmp_path / "short") == []
+
+
 def test_without_a_scheduler_a_local_cluster_is_started(corpus, tmp_path):
     inputs = corpus[:4]
     result = run_dask("--workers", "2", "--format", "tsv", "--chunk-size", "16K", "--out",
@@ -119,12 +139,6 @@ def test_lines_not_in_utf8_are_reported_as_the_command_line_does(cluster, tmp_pa
     assert "1 written, 1 not written (lines not valid UTF-8)" in result.stdout
 
 
-def _free_port() -> int:
-    with socket.socket() as s:
-        s.bind(("127.0.0.1", 0))
-        return s.getsockname()[1]
-
-
 def _cli_report(*args: str) -> str:
     """The command line's report for the same fault, as moravil-dask words it."""
     result = subprocess.run([PROGRAM, "--tag", *args], capture_output=True, text=True,
@@ -142,7 +156,7 @@ def test_what_cannot_be_done_is_said_before_any_cluster_is_asked(tmp_path):
     bad_records = tmp_path / "bad.dat"
     bad_records.write_text('words("maram","noun","",[])\nwords("x",\n')
     out = str(tmp_path / "out")
-    unreached = f"tcp://127.0.0.1:{_free_port()}"
+    unreached = f"tcp://127.0.0.1:{free_port()}"
     # (arguments, the message on standard error) with exit status 1; no run reaches the
     # scheduler named, which has no server.
     cases = [

@@ -8,14 +8,13 @@ Tagger from them once, when the plugin is set up, and every chunk it tags uses t
 
 from __future__ import annotations
 
-import hashlib
 import logging
 import os
 import shutil
 import sys
 import tempfile
 import time
-from dataclasses import dataclass, field
+from dataclasses import dataclass
 from typing import NamedTuple, Optional
 
 import moravil
@@ -63,15 +62,6 @@ class Knowledge:
     user_tags: tuple[tuple[str, bytes], ...]
     extended: bool
     guess: bool
-    key: str = field(init=False)
-
-    def __post_init__(self) -> None:
-        digest = hashlib.sha256()
-        for part in (self.lexicon, *(data for _, data in self.user_tags)):
-            digest.update(len(part).to_bytes(8, "little"))
-            digest.update(part)
-        digest.update(bytes([self.extended, self.guess]))
-        object.__setattr__(self, "key", "moravil-knowledge-" + digest.hexdigest()[:20])
 
     def load(self) -> moravil.Tagger:
         """A Tagger loaded from these files, written for it to a directory of its own."""
@@ -125,11 +115,13 @@ def _warn(message: str) -> None:
 
 class KnowledgePlugin(WorkerPlugin):
     """Loads the Tagger on a worker when the worker takes the plugin (on registration, and on
-    every worker that joins later); tag_piece finds it under the knowledge's key."""
+    every worker that joins later); tag_piece finds it under the plugin's name. Each run
+    registers a plugin of its own name, so that runs sharing a cluster do not remove each
+    other's."""
 
-    def __init__(self, knowledge: Knowledge) -> None:
+    def __init__(self, knowledge: Knowledge, name: str) -> None:
         self.knowledge = knowledge
-        self.name = knowledge.key
+        self.name = name
         self.tagger: Optional[moravil.Tagger] = None
 
     def __getstate__(self) -> dict:
@@ -156,11 +148,12 @@ class Tagged(NamedTuple):
     faults: tuple[tuple[int, str], ...]  # (line in the file, message) of invalid UTF-8
 
 
-def tag_piece(key: str, data: bytes, format: str, unicode: bool, first_line: int) -> Tagged:
+def tag_piece(plugin_name: str, data: bytes, format: str, unicode: bool,
+              first_line: int) -> Tagged:
     """Tags one chunk on a worker with the Tagger its KnowledgePlugin loaded."""
-    plugin = get_worker().plugins.get(key)
+    plugin = get_worker().plugins.get(plugin_name)
     if plugin is None or plugin.tagger is None:
-        raise RuntimeError(f"the knowledge {key} is not loaded on this worker")
+        raise RuntimeError(f"the knowledge {plugin_name} is not loaded on this worker")
     chunk = plugin.tagger.tag_chunk(data, format=format, unicode=unicode, first_line=first_line)
     return Tagged(chunk.text, chunk.lines, chunk.words, chunk.problems,
                   tuple((line, message) for line, message in chunk.faults))

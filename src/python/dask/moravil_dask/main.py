@@ -9,6 +9,7 @@ import os
 import re
 import signal
 import sys
+import uuid
 import warnings
 from typing import Iterator, Optional, Sequence
 
@@ -126,14 +127,14 @@ def _run(options: argparse.Namespace) -> int:
     totals.skipped = len(inputs) - len(todo)
     remove_left_over(options.out, {os.path.basename(i.output) for i in todo})
     if todo:
-        job = Job(todo, options.format, options.unicode, options.chunk_size, knowledge.key,
-                  mode)
+        job = Job(todo, options.format, options.unicode, options.chunk_size,
+                  f"moravil-dask-{uuid.uuid4().hex[:12]}", mode)
         expected_chunks = sum(max(1, -(-i.size // options.chunk_size)) for i in todo)
         progress = ProgressBar(sys.stderr, sys.stderr.isatty(),
                                sum(i.size for i in todo), expected_chunks)
         with _cluster(options.scheduler, options.workers) as client:
             try:
-                client.register_worker_plugin(KnowledgePlugin(knowledge))
+                client.register_worker_plugin(KnowledgePlugin(knowledge, job.run))
             except Exception as e:
                 raise Failure(f"the workers could not load the knowledge: {e}") from None
             try:
@@ -141,7 +142,7 @@ def _run(options: argparse.Namespace) -> int:
             finally:
                 progress.finish()
                 with contextlib.suppress(Exception):
-                    client.unregister_worker_plugin(knowledge.key)
+                    client.unregister_worker_plugin(job.run)
     sys.stdout.write(summary(totals))
     return 1 if totals.failed else 0
 

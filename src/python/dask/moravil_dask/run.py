@@ -11,7 +11,6 @@ from __future__ import annotations
 
 import sys
 import time
-import uuid
 from collections import deque
 from dataclasses import dataclass
 from typing import Iterator, NamedTuple, Optional, Sequence
@@ -35,7 +34,7 @@ class Job:
     format: str
     unicode: bool
     chunk_size: int
-    knowledge_key: str
+    run: str  # the run's name: its knowledge plugin's, and the start of its tasks' keys
     file_mode: int
 
 
@@ -143,7 +142,6 @@ def _output_of(sent: _Sent, totals: Totals, progress: ProgressBar) -> Tagged:
 
 def tag_files(client: Client, job: Job, totals: Totals, progress: ProgressBar) -> None:
     """Tags every input of the job on the cluster and writes its output file."""
-    run = uuid.uuid4().hex[:12]
     window: deque[_Sent] = deque()
     writer = _Writer(job, totals)
     cuts = _cuts(job.inputs, job.chunk_size)
@@ -152,8 +150,8 @@ def tag_files(client: Client, job: Job, totals: Totals, progress: ProgressBar) -
     try:
         for serial, cut in enumerate(cuts):
             window.append(_Sent(cut, client.submit(
-                tag_piece, job.knowledge_key, cut.piece.data, job.format, job.unicode,
-                cut.piece.first_line, key=f"moravil-chunk-{run}-{serial}")))
+                tag_piece, job.run, cut.piece.data, job.format, job.unicode,
+                cut.piece.first_line, key=f"{job.run}-chunk-{serial}")))
             while len(window) >= length:
                 _write_oldest(window, writer, totals, progress)
         while window:
