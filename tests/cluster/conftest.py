@@ -111,19 +111,22 @@ def _wait_for_workers(address: str, count: int, processes: list[subprocess.Popen
 @pytest.fixture(scope="module")
 def cluster(tmp_path_factory) -> Iterator[Cluster]:
     """dask-scheduler and two dask-worker processes (one thread each, no nanny, so that a
-    killed worker stays lost) on free ports of 127.0.0.1."""
+    killed worker stays lost) on free ports of 127.0.0.1. They are stopped when the module's
+    tests end; should the tests themselves be killed, the scheduler ends after a minute
+    without work and the workers when they lose it."""
     logs = tmp_path_factory.mktemp("cluster")
-    env = dict(os.environ, PYTHONPATH=os.environ["PYTHONPATH"])
+    env = dict(os.environ)  # PYTHONPATH names the build's packages
     address = f"tcp://127.0.0.1:{free_port()}"
     scheduler = _start([PYTHON, "/usr/bin/dask-scheduler", "--host", "127.0.0.1", "--port",
-                        address.rsplit(":", 1)[1], "--no-dashboard"],
+                        address.rsplit(":", 1)[1], "--no-dashboard", "--idle-timeout", "60s"],
                        logs / "scheduler.log", env)
     cluster = Cluster(address, logs, scheduler)
     try:
         for number in (1, 2):
             cluster.workers.append(_start(
                 [PYTHON, "/usr/bin/dask-worker", address, "--host", "127.0.0.1", "--nthreads",
-                 "1", "--no-nanny", "--no-dashboard", "--name", f"worker-{number}",
+                 "1", "--no-nanny", "--no-dashboard", "--death-timeout", "20s",
+                 "--name", f"worker-{number}",
                  "--local-directory", str(logs / f"space-{number}")],
                 logs / f"worker-{number}.log", env))
         _wait_for_workers(address, 2, [scheduler, *cluster.workers])
