@@ -18,7 +18,8 @@ file_handle memory_stream(std::string_view data) {
 
 }  // namespace
 
-chunk_output tag_chunk(const lexicon& lex, std::string_view data, const chunk_options& options) {
+chunk_output tag_chunk(const lexicon& lex, std::string_view data, const chunk_options& options,
+                       word_cache& cache) {
     chunk_output result;
     if (data.empty()) return result;
     const auto stream = memory_stream(data);
@@ -38,7 +39,9 @@ chunk_output tag_chunk(const lexicon& lex, std::string_view data, const chunk_op
         return true;
     };
     run_progress done{options.first_line - 1, 0};
-    tag_lines(reader, done, format, sink, parallel_options{});
+    parallel_options on_this_thread;
+    on_this_thread.calling_thread_cache = &cache;
+    tag_lines(reader, done, format, sink, on_this_thread);
     if (reader.too_long())
         throw std::length_error("line " + std::to_string(done.lines + 1) + " is longer than " +
                                 std::to_string(options.longest_line) + " bytes");

@@ -11,6 +11,7 @@
 #include "batch/output_format.hpp"
 #include "batch/unicode_input.hpp"
 #include "tagger/driver/layers.hpp"
+#include "tagger/driver/word_cache.hpp"
 #include "tagger/store/lexicon.hpp"
 #include "tagger/store/line_reader.hpp"
 
@@ -37,8 +38,9 @@ struct chunk_output {
 
 // Tags a piece of a file made of whole lines, split by the rule every input is read with (LF
 // ends a line, a CR before it belongs to the terminator, the last line may lack its LF), on
-// the calling thread. Throws std::length_error naming the line when a line is longer than
-// options.longest_line.
-chunk_output tag_chunk(const lexicon& lex, std::string_view data, const chunk_options& options);
+// the calling thread with the given cache (which must serve options.layers). Throws
+// std::length_error naming the line when a line is longer than options.longest_line.
+chunk_output tag_chunk(const lexicon& lex, std::string_view data, const chunk_options& options,
+                       word_cache& cache);
 
 }  // namespace moravil::batch

@@ -13,7 +13,10 @@ constexpr std::size_t spill_size = 1 << 16;
 }  // namespace
 
 bool is_problem_word(const word_analysis& analysis) {
-    return !analysis.empty() && analysis[0] == "nul";
+    // Asked for every word of a run: compared without a library call.
+    if (analysis.empty()) return false;
+    const auto& tag = analysis[0];
+    return tag.size() == 3 && tag[0] == 'n' && tag[1] == 'u' && tag[2] == 'l';
 }
 
 line_tally format_line(std::string& out, const line_settings& settings, std::uint64_t number,

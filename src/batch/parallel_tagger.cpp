@@ -71,7 +71,9 @@ bool tag_long_line(std::string_view line, run_progress& done, const line_formatt
 
 bool tag_on_this_thread(line_reader& reader, run_progress& done, const line_formatter& format,
                         const output_sink& sink, const parallel_options& o) {
-    word_cache cache(o.cache_entries, o.cache_bytes);
+    std::optional<word_cache> own;
+    word_cache& cache = o.calling_thread_cache ? *o.calling_thread_cache
+                                               : own.emplace(o.cache_entries, o.cache_bytes);
     while (true) {
         chunk c;
         c.first_number = done.lines + 1;

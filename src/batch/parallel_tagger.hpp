@@ -43,6 +43,9 @@ struct parallel_options {
     std::size_t chunk_bytes = 1 << 18;    // also the longest line a chunk takes
     std::size_t cache_entries = 1 << 16;  // per thread
     std::size_t cache_bytes = word_cache::default_byte_budget;  // per thread
+    // With one job, the cache to tag with instead of a new one (a caller that tags many
+    // pieces keeps its cache warm across them); it must serve the run's layers.
+    word_cache* calling_thread_cache = nullptr;
 };
 
 // Tags every line of the reader, adding to the totals in done (whose line count numbers the

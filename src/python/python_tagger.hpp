@@ -3,11 +3,14 @@
 // once loaded, so several threads may tag with it at once.
 #pragma once
 
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "tagger/driver/layers.hpp"
+#include "tagger/driver/word_cache.hpp"
 #include "tagger/store/records.hpp"
 
 namespace moravil::python {
@@ -17,6 +20,23 @@ struct tagger_options {
     std::vector<std::string> user_tags;
     bool extended = false;
     bool guess = false;  // implies extended: the guesser is asked after the extended layer
+};
+
+class python_tagger;
+
+// An analysis cache borrowed from a tagger for one call, given back when the call ends: each
+// thread tagging at a time has a cache of its own, and the next call finds it warm.
+class cache_lease {
+  public:
+    explicit cache_lease(const python_tagger& tagger);
+    ~cache_lease();
+    cache_lease(const cache_lease&) = delete;
+    cache_lease& operator=(const cache_lease&) = delete;
+    word_cache& cache() { return *cache_; }
+
+  private:
+    const python_tagger& tagger_;
+    std::unique_ptr<word_cache> cache_;
 };
 
 class python_tagger {
@@ -31,8 +51,12 @@ class python_tagger {
     bool without_words() const { return store_.size(record_kind::words) == 0; }
 
   private:
+    friend class cache_lease;
     record_store store_;
     tagging_layers layers_;
+    // The caches not lent out; as many are made as calls run at once.
+    mutable std::mutex caches_mutex_;
+    mutable std::vector<std::unique_ptr<word_cache>> free_caches_;
 };
 
 }  // namespace moravil::python

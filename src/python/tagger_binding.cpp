@@ -59,7 +59,8 @@ batch::chunk_output tag_chunk(const python_tagger& tagger, const py::bytes& data
     options.first_line = static_cast<std::uint64_t>(first_line);
     const std::string_view bytes = data;
     const py::gil_scoped_release unlocked;
-    return batch::tag_chunk(tagger.lex(), bytes, options);
+    cache_lease lease(tagger);
+    return batch::tag_chunk(tagger.lex(), bytes, options, lease.cache());
 }
 
 // Raises ValueError for a line that is not valid UTF-8 under unicode.
@@ -72,8 +73,8 @@ py::list tag(const python_tagger& tagger, const py::handle& sentence, bool unico
     std::variant<std::vector<batch::analysed_word>, batch::line_fault> result;
     {
         const py::gil_scoped_release unlocked;
-        word_cache cache;
-        result = batch::analyse_line(tagger.lex(), line, tagger.layers(), unicode, cache);
+        cache_lease lease(tagger);
+        result = batch::analyse_line(tagger.lex(), line, tagger.layers(), unicode, lease.cache());
     }
     if (const auto* fault = std::get_if<batch::line_fault>(&result))
         raise_line_fault("sentence", *fault);
@@ -91,7 +92,8 @@ std::string tag_text(const python_tagger& tagger, const std::string& text,
     batch::chunk_output out;
     {
         const py::gil_scoped_release unlocked;
-        out = batch::tag_chunk(tagger.lex(), text, options);
+        cache_lease lease(tagger);
+        out = batch::tag_chunk(tagger.lex(), text, options, lease.cache());
     }
     if (!out.faults.empty())
         raise_line_fault("line " + std::to_string(out.faults.front().number),

@@ -32,6 +32,17 @@ class busy_guard {
     bool& busy_;
 };
 
+// The Words of a line made on the tagging thread, so that the thread handing them back to
+// Python (holding the GIL) has only to wrap them.
+std::variant<std::vector<python_word>, batch::line_fault> words_of(
+    std::variant<std::vector<batch::analysed_word>, batch::line_fault>&& line) {
+    if (auto* fault = std::get_if<batch::line_fault>(&line)) return std::move(*fault);
+    std::vector<python_word> words;
+    for (const auto& w : std::get<std::vector<batch::analysed_word>>(line))
+        words.push_back(word_of(w));
+    return words;
+}
+
 }  // namespace
 
 word_stream::word_stream(py::object tagger, py::iterator lines, unsigned jobs, bool unicode)
@@ -85,7 +96,8 @@ void word_stream::read_ahead() {
         auto finished = pool_->submit([batch, &lex, layers, unicode](word_cache& cache) {
             batch->results.reserve(batch->lines.size());
             for (const auto& line : batch->lines)
-                batch->results.push_back(batch::analyse_line(lex, line, layers, unicode, cache));
+                batch->results.push_back(
+                    words_of(batch::analyse_line(lex, line, layers, unicode, cache)));
             batch->lines.clear();
         });
         in_flight_.push_back({std::move(batch), std::move(finished)});
@@ -126,7 +138,8 @@ py::list word_stream::next() {
     auto& result = current_->results[next_in_current_++];
     if (const auto* fault = std::get_if<batch::line_fault>(&result))
         throw py::value_error("line " + std::to_string(number) + ": " + fault->message);
-    auto words = words_list(std::get<std::vector<batch::analysed_word>>(result));
+    py::list words;
+    for (auto& w : std::get<std::vector<python_word>>(result)) words.append(py::cast(std::move(w)));
     result = {};
     return words;
 }

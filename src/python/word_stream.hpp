@@ -17,6 +17,7 @@
 #include "batch/analysed_line.hpp"
 #include "batch/worker_pool.hpp"
 #include "python/python_tagger.hpp"
+#include "python/python_word.hpp"
 
 namespace moravil::python {
 
@@ -33,7 +34,7 @@ class word_stream {
     pybind11::list next();
 
   private:
-    using line_result = std::variant<std::vector<batch::analysed_word>, batch::line_fault>;
+    using line_result = std::variant<std::vector<python_word>, batch::line_fault>;
     struct batch_of_lines {
         std::uint64_t first_number = 0;
         std::vector<std::string> lines;

@@ -1,10 +1,18 @@
 """moravil: the part-of-speech tagger of Tamil in a Roman transliteration, from Python.
 
     import moravil
-    tagger = moravil.Tagger()                  # loads mywords.dat once
-    chunk = tagger.tag_chunk(b"avan vandtaan\\n", format="tsv")
+    tagger = moravil.Tagger()                     # loads the lexicon mywords.dat once
+    for word in tagger.tag("avan vandtaan"):      # a list of Word
+        print(word.token, word.tag, word.stem, word.further, word.upos, word.lemma)
+    tagger.records("avan vandtaan")               # the line moravil --tag prints
+    tagger.conllu(["அவன் வந்தான்"])                # a CoNLL-U document
+    for words in tagger.tag_many(open("corpus.txt"), jobs=8):   # in input order
+        ...
 
-See help(moravil.Tagger) for every method.
+Tagger methods: tag, tag_many, records, conllu, script, tag_chunk (for running moravil
+on the parts of a file). Functions: translit (Unicode Tamil to the transliteration),
+format_header. Errors: RecordError for a record file that cannot be read; TypeError and
+ValueError for arguments the tagger cannot take. See help(moravil.Tagger).
 """
 
 from ._errors import RecordError
@@ -12,6 +20,6 @@ from ._moravil import Chunk, Tagger, Word, WordStream, format_header, translit
 
 __all__ = ["Chunk", "RecordError", "Tagger", "Word", "WordStream", "format_header", "translit"]
 
-for _name in ("Chunk", "Tagger", "Word", "WordStream", "format_header", "translit"):
+for _name in __all__:
     globals()[_name].__module__ = __name__
 del _name
