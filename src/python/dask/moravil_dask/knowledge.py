@@ -34,7 +34,8 @@ def _data_directories() -> list[str]:
     found = []
     if os.environ.get("MORAVIL_DATA"):
         found.append(os.environ["MORAVIL_DATA"])
-    installed = os.path.join(os.path.dirname(moravil.__file__), _installed.DATA_FROM_MODULE)
+    module_directory = os.path.dirname(os.path.realpath(moravil._moravil.__file__))
+    installed = os.path.join(module_directory, _installed.DATA_FROM_MODULE)
     found.append(os.path.normpath(installed))
     return found
 

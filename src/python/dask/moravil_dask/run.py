@@ -72,9 +72,13 @@ def _cuts(inputs: Sequence[Input], size: int) -> Iterator[_Cut]:
             raise Failure(f"cannot read {item.name}: {e.strerror}") from None
 
 
+# The window's length is asked again after this many chunks, for workers that join or leave.
+_WINDOW_CHECKED_EVERY = 64
+
+
 def window_length(client: Client) -> int:
-    """Chunks in flight: two for each thread of the cluster's workers, so that each thread
-    has the next chunk at hand when it finishes one."""
+    """Chunks in flight: two for each thread of the cluster's workers (and two more), so that
+    each thread has the next chunk at hand when it finishes one."""
     return 2 * sum(client.nthreads().values()) + 2
 
 
@@ -145,10 +149,11 @@ def tag_files(client: Client, job: Job, totals: Totals, progress: ProgressBar) -
     window: deque[_Sent] = deque()
     writer = _Writer(job, totals)
     cuts = _cuts(job.inputs, job.chunk_size)
-    length = window_length(client)
     totals.tagging_started = time.monotonic()
     try:
         for serial, cut in enumerate(cuts):
+            if serial % _WINDOW_CHECKED_EVERY == 0:
+                length = window_length(client)
             window.append(_Sent(cut, client.submit(
                 tag_piece, job.run, cut.piece.data, job.format, job.unicode,
                 cut.piece.first_line, key=f"{job.run}-chunk-{serial}")))
