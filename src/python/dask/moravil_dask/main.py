@@ -11,9 +11,13 @@ import signal
 import sys
 import uuid
 import warnings
-from typing import Iterator, Optional, Sequence
+from typing import TYPE_CHECKING, Iterator, Optional, Sequence
 
 from .failures import Failure
+
+if TYPE_CHECKING:
+    # Dask is imported when a run needs it: a wrong option or a missing file is said at once.
+    from distributed import Client
 
 _SIZE_UNITS = {"": 1, "K": 1 << 10, "M": 1 << 20, "G": 1 << 30}
 _DEFAULT_CHUNK_SIZE = 2 << 20
@@ -87,7 +91,7 @@ def _on_terminate(signum, frame) -> None:
 
 
 @contextlib.contextmanager
-def _cluster(scheduler: Optional[str], workers: Optional[int]) -> Iterator["Client"]:
+def _cluster(scheduler: Optional[str], workers: Optional[int]) -> Iterator[Client]:
     """A client of the scheduler named, or of a local cluster started for the run."""
     from distributed import Client, LocalCluster
 
