@@ -4,6 +4,7 @@ line's output for each of them, and a Dask cluster of a scheduler and two worker
 
 from __future__ import annotations
 
+import concurrent.futures
 import functools
 import os
 import signal
@@ -43,6 +44,8 @@ def cli_output(path: Path, *options: str) -> bytes:
 def differing(inputs: list[Path], out_dir: Path, *options: str) -> list[str]:
     """The inputs whose output in out_dir is missing or not the command line's, byte for
     byte, and any other file left in out_dir."""
+    with concurrent.futures.ThreadPoolExecutor(max(2, min(4, os.cpu_count() or 1))) as pool:
+        list(pool.map(lambda path: cli_output(path, *options), inputs))  # run at once
     wrong = []
     for path in inputs:
         output = out_dir / path.name
