@@ -77,7 +77,9 @@ A Chunk can be pickled (to be sent between processes).)")
     m.def(
         "format_header",
         [](std::string_view format) { return py::bytes(batch::format_header(format_of(format))); },
-        py::arg("format"), R"(The text written once before the first line in a format, as bytes.
+        py::arg("format"), R"(format_header(format) -> bytes
+
+The text written once before the first line in a format, as bytes.
 
 The tsv header row for "tsv"; empty for "records" and "conllu". A file's whole
 output is format_header(F) followed by the text of each of its chunks in order.)");

@@ -10,6 +10,10 @@
 #include "python/word_stream.hpp"
 
 PYBIND11_MODULE(_moravil, m) {
+    // Each docstring begins with its call as Python writes it (tag(sentence, unicode=False)
+    // -> list[Word]) instead of the C++ types pybind11 would show.
+    pybind11::options options;
+    options.disable_function_signatures();
     m.doc() = "The moravil tagger of Tamil in a Roman transliteration, from Python.";
     moravil::python::bind_chunks(m);
     moravil::python::bind_word(m);

@@ -176,7 +176,9 @@ A Tagger is only read once loaded: several threads may use it at once, and every
 tagging method releases the GIL while it tags.)")
         .def(py::init(&load_tagger), py::arg("lexicon") = py::none(),
              py::arg("user_tags") = std::vector<std::filesystem::path>{},
-             py::arg("extended") = false, py::arg("guess") = false)
+             py::arg("extended") = false, py::arg("guess") = false,
+             "Tagger(lexicon=None, user_tags=(), extended=False, guess=False)\n\nLoads the "
+             "knowledge (see the class).")
         .def_property_readonly(
             "extended", [](const python_tagger& t) { return t.layers().extended; },
             "True when the extended layer is asked (also under guess).")
@@ -188,7 +190,9 @@ tagging method releases the GIL while it tags.)")
                                "is then a problem word.")
         .def("tag_chunk", &tag_chunk, py::arg("data"), py::arg("format") = "records",
              py::arg("unicode") = false, py::arg("first_line") = 1,
-             R"(Tags a piece of a file, for running moravil on the parts of a file.
+             R"(tag_chunk(data, format="records", unicode=False, first_line=1) -> Chunk
+
+Tags a piece of a file, for running moravil on the parts of a file.
 
 data is bytes made of whole lines: it ends after an LF or at the end of the file.
 It is split into lines by the rule every input is read with (LF ends a line, a CR
@@ -202,7 +206,9 @@ file in order, each numbered from its first line, is exactly what the command li
 prints for that one file. Raises ValueError for an unknown format or a first_line
 below 1, or when a line is longer than 256 MiB (the command line's --max-line).)")
         .def("tag", &tag, py::arg("sentence"), py::arg("unicode") = false,
-             R"(Tags one sentence and returns its words, a list of Word.
+             R"(tag(sentence, unicode=False) -> list[Word]
+
+Tags one sentence and returns its words, a list of Word.
 
 sentence is str or bytes: one line, as a line of a file given to ``moravil --tag``
 (a final LF or CR LF is dropped, as are trailing blanks; another line break raises
@@ -213,7 +219,9 @@ mode prints for the line with the Tagger's options. Raises ValueError for bytes
 that are not valid UTF-8 under unicode, TypeError for another type than str or
 bytes.)")
         .def("records", &records, py::arg("sentence"), py::arg("unicode") = false,
-             R"(The records-format line of a sentence, exactly as ``moravil --tag`` prints it.
+             R"(records(sentence, unicode=False) -> str
+
+The records-format line of a sentence, exactly as ``moravil --tag`` prints it.
 
 Such as ``mytag([["nom","avan"],["pa","vaa","3mas.sg"]])`` and its LF. sentence as for
 tag(). In the transliteration a character that is neither ASCII nor Tamil (“ — é) is
@@ -221,7 +229,9 @@ read byte by byte, as the command line reads it, and a byte of it that is not UT
 its own comes back as a surrogate escape: ``.encode("utf-8", "surrogateescape")``
 gives the command line's bytes (the same holds for every str the Tagger returns).)")
         .def("conllu", &conllu, py::arg("lines"), py::arg("unicode") = true,
-             R"(A CoNLL-U document of lines, as ``moravil --tag --format conllu [--unicode]``.
+             R"(conllu(lines, unicode=True) -> str
+
+A CoNLL-U document of lines, as ``moravil --tag --format conllu [--unicode]``.
 
 lines is a text (str or bytes; split into lines as a file is) or an iterable of lines
 (str or bytes each, a final LF dropped). The sentences are numbered from 1 (# sent_id);
@@ -229,7 +239,9 @@ empty lines give no sentence. unicode (the default) reads Unicode Tamil; with
 unicode=False the lines are in the transliteration. Raises ValueError naming the
 first line that is not valid UTF-8 under unicode.)")
         .def("script", &script, py::arg("text"),
-             R"(The text in Tamil script (Unicode), as ``moravil --script`` writes it.
+             R"(script(text) -> str
+
+The text in Tamil script (Unicode), as ``moravil --script`` writes it.
 
 text is in the transliteration (str or bytes); each of its lines is rendered (its
 trailing blanks dropped) and the line breaks are kept. Digits and marks with no
@@ -238,7 +250,9 @@ its num records, which is why this is a method of the Tagger. Raises ValueError
 for a letter with no rendering, such as "no Tamil-script form for 'b' at byte 3".)")
         .def("tag_many", &tag_many, py::arg("lines"), py::arg("jobs") = py::none(),
              py::arg("unicode") = false,
-             R"(Tags many lines on several threads; an iterator of the Words of each line.
+             R"(tag_many(lines, jobs=None, unicode=False) -> WordStream
+
+Tags many lines on several threads; an iterator of the Words of each line.
 
 lines is any iterable of lines (str or bytes each, as for tag(): a final LF or CR LF
 is dropped), such as an open file; it may be endless: it is read only a few hundred

@@ -20,7 +20,9 @@ py::str translit(const py::handle& text) {
 
 void bind_translit(py::module_& m) {
     m.def("translit", &translit, py::arg("text"),
-          R"(Unicode Tamil (str, or bytes in UTF-8; NFC or decomposed) in the transliteration.
+          R"(translit(text) -> str
+
+Unicode Tamil (str, or bytes in UTF-8; NFC or decomposed) in the transliteration.
 
 The vowels a aa i ii u uu e ee ai o oo au, the consonants k ng c nj T N t nd p m y r l
 v zh L R n and j sh s h; "a" for a consonant without a sign, none after a pulli; the

@@ -111,7 +111,16 @@ void word_stream::take_front() {
         const py::gil_scoped_release unlocked;
         front.finished.wait();
     }
-    front.finished.get();  // rethrows what the batch threw (running out of memory)
+    try {
+        front.finished.get();  // rethrows what the batch threw (running out of memory)
+    } catch (...) {
+        // The lines of this batch are lost: the stream ends here rather than hand back the
+        // lines after them as if they came next.
+        lines_ended_ = true;
+        read_error_.reset();
+        in_flight_.clear();
+        throw;
+    }
     current_ = std::move(front.batch);
     next_in_current_ = 0;
 }
@@ -149,7 +158,7 @@ void bind_word_stream(py::module_& m) {
 
 Each next() gives the Words of the next line (a list of Word), in input order.)")
         .def("__iter__", [](py::object self) { return self; })
-        .def("__next__", &word_stream::next);
+        .def("__next__", &word_stream::next, "The Words of the next line.");
 }
 
 }  // namespace moravil::python

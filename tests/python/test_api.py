@@ -170,3 +170,17 @@ def test_translit_reads_tamil_script_back(cli, tagger, tamil_sentences):
     assert got == tokens
     assert moravil.translit("அவன் வந்தான்") == "avan vandtaan"
     assert moravil.translit("abc, 12") == "abc, 12"
+
+
+def test_every_call_documents_itself():
+    # help() shows each call as Python writes it, then what it does.
+    calls = [(moravil.Tagger.tag, "tag(sentence"), (moravil.Tagger.tag_many, "tag_many(lines"),
+             (moravil.Tagger.records, "records(sentence"), (moravil.Tagger.conllu, "conllu(lines"),
+             (moravil.Tagger.script, "script(text"), (moravil.Tagger.tag_chunk, "tag_chunk(data"),
+             (moravil.Tagger.__init__, "Tagger(lexicon=None"), (moravil.translit, "translit(text"),
+             (moravil.format_header, "format_header(format")]
+    for call, start in calls:
+        assert call.__doc__.startswith(start), call
+        assert len(call.__doc__.splitlines()) > 2, call
+    for cls in (moravil.Tagger, moravil.Word, moravil.Chunk, moravil.RecordError):
+        assert cls.__doc__ and cls.__module__ == "moravil", cls
