@@ -47,11 +47,19 @@ def test_a_run_again_skips_the_complete_files_and_force_tags_them_again(cluster,
 
 
 def _started(address: str, out: Path, inputs: list[Path]) -> subprocess.Popen:
-    """A run of small chunks in the background."""
-    return subprocess.Popen(
+    """A run of small chunks (over a thousand for the corpus, a few seconds) in the
+    background, returned once its first file is written."""
+    run = subprocess.Popen(
         [DASK_PROGRAM, "--lexicon", LEXICON, "--scheduler", address,
-         "--chunk-size", "4K", "--out", str(out), *map(str, inputs)],
-        stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+         "--chunk-size", "2K", "--out", str(out), *map(str, inputs)],
+        stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True,
+        # A run started in the background by a shell ignores SIGINT, as Python then does.
+        preexec_fn=lambda: signal.signal(signal.SIGINT, signal.SIG_DFL))
+    deadline = time.monotonic() + 30
+    while run.poll() is None and time.monotonic() < deadline and \
+            not (out.exists() and _written(out)):
+        time.sleep(0.005)
+    return run
 
 
 # How a run ends when it is sent a signal: its exit status, and whether it can remove its
@@ -65,9 +73,6 @@ def test_a_run_ended_by_a_signal_leaves_no_partial_file_under_a_final_name(
         cluster, corpus, tmp_path, sent, status, cleans_up):
     run = _started(cluster.address, tmp_path, corpus)
     try:
-        deadline = time.monotonic() + 30
-        while not _written(tmp_path) and time.monotonic() < deadline and run.poll() is None:
-            time.sleep(0.005)
         run.send_signal(sent)
         _, stderr = run.communicate(timeout=30)
     finally:

@@ -161,7 +161,8 @@ def main(argv: Optional[Sequence[str]] = None) -> int:
     # chunks to another worker; they are large by design.
     warnings.filterwarnings("ignore", message="Large object of size")
     logging.getLogger("distributed").setLevel(logging.ERROR)
-    signal.signal(signal.SIGTERM, _on_terminate)
+    if signal.getsignal(signal.SIGTERM) != signal.SIG_IGN:
+        signal.signal(signal.SIGTERM, _on_terminate)
     try:
         return _run(options)
     except Failure as e:
