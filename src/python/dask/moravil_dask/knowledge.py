@@ -1,0 +1,160 @@
+"""The tagger's knowledge on the workers: read by the client, loaded once on each worker.
+
+The client reads the lexicon and the user tag files and sends their bytes with a worker
+plugin, so every worker tags with exactly the files the client names, whatever its own
+directories hold, and the workers need no access to the client's files. Each worker loads a
+Tagger from them once, when the plugin is set up, and every chunk it tags uses that Tagger.
+"""
+
+from __future__ import annotations
+
+import logging
+import os
+import shutil
+import sys
+import tempfile
+import time
+from dataclasses import dataclass
+from typing import NamedTuple, Optional
+
+import moravil
+from distributed import WorkerPlugin, get_worker
+
+from . import _installed
+from .failures import Failure
+
+DEFAULT_LEXICON = "mywords.dat"
+
+_log = logging.getLogger("distributed.moravil_dask")
+
+
+def _data_directories() -> list[str]:
+    """Where a data file not in the current directory is looked for, as the module does:
+    the directory MORAVIL_DATA names, then the data directory installed with the module."""
+    found = []
+    if os.environ.get("MORAVIL_DATA"):
+        found.append(os.environ["MORAVIL_DATA"])
+    module_directory = os.path.dirname(os.path.realpath(moravil._moravil.__file__))
+    installed = os.path.join(module_directory, _installed.DATA_FROM_MODULE)
+    found.append(os.path.normpath(installed))
+    return found
+
+
+def lexicon_file(name: Optional[str]) -> str:
+    """The path the lexicon name is read from, as Tagger(lexicon=name) finds it: the name
+    itself when it has a directory part or is in the current directory, else the first
+    data directory that holds it; the name itself when none does (loading then says so)."""
+    name = name or DEFAULT_LEXICON
+    if os.path.dirname(name) or os.path.exists(name):
+        return name
+    for directory in _data_directories():
+        there = os.path.join(directory, name)
+        if os.path.exists(there):
+            return there
+    return name
+
+
+@dataclass(frozen=True)
+class Knowledge:
+    """The record files a Tagger is loaded from, as bytes, and the layers asked."""
+
+    lexicon_name: str
+    lexicon: bytes
+    user_tags: tuple[tuple[str, bytes], ...]
+    extended: bool
+    guess: bool
+
+    def load(self) -> moravil.Tagger:
+        """A Tagger loaded from these files, written for it to a directory of its own."""
+        directory = tempfile.mkdtemp(prefix="moravil-dask-")
+        try:
+            lexicon = os.path.join(directory, "lexicon.dat")
+            _write(lexicon, self.lexicon)
+            user_tags = []
+            for number, (_, data) in enumerate(self.user_tags, start=1):
+                user_tags.append(os.path.join(directory, f"user-tags-{number}.dat"))
+                _write(user_tags[-1], data)
+            return moravil.Tagger(lexicon=lexicon, user_tags=user_tags, extended=self.extended,
+                                  guess=self.guess)
+        finally:
+            shutil.rmtree(directory, ignore_errors=True)
+
+
+def _write(path: str, data: bytes) -> None:
+    with open(path, "wb") as stream:
+        stream.write(data)
+
+
+def _read(name: str) -> bytes:
+    try:
+        with open(name, "rb") as stream:
+            return stream.read()
+    except OSError as e:
+        raise Failure(f"cannot open {name}: {e.strerror}") from None
+
+
+def read_knowledge(lexicon: Optional[str], user_tags: list[str], extended: bool,
+                   guess: bool) -> Knowledge:
+    """The knowledge the options name, checked by loading it here once: a bad record file
+    is reported with its own name and line before any worker is asked."""
+    try:
+        checked = moravil.Tagger(lexicon=lexicon, user_tags=user_tags, extended=extended,
+                                 guess=guess)
+    except moravil.RecordError as e:
+        raise Failure(str(e)) from None
+    if checked.without_words:
+        _warn(f"warning: {lexicon or DEFAULT_LEXICON} holds no words records; "
+              "every word will be a problem word")
+    found = lexicon_file(lexicon)
+    return Knowledge(found, _read(found), tuple((name, _read(name)) for name in user_tags),
+                     extended or guess, guess)
+
+
+def _warn(message: str) -> None:
+    print(f"moravil-dask: {message}", file=sys.stderr)
+
+
+class KnowledgePlugin(WorkerPlugin):
+    """Loads the Tagger on a worker when the worker takes the plugin (on registration, and on
+    every worker that joins later); tag_piece finds it under the plugin's name. Each run
+    registers a plugin of its own name, so that runs sharing a cluster do not remove each
+    other's."""
+
+    def __init__(self, knowledge: Knowledge, name: str) -> None:
+        self.knowledge = knowledge
+        self.name = name
+        self.tagger: Optional[moravil.Tagger] = None
+
+    def __getstate__(self) -> dict:
+        return {"knowledge": self.knowledge, "name": self.name, "tagger": None}
+
+    def setup(self, worker) -> None:
+        started = time.monotonic()
+        self.tagger = self.knowledge.load()
+        _log.info("moravil-dask: knowledge %s loaded (%s, %d user tag files) in %.2f s",
+                  self.name, self.knowledge.lexicon_name, len(self.knowledge.user_tags),
+                  time.monotonic() - started)
+
+    def teardown(self, worker) -> None:
+        self.tagger = None
+
+
+class Tagged(NamedTuple):
+    """A chunk's output as the worker sends it back."""
+
+    text: bytes
+    lines: int
+    words: int
+    problems: int
+    faults: tuple[tuple[int, str], ...]  # (line in the file, message) of invalid UTF-8
+
+
+def tag_piece(plugin_name: str, data: bytes, format: str, unicode: bool,
+              first_line: int) -> Tagged:
+    """Tags one chunk on a worker with the Tagger its KnowledgePlugin loaded."""
+    plugin = get_worker().plugins.get(plugin_name)
+    if plugin is None or plugin.tagger is None:
+        raise RuntimeError(f"the knowledge {plugin_name} is not loaded on this worker")
+    chunk = plugin.tagger.tag_chunk(data, format=format, unicode=unicode, first_line=first_line)
+    return Tagged(chunk.text, chunk.lines, chunk.words, chunk.problems,
+                  tuple((line, message) for line, message in chunk.faults))

@@ -1,0 +1,182 @@
+"""moravil-dask: the command line, the cluster, and the run from start to summary."""
+
+from __future__ import annotations
+
+import argparse
+import contextlib
+import logging
+import os
+import re
+import signal
+import sys
+import uuid
+import warnings
+from typing import TYPE_CHECKING, Iterator, Optional, Sequence
+
+from .failures import Failure
+
+if TYPE_CHECKING:
+    # Dask is imported when a run needs it: a wrong option or a missing file is said at once.
+    from distributed import Client
+
+_SIZE_UNITS = {"": 1, "K": 1 << 10, "M": 1 << 20, "G": 1 << 30}
+_DEFAULT_CHUNK_SIZE = 2 << 20
+_WORKERS_WAITED_SECONDS = 60
+_CONNECT_SECONDS = 20
+
+
+def _size(text: str) -> int:
+    match = re.fullmatch(r"([0-9]+)([KMG]?)", text)
+    if not match or int(match.group(1)) == 0:
+        raise argparse.ArgumentTypeError(f"not a size in bytes (K, M, G allowed): {text}")
+    return int(match.group(1)) * _SIZE_UNITS[match.group(2)]
+
+
+def _count(text: str) -> int:
+    if not text.isdigit() or int(text) == 0:
+        raise argparse.ArgumentTypeError(f"not a number of workers: {text}")
+    return int(text)
+
+
+def _options() -> argparse.ArgumentParser:
+    parser = argparse.ArgumentParser(
+        prog="moravil-dask",
+        description="Tags many files with moravil on a Dask cluster. Each input file NAME "
+        "is written to DIR/NAME, byte for byte what `moravil --tag [OPTION...] NAME` prints; "
+        "files complete in DIR from an earlier run are skipped.",
+        epilog="Without --scheduler a cluster of local worker processes is started. With it, "
+        "the workers need moravil installed (its Python module); the inputs, the record files "
+        "and DIR are read and written by this program only.")
+    parser.add_argument("--scheduler", metavar="ADDRESS",
+                        help="the Dask scheduler to use, such as tcp://HOST:8786")
+    parser.add_argument("--workers", metavar="N", type=_count,
+                        help="without --scheduler: the number of local worker processes "
+                        "(default: the number of cores)")
+    parser.add_argument("--lexicon", metavar="FILE", help="the lexicon (default: mywords.dat)")
+    parser.add_argument("--user-tags", metavar="FILE", action="append", default=[],
+                        help="a user tag file read after the lexicon (may be repeated)")
+    parser.add_argument("--format", choices=("records", "tsv", "conllu"), default="records",
+                        help="the output format (default: records)")
+    parser.add_argument("--unicode", action="store_true",
+                        help="the input is Unicode Tamil (UTF-8)")
+    parser.add_argument("--extended", action="store_true", help="ask the extended layer")
+    parser.add_argument("--guess", action="store_true",
+                        help="guess unknown words (implies --extended)")
+    parser.add_argument("--force", action="store_true",
+                        help="tag again the files that are complete in DIR")
+    parser.add_argument("--chunk-size", metavar="BYTES", type=_size,
+                        default=_DEFAULT_CHUNK_SIZE,
+                        help="bytes of input sent to a worker at a time, cut at a line end "
+                        "(K, M, G: binary multiples; default 2M)")
+    parser.add_argument("--out", metavar="DIR", required=True,
+                        help="the directory the outputs are written to (created if missing)")
+    parser.add_argument("inputs", metavar="FILE-OR-GLOB", nargs="+",
+                        help="an input file, or a pattern such as 'corpus/*.txt'")
+    return parser
+
+
+def _cores() -> int:
+    try:
+        return len(os.sched_getaffinity(0))
+    except AttributeError:
+        return os.cpu_count() or 1
+
+
+class _Terminated(BaseException):
+    """The run was ended by SIGTERM (like KeyboardInterrupt, no error a step may handle)."""
+
+
+def _on_terminate(signum, frame) -> None:
+    raise _Terminated()
+
+
+@contextlib.contextmanager
+def _cluster(scheduler: Optional[str], workers: Optional[int]) -> Iterator[Client]:
+    """A client of the scheduler named, or of a local cluster started for the run."""
+    from distributed import Client, LocalCluster
+
+    if scheduler is None:
+        with LocalCluster(n_workers=workers or _cores(), threads_per_worker=1, processes=True,
+                          dashboard_address=None, silence_logs=logging.ERROR) as cluster, \
+                Client(cluster) as client:
+            yield client
+        return
+    try:
+        client = Client(scheduler, timeout=_CONNECT_SECONDS)
+    except (OSError, ValueError, TypeError) as e:
+        raise Failure(f"cannot reach the scheduler at {scheduler}: {e}") from None
+    with client:
+        try:
+            client.wait_for_workers(1, timeout=_WORKERS_WAITED_SECONDS)
+        except Exception:
+            raise Failure(f"no worker joined the scheduler at {scheduler} in "
+                          f"{_WORKERS_WAITED_SECONDS} s") from None
+        yield client
+
+
+def _run(options: argparse.Namespace) -> int:
+    from .inputs import inputs_of
+    from .knowledge import KnowledgePlugin, read_knowledge
+    from .outputs import file_mode, prepare_directory, remove_left_over
+    from .progress import ProgressBar, Totals, summary
+    from .run import Job, tag_files
+
+    totals = Totals()
+    mode = file_mode()
+    prepare_directory(options.out)
+    inputs = inputs_of(options.inputs, options.out)
+    knowledge = read_knowledge(options.lexicon, options.user_tags, options.extended,
+                               options.guess)
+    todo = [i for i in inputs if options.force or not os.path.exists(i.output)]
+    totals.skipped = len(inputs) - len(todo)
+    remove_left_over(options.out, {os.path.basename(i.output) for i in todo})
+    if todo:
+        job = Job(todo, options.format, options.unicode, options.chunk_size,
+                  f"moravil-dask-{uuid.uuid4().hex[:12]}", mode)
+        expected_chunks = sum(max(1, -(-i.size // options.chunk_size)) for i in todo)
+        progress = ProgressBar(sys.stderr, sys.stderr.isatty(),
+                               sum(i.size for i in todo), expected_chunks)
+        with _cluster(options.scheduler, options.workers) as client:
+            try:
+                client.register_worker_plugin(KnowledgePlugin(knowledge, job.run))
+            except Exception as e:
+                raise Failure(f"the workers could not load the knowledge: {e}") from None
+            try:
+                tag_files(client, job, totals, progress)
+            finally:
+                progress.finish()
+                with contextlib.suppress(Exception):
+                    client.unregister_worker_plugin(job.run)
+    sys.stdout.write(summary(totals))
+    return 1 if totals.failed else 0
+
+
+def main(argv: Optional[Sequence[str]] = None) -> int:
+    """Runs moravil-dask; returns the exit status (0 done, 1 a failure or a file not written,
+    2 a wrong option, 130 or 143 ended by SIGINT or SIGTERM)."""
+    options = _options().parse_args(argv)
+    if options.workers is not None and options.scheduler is not None:
+        _options().error("--workers starts local workers: it cannot go with --scheduler")
+    # Chunks are sent whole in their tasks, so that the scheduler can give a lost worker's
+    # chunks to another worker; they are large by design.
+    warnings.filterwarnings("ignore", message="Large object of size")
+    logging.getLogger("distributed").setLevel(logging.ERROR)
+    if signal.getsignal(signal.SIGTERM) != signal.SIG_IGN:
+        signal.signal(signal.SIGTERM, _on_terminate)
+    try:
+        return _run(options)
+    except Failure as e:
+        print(f"moravil-dask: {e.message}", file=sys.stderr)
+        return e.status
+    except ImportError as e:
+        print(f"moravil-dask: {e} (the moravil module and Dask's python3-distributed are "
+              f"needed for {sys.executable})", file=sys.stderr)
+        return 1
+    except KeyboardInterrupt:
+        print("moravil-dask: interrupted; the files not complete were not written",
+              file=sys.stderr)
+        return 130
+    except _Terminated:
+        print("moravil-dask: terminated; the files not complete were not written",
+              file=sys.stderr)
+        return 143

@@ -1,0 +1,140 @@
+"""Fixtures of moravil-dask's tests: the built programs, made-up input files, the command
+line's output for each of them, and a Dask cluster of a scheduler and two workers on
+127.0.0.1 whose processes are stopped when the tests that use it end, passed or failed."""
+
+from __future__ import annotations
+
+import concurrent.futures
+import functools
+import os
+import signal
+import socket
+import subprocess
+import sys
+import time
+from dataclasses import dataclass, field
+from pathlib import Path
+from typing import Iterator
+
+import pytest
+
+sys.path.insert(0, os.path.dirname(__file__))
+from make_inputs import write_files  # noqa: E402
+
+SOURCE = Path(os.environ["MORAVIL_SOURCE_DIR"])
+PROGRAM = os.path.abspath(os.environ["MORAVIL_PROGRAM"])
+DASK_PROGRAM = os.path.abspath(os.environ["MORAVIL_DASK_PROGRAM"])
+LEXICON = str(SOURCE / "data" / "mywords.dat")
+PYTHON = sys.executable
+
+
+def run_dask(*args: str, timeout: float = 60, **popen) -> subprocess.CompletedProcess:
+    """Runs moravil-dask with the shipped lexicon; its output as text."""
+    return subprocess.run([DASK_PROGRAM, "--lexicon", LEXICON, *args], capture_output=True,
+                          text=True, timeout=timeout, **popen)
+
+
+@functools.lru_cache(maxsize=None)
+def cli_output(path: Path, *options: str) -> bytes:
+    """What `moravil --tag OPTION... FILE` prints for the one file (run once for each)."""
+    return subprocess.run([PROGRAM, "--tag", "--lexicon", LEXICON, *options, str(path)],
+                          capture_output=True, check=True).stdout
+
+
+def differing(inputs: list[Path], out_dir: Path, *options: str) -> list[str]:
+    """The inputs whose output in out_dir is missing or not the command line's, byte for
+    byte, and any other file left in out_dir."""
+    with concurrent.futures.ThreadPoolExecutor(max(2, min(4, os.cpu_count() or 1))) as pool:
+        list(pool.map(lambda path: cli_output(path, *options), inputs))  # run at once
+    wrong = []
+    for path in inputs:
+        output = out_dir / path.name
+        if not output.exists() or output.read_bytes() != cli_output(path, *options):
+            wrong.append(path.name)
+    names = {p.name for p in inputs}
+    wrong += [f"left: {p.name}" for p in out_dir.iterdir() if p.name not in names]
+    return wrong
+
+
+@pytest.fixture(scope="session")
+def corpus(tmp_path_factory) -> list[Path]:
+    """20 files of about 200,000 words in all, written in the transliteration (NAME.txt)
+    and in Tamil script (NAME.ta)."""
+    directory = tmp_path_factory.mktemp("inputs")
+    return [Path(p) for p in write_files(str(directory), PROGRAM, LEXICON, 20, 200_000, True)]
+
+
+def free_port() -> int:
+    """A port of 127.0.0.1 that no server listens on."""
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+def _stop(process: subprocess.Popen) -> None:
+    if process.poll() is None:
+        process.send_signal(signal.SIGTERM)
+        try:
+            process.wait(10)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
+@dataclass
+class Cluster:
+    """A scheduler and its workers, each a process of its own with its log file."""
+
+    address: str
+    logs: Path
+    scheduler: subprocess.Popen
+    workers: list[subprocess.Popen] = field(default_factory=list)
+
+    def log(self, number: int) -> str:
+        return (self.logs / f"worker-{number}.log").read_text()
+
+
+def _start(command: list[str], log: Path, env: dict) -> subprocess.Popen:
+    with open(log, "wb") as stream:
+        return subprocess.Popen(command, stdout=stream, stderr=subprocess.STDOUT, env=env,
+                                stdin=subprocess.DEVNULL)
+
+
+def _wait_for_workers(address: str, count: int, processes: list[subprocess.Popen]) -> None:
+    from distributed import Client
+
+    deadline = time.monotonic() + 30
+    with Client(address, timeout=30) as client:
+        while len(client.nthreads()) < count:
+            if time.monotonic() > deadline or any(p.poll() is not None for p in processes):
+                raise RuntimeError(f"the workers did not join {address}")
+            time.sleep(0.1)
+
+
+@pytest.fixture(scope="module")
+def cluster(tmp_path_factory) -> Iterator[Cluster]:
+    """dask-scheduler and two dask-worker processes (one thread each, no nanny, so that a
+    killed worker stays lost) on free ports of 127.0.0.1. They are stopped when the module's
+    tests end; should the tests themselves be killed, the scheduler ends after a minute
+    without work and the workers when they lose it."""
+    logs = tmp_path_factory.mktemp("cluster")
+    env = dict(os.environ)  # PYTHONPATH names the build's packages
+    address = f"tcp://127.0.0.1:{free_port()}"
+    scheduler = _start([PYTHON, "/usr/bin/dask-scheduler", "--host", "127.0.0.1", "--port",
+                        address.rsplit(":", 1)[1], "--no-dashboard", "--idle-timeout", "60s"],
+                       logs / "scheduler.log", env)
+    cluster = Cluster(address, logs, scheduler)
+    try:
+        for number in (1, 2):
+            cluster.workers.append(_start(
+                [PYTHON, "/usr/bin/dask-worker", address, "--host", "127.0.0.1", "--nthreads",
+                 "1", "--no-nanny", "--no-dashboard", "--death-timeout", "20s",
+                 "--name", f"worker-{number}",
+                 "--local-directory", str(logs / f"space-{number}")],
+                logs / f"worker-{number}.log", env))
+        _wait_for_workers(address, 2, [scheduler, *cluster.workers])
+        yield cluster
+    finally:
+        for worker in cluster.workers:
+            _stop(worker)
+        _stop(scheduler)

@@ -1,0 +1,102 @@
+"""moravil-dask on a cluster of a scheduler and two workers: 20 files of about 200,000 words,
+every output byte for byte the command line's for its file, also when a worker is killed in
+the middle of a run."""
+
+from __future__ import annotations
+
+import re
+import signal
+import subprocess
+import time
+from pathlib import Path
+
+import pytest
+from conftest import DASK_PROGRAM, LEXICON, cli_output, differing, run_dask
+
+# Hand-made analyses of two of the made-up words the inputs hold.
+USER_TAGS = str(Path(__file__).with_name("user_tags.dat"))
+
+# (format, the other options): the inputs in Tamil script under --unicode. Each option
+# changes the output of the inputs.
+RUNS = [
+    ("records", []),
+    ("tsv", ["--extended", "--user-tags", USER_TAGS]),
+    ("conllu", ["--unicode", "--guess"]),
+]
+
+
+def _inputs(corpus, options):
+    return [p.with_suffix(".ta") for p in corpus] if "--unicode" in options else corpus
+
+
+def _loads(log: str) -> int:
+    return len(re.findall(r"moravil-dask: knowledge \S+ loaded", log))
+
+
+def _counts(inputs, tsv_options) -> tuple[int, int]:
+    """Words and problem words of the inputs, from the command line's tsv rows."""
+    words = problems = 0
+    for path in inputs:
+        rows = cli_output(path, *tsv_options).split(b"\n")[1:-1]
+        words += len(rows)
+        problems += sum(1 for row in rows if row.split(b"\t")[4] == b"nul")
+    return words, problems
+
+
+@pytest.mark.parametrize("format,options", RUNS, ids=[r[0] for r in RUNS])
+def test_every_output_is_what_the_command_line_prints(cluster, corpus, tmp_path, format,
+                                                      options):
+    inputs = _inputs(corpus, options)
+    options = ["--format", format, *options]
+    loads_before = [_loads(cluster.log(n)) for n in (1, 2)]
+    result = run_dask("--scheduler", cluster.address, *options, "--chunk-size", "32K",
+                      "--out", str(tmp_path), *map(str, inputs))
+    assert result.returncode == 0, result.stderr
+    assert differing(inputs, tmp_path, *options) == []
+    assert "files:         20 written\n" in result.stdout
+    if format == "tsv":  # the summary counts the rows of the tsv output
+        words, problems = _counts(inputs, options)
+        assert f"words:         {words:,}\nproblem words: {problems:,} (" in result.stdout
+    # About 70 chunks went to the two workers: each loaded the knowledge once for the run.
+    assert [_loads(cluster.log(n)) - loads_before[n - 1] for n in (1, 2)] == [1, 1]
+
+
+def _worker_holding_a_chunk(client, name: str, deadline: float) -> None:
+    """Returns once the worker of that name is tagging a chunk."""
+    while time.monotonic() < deadline:
+        names = {a: w["name"] for a, w in client.scheduler_info()["workers"].items()}
+        for address, keys in client.processing().items():
+            if names.get(address) == name and any(k.startswith("moravil-dask-") for k in keys):
+                return
+        time.sleep(0.005)
+    raise AssertionError(f"{name} was given no chunk")
+
+
+def test_a_worker_killed_in_the_middle_loses_and_duplicates_nothing(cluster, corpus,
+                                                                    tmp_path):
+    from distributed import Client
+
+    # The options and inputs of the last run of the table: the command line's outputs are
+    # known already.
+    format, options = RUNS[-1]
+    inputs, options = _inputs(corpus, options), ["--format", format, *options]
+    run = subprocess.Popen([DASK_PROGRAM, "--lexicon", LEXICON, "--scheduler", cluster.address,
+                            *options, "--chunk-size", "16K", "--out", str(tmp_path),
+                            *map(str, inputs)], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                           text=True)
+    try:
+        with Client(cluster.address, timeout=20) as client:
+            _worker_holding_a_chunk(client, "worker-1", time.monotonic() + 30)
+            cluster.workers[0].send_signal(signal.SIGKILL)
+            assert run.poll() is None, "the run ended before the worker was killed"
+            written_at_kill = sum(1 for p in tmp_path.iterdir() if not p.name.startswith("."))
+        stdout, stderr = run.communicate(timeout=60)
+    finally:
+        if run.poll() is None:
+            run.kill()
+            run.wait()
+    assert cluster.workers[0].wait(10) == -signal.SIGKILL
+    assert written_at_kill < len(corpus)
+    assert run.returncode == 0, stderr
+    assert "files:         20 written" in stdout
+    assert differing(inputs, tmp_path, *options) == []

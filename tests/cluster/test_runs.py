@@ -1,0 +1,226 @@
+"""moravil-dask's files from run to run (skipping complete files, --force, no partial file
+under a final name when a run is ended) and its messages for what it cannot do."""
+
+from __future__ import annotations
+
+import os
+import signal
+import subprocess
+import time
+from pathlib import Path
+
+import pytest
+from conftest import (DASK_PROGRAM, LEXICON, PROGRAM, cli_output, differing, free_port,
+                      run_dask)
+
+
+def _written(out: Path) -> list[str]:
+    return sorted(p.name for p in out.iterdir() if not p.name.startswith("."))
+
+
+def _partial(out: Path) -> list[str]:
+    return sorted(p.name for p in out.iterdir() if p.name.endswith(".partial"))
+
+
+def test_a_run_again_skips_the_complete_files_and_force_tags_them_again(cluster, corpus,
+                                                                        tmp_path):
+    inputs = corpus[:3]
+    args = ["--scheduler", cluster.address, "--out", str(tmp_path), *map(str, inputs)]
+    assert run_dask(*args).returncode == 0
+    # A file under its final name is taken as complete, whatever it holds.
+    (tmp_path / inputs[0].name).write_bytes(b"kept\n")
+    (tmp_path / inputs[1].name).unlink()
+    again = run_dask(*args)
+    assert again.returncode == 0, again.stderr
+    assert "1 written, 2 complete already (skipped; --force tags them again)" in again.stdout
+    assert (tmp_path / inputs[0].name).read_bytes() == b"kept\n"
+    assert differing(inputs, tmp_path) == [inputs[0].name]
+    # Nothing left to do: no cluster is asked.
+    done = run_dask("--scheduler", "tcp://127.0.0.1:1", "--out", str(tmp_path),
+                    *map(str, inputs))
+    assert done.returncode == 0, done.stderr
+    assert "0 written, 3 complete already" in done.stdout
+    forced = run_dask("--force", *args)
+    assert forced.returncode == 0, forced.stderr
+    assert "files:         3 written\n" in forced.stdout
+    assert differing(inputs, tmp_path) == []
+
+
+def _started(address: str, out: Path, inputs: list[Path]) -> subprocess.Popen:
+    """A run of small chunks (over a thousand for the corpus, a few seconds) in the
+    background, returned once its first file is written."""
+    run = subprocess.Popen(
+        [DASK_PROGRAM, "--lexicon", LEXICON, "--scheduler", address,
+         "--chunk-size", "2K", "--out", str(out), *map(str, inputs)],
+        stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True,
+        # A run started in the background by a shell ignores SIGINT, as Python then does.
+        preexec_fn=lambda: signal.signal(signal.SIGINT, signal.SIG_DFL))
+    deadline = time.monotonic() + 30
+    while run.poll() is None and time.monotonic() < deadline and \
+            not (out.exists() and _written(out)):
+        time.sleep(0.005)
+    return run
+
+
+# How a run ends when it is sent a signal: its exit status, and whether it can remove its
+# temporary file (a killed run cannot).
+ENDINGS = [(signal.SIGTERM, 143, True), (signal.SIGINT, 130, True),
+           (signal.SIGKILL, -signal.SIGKILL, False)]
+
+
+@pytest.mark.parametrize("sent,status,cleans_up", ENDINGS)
+def test_a_run_ended_by_a_signal_leaves_no_partial_file_under_a_final_name(
+        cluster, corpus, tmp_path, sent, status, cleans_up):
+    run = _started(cluster.address, tmp_path, corpus)
+    try:
+        run.send_signal(sent)
+        _, stderr = run.communicate(timeout=30)
+    finally:
+        if run.poll() is None:
+            run.kill()
+            run.wait()
+    assert run.returncode == status, stderr
+    written = _written(tmp_path)
+    assert 0 < len(written) < len(corpus)
+    assert differing([p for p in corpus if p.name in written], tmp_path) == \
+        [f"left: {p}" for p in _partial(tmp_path)]
+    if cleans_up:
+        assert _partial(tmp_path) == []
+        assert "the files not complete were not written" in stderr
+    # The next run writes the rest and removes what a killed run left.
+    rest = run_dask("--scheduler", cluster.address, "--out", str(tmp_path), *map(str, corpus))
+    assert rest.returncode == 0, rest.stderr
+    assert f"{len(corpus) - len(written)} written, {len(written)} complete already" in \
+        rest.stdout
+    assert differing(corpus, tmp_path) == []
+
+
+def test_runs_sharing_a_cluster_keep_their_own_knowledge(cluster, corpus, tmp_path):
+    # The short run ends (and removes its knowledge from the workers) while the long one,
+    # with the same knowledge, is still tagging.
+    long = _started(cluster.address, tmp_path / "long", corpus)
+    try:
+        short = run_dask("--scheduler", cluster.address, "--out", str(tmp_path / "short"),
+                         str(corpus[0]))
+        running_after_short = long.poll() is None
+        _, stderr = long.communicate(timeout=60)
+    finally:
+        if long.poll() is None:
+            long.kill()
+            long.wait()
+    assert short.returncode == 0, short.stderr
+    assert running_after_short
+    assert long.returncode == 0, stderr
+    assert differing(corpus, tmp_path / "long") == []
+    assert differing(corpus[:1], tmp_path / "short") == []
+
+
+def test_without_a_scheduler_a_local_cluster_is_started(corpus, tmp_path):
+    inputs = corpus[:4]
+    result = run_dask("--workers", "2", "--format", "tsv", "--chunk-size", "16K", "--out",
+                      str(tmp_path), *map(str, inputs))
+    assert result.returncode == 0, result.stderr
+    assert differing(inputs, tmp_path, "--format", "tsv") == []
+
+
+def test_lines_not_in_utf8_are_reported_as_the_command_line_does(cluster, tmp_path):
+    good = tmp_path / "good.ta"
+    bad = tmp_path / "bad.ta"
+    good.write_bytes("அவன் வந்தான்\n".encode())
+    bad.write_bytes("அவன்\n".encode() + b"\xe0\xae\xff\n" * 2 + "மரம்\n".encode())
+    out = tmp_path / "out"
+    result = run_dask("--scheduler", cluster.address, "--unicode", "--chunk-size", "8",
+                      "--out", str(out), str(good), str(bad))
+    cli = subprocess.run([PROGRAM, "--tag", "--unicode", "--lexicon", LEXICON, str(bad)],
+                         capture_output=True, text=True)
+    assert cli.returncode == result.returncode == 1
+    reports = [line.replace("moravil:", "moravil-dask:", 1) for line in cli.stderr.splitlines()]
+    assert len(reports) == 2
+    assert result.stderr.splitlines() == reports + [
+        f"moravil-dask: {bad}: not written: 2 lines are not valid UTF-8"]
+    # The file without fault is written; the other is not, so that a run again reports it.
+    assert _written(out) == ["good.ta"]
+    assert (out / "good.ta").read_bytes() == cli_output(good, "--unicode")
+    assert "1 written, 1 not written (lines not valid UTF-8)" in result.stdout
+
+
+def _cli_report(*args: str) -> str:
+    """The command line's report for the same fault, as moravil-dask words it."""
+    result = subprocess.run([PROGRAM, "--tag", *args], capture_output=True, text=True,
+                            stdin=subprocess.DEVNULL)
+    assert result.returncode == 1
+    return result.stderr.replace("moravil:", "moravil-dask:", 1)
+
+
+def test_what_cannot_be_done_is_said_before_any_cluster_is_asked(tmp_path):
+    text = tmp_path / "a.txt"
+    text.write_text("avan vandtaan\n")
+    other = tmp_path / "other"
+    other.mkdir()
+    (other / "a.txt").write_text("maram\n")
+    bad_records = tmp_path / "bad.dat"
+    bad_records.write_text('words("maram","noun","",[])\nwords("x",\n')
+    out = str(tmp_path / "out")
+    unreached = f"tcp://127.0.0.1:{free_port()}"
+    # (arguments, the message on standard error) with exit status 1; no run reaches the
+    # scheduler named, which has no server.
+    cases = [
+        ([str(tmp_path / "none.txt")],
+         f"moravil-dask: cannot open {tmp_path / 'none.txt'}: No such file or directory\n"),
+        ([str(tmp_path / "*.none")], f"moravil-dask: no file matches {tmp_path / '*.none'}\n"),
+        ([str(other)], f"moravil-dask: cannot open {other}: Is a directory\n"),
+        ([str(text), str(other / "a.txt")],
+         f"moravil-dask: {text} and {other / 'a.txt'} would both be written to "
+         f"{os.path.join(out, 'a.txt')}: tag inputs of the same name in separate runs "
+         "(another --out)\n"),
+        ([str(text), str(text)], f"moravil-dask: {text} is given twice\n"),
+        (["--user-tags", str(bad_records), str(text)],
+         _cli_report("--lexicon", LEXICON, "--user-tags", str(bad_records))),
+        (["--user-tags", str(tmp_path / "none.dat"), str(text)],
+         _cli_report("--lexicon", LEXICON, "--user-tags", str(tmp_path / "none.dat"))),
+    ]
+    for args, message in cases:
+        result = run_dask("--scheduler", unreached, "--out", out, *args)
+        assert (result.returncode, result.stderr) == (1, message), args
+    # The output directory: the input's own, a file, and below a file.
+    for out_dir, message in [
+            (tmp_path, f"the output of {text} would be the file itself: choose another --out"),
+            (text, f"cannot write to {text}: File exists"),
+            (text / "sub", f"cannot write to {text / 'sub'}: Not a directory")]:
+        result = run_dask("--scheduler", unreached, "--out", str(out_dir), str(text))
+        assert (result.returncode, result.stderr) == (1, f"moravil-dask: {message}\n")
+    # The lexicon found nowhere: every place looked in is named, as on the command line.
+    result = subprocess.run([DASK_PROGRAM, "--scheduler", unreached, "--out", out, str(text)],
+                            capture_output=True, text=True, cwd=tmp_path,
+                            env=dict(os.environ, MORAVIL_DATA=str(other)))
+    assert result.returncode == 1
+    assert result.stderr.startswith("moravil-dask: mywords.dat: error 7002 (not in the current "
+                                    f"directory, in {other} nor in "), result.stderr
+
+
+def test_wrong_options_print_the_usage_and_exit_2(tmp_path):
+    for args in (["--format", "xml"], ["--chunk-size", "0"], ["--workers", "two"],
+                 ["--workers", "2", "--scheduler", "tcp://127.0.0.1:1"], []):
+        result = run_dask("--out", str(tmp_path), *args, *(["a.txt"] if args else []))
+        assert result.returncode == 2, args
+        assert result.stderr.startswith("usage: moravil-dask"), args
+        assert "Traceback" not in result.stderr
+    assert run_dask(str(tmp_path)).returncode == 2  # no --out
+
+
+def test_the_installed_program_runs_anywhere_on_the_installed_data(corpus, tmp_path):
+    build = os.environ.get("MORAVIL_BINARY_DIR")
+    if not build:
+        pytest.skip("run by ctest, which names the build")
+    prefix = tmp_path / "prefix"
+    subprocess.run(["cmake", "--install", build, "--prefix", str(prefix)], check=True,
+                   capture_output=True)
+    elsewhere = tmp_path / "elsewhere"
+    elsewhere.mkdir()
+    env = {k: v for k, v in os.environ.items() if k not in ("PYTHONPATH", "MORAVIL_DATA")}
+    result = subprocess.run([str(prefix / "bin" / "moravil-dask"), "--workers", "1", "--out",
+                             "out", str(corpus[0])], cwd=elsewhere, env=env,
+                            capture_output=True, text=True, timeout=60)
+    assert result.returncode == 0, result.stderr
+    # mywords.dat from the installed data directory: the shipped lexicon.
+    assert (elsewhere / "out" / corpus[0].name).read_bytes() == cli_output(corpus[0])
