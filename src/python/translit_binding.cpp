@@ -1,6 +1,9 @@
 #include "python/bindings.hpp"
+#include "python/installed_data.hpp"
 #include "python/python_text.hpp"
 #include "tagger/script/script.hpp"
+#include "tagger/store/data_files.hpp"
+#include "tagger/store/stop.hpp"
 
 namespace py = pybind11;
 
@@ -16,9 +19,25 @@ py::str translit(const py::handle& text) {
     return to_str(*converted);
 }
 
+// The path the module reads a data file from, or the name itself when no place holds it.
+std::string data_file(const std::string& name) {
+    try {
+        return find_data_file(name, module_data_directories());
+    } catch (const stop&) {
+        return name;
+    }
+}
+
 }  // namespace
 
 void bind_translit(py::module_& m) {
+    m.def("find_data_file", &data_file, py::arg("name"),
+          R"(find_data_file(name) -> str
+
+The path a data file (mywords.dat, a user tag file) is read from when Tagger is given this
+name: the name itself when it has a directory part or is in the current directory, else
+the first of the directory MORAVIL_DATA names and the data directory installed with the
+module that holds it; the name itself when none does (loading it then says so).)");
     m.def("translit", &translit, py::arg("text"),
           R"(translit(text) -> str
 

@@ -11,14 +11,23 @@
 
 Tagger methods: tag, tag_many, records, conllu, script, tag_chunk (for running moravil
 on the parts of a file). Functions: translit (Unicode Tamil to the transliteration),
-format_header. Errors: RecordError for a record file that cannot be read; TypeError and
+format_header, find_data_file (where a data file is read from). Errors: RecordError for a record file that cannot be read; TypeError and
 ValueError for arguments the tagger cannot take. See help(moravil.Tagger).
 """
 
 from ._errors import RecordError
-from ._moravil import Chunk, Tagger, Word, WordStream, format_header, translit
+from ._moravil import Chunk, Tagger, Word, WordStream, find_data_file, format_header, translit
 
-__all__ = ["Chunk", "RecordError", "Tagger", "Word", "WordStream", "format_header", "translit"]
+__all__ = [
+    "Chunk",
+    "RecordError",
+    "Tagger",
+    "Word",
+    "WordStream",
+    "find_data_file",
+    "format_header",
+    "translit",
+]
 
 for _name in __all__:
     globals()[_name].__module__ = __name__

@@ -20,7 +20,6 @@ from typing import NamedTuple, Optional
 import moravil
 from distributed import WorkerPlugin, get_worker
 
-from . import _installed
 from .failures import Failure
 
 DEFAULT_LEXICON = "mywords.dat"
@@ -28,30 +27,10 @@ DEFAULT_LEXICON = "mywords.dat"
 _log = logging.getLogger("distributed.moravil_dask")
 
 
-def _data_directories() -> list[str]:
-    """Where a data file not in the current directory is looked for, as the module does:
-    the directory MORAVIL_DATA names, then the data directory installed with the module."""
-    found = []
-    if os.environ.get("MORAVIL_DATA"):
-        found.append(os.environ["MORAVIL_DATA"])
-    module_directory = os.path.dirname(os.path.realpath(moravil._moravil.__file__))
-    installed = os.path.join(module_directory, _installed.DATA_FROM_MODULE)
-    found.append(os.path.normpath(installed))
-    return found
-
-
 def lexicon_file(name: Optional[str]) -> str:
-    """The path the lexicon name is read from, as Tagger(lexicon=name) finds it: the name
-    itself when it has a directory part or is in the current directory, else the first
-    data directory that holds it; the name itself when none does (loading then says so)."""
-    name = name or DEFAULT_LEXICON
-    if os.path.dirname(name) or os.path.exists(name):
-        return name
-    for directory in _data_directories():
-        there = os.path.join(directory, name)
-        if os.path.exists(there):
-            return there
-    return name
+    """The path the lexicon name is read from, as Tagger(lexicon=name) finds it; the name
+    itself when no place holds it (loading then says so)."""
+    return moravil.find_data_file(name or DEFAULT_LEXICON)
 
 
 @dataclass(frozen=True)

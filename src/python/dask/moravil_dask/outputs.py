@@ -8,8 +8,11 @@ done.
 
 from __future__ import annotations
 
+import contextlib
 import os
+import signal
 import tempfile
+from typing import Iterator
 
 from .failures import Failure
 
@@ -37,8 +40,24 @@ def prepare_directory(out_dir: str) -> None:
         raise Failure(f"cannot write to {out_dir}: {e.strerror}") from None
 
 
+# The signals that end a run while it cleans up after itself.
+_ENDING_SIGNALS = {signal.SIGINT, signal.SIGTERM}
+
+
+@contextlib.contextmanager
+def ending_signals_held() -> Iterator[None]:
+    """Holds SIGINT and SIGTERM back until the block is done, so that a file it creates is
+    known to whoever removes it when the run is ended (the signal then arrives after it)."""
+    held = signal.pthread_sigmask(signal.SIG_BLOCK, _ENDING_SIGNALS)
+    try:
+        yield
+    finally:
+        signal.pthread_sigmask(signal.SIG_SETMASK, held)
+
+
 class OutputFile:
-    """One output file being written: a temporary file beside its final place."""
+    """One output file being written: a temporary file beside its final place. Create it
+    inside ending_signals_held, so that no signal comes between the file and its owner."""
 
     def __init__(self, final: str, mode: int) -> None:
         self.final = final

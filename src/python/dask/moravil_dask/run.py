@@ -22,7 +22,7 @@ from .chunks import LineTooLong, Piece, pieces
 from .failures import Failure
 from .inputs import Input
 from .knowledge import Tagged, tag_piece
-from .outputs import OutputFile
+from .outputs import OutputFile, ending_signals_held
 from .progress import ProgressBar, Totals
 
 
@@ -94,7 +94,8 @@ class _Writer:
 
     def write(self, cut: _Cut, tagged: Tagged) -> None:
         if cut.first:
-            self._file = OutputFile(cut.input.output, self._job.file_mode)
+            with ending_signals_held():
+                self._file = OutputFile(cut.input.output, self._job.file_mode)
             self._file.write(self._header)
             self._faults = []
         assert self._file is not None
