@@ -20,6 +20,7 @@ SENTENCES = [line.decode() for line in sample_lines()] + [
     "srikoonal kaLampattil kuvittaar",
     "avanum vandtaanaa ? aataRkaana",
     "anaittiRkum ellaavaRRukkum",
+    "avan varum enRu connaan , maLai peyyum .",
 ]
 
 LAYERS = {"rules": {}, "extended": {"extended": True}, "guess": {"guess": True},
@@ -184,3 +185,15 @@ def test_every_call_documents_itself():
         assert len(call.__doc__.splitlines()) > 2, call
     for cls in (moravil.Tagger, moravil.Word, moravil.Chunk, moravil.RecordError):
         assert cls.__doc__ and cls.__module__ == "moravil", cls
+
+
+def test_find_data_file_looks_where_the_tagger_looks(tmp_path, monkeypatch):
+    monkeypatch.chdir(tmp_path)
+    monkeypatch.setenv("MORAVIL_DATA", str(tmp_path / "data"))
+    (tmp_path / "data").mkdir()
+    (tmp_path / "data" / "mine.dat").write_text("")
+    (tmp_path / "here.dat").write_text("")
+    assert moravil.find_data_file("here.dat") == "here.dat"
+    assert moravil.find_data_file("mine.dat") == str(tmp_path / "data" / "mine.dat")
+    assert moravil.find_data_file("nowhere.dat") == "nowhere.dat"
+    assert moravil.find_data_file("sub/mine.dat") == "sub/mine.dat"
