@@ -92,9 +92,13 @@ bool tag_on_this_thread(line_reader& reader, run_progress& done, const line_form
 bool tag_lines(line_reader& reader, run_progress& done, const line_formatter& format,
                const output_sink& sink, const parallel_options& o) {
     if (o.jobs <= 1) return tag_on_this_thread(reader, done, format, sink, o);
-    worker_pool pool(o.jobs, o.cache_entries, o.cache_bytes);
+    std::optional<worker_pool> own_pool;
+    auto& pool = o.pool ? *o.pool : own_pool.emplace(o.jobs, o.cache_entries, o.cache_bytes);
     if (pool.threads() == 0) return tag_on_this_thread(reader, done, format, sink, o);
-    word_cache long_line_cache(o.cache_entries, o.cache_bytes);
+    std::optional<word_cache> own_cache;
+    word_cache& long_line_cache = o.calling_thread_cache
+                                      ? *o.calling_thread_cache
+                                      : own_cache.emplace(o.cache_entries, o.cache_bytes);
     struct pending {
         std::shared_ptr<chunk> c;
         std::future<void> finished;

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "batch/worker_pool.hpp"
 #include "tagger/driver/driver.hpp"
 #include "tagger/store/line_reader.hpp"
 
@@ -43,9 +44,13 @@ struct parallel_options {
     std::size_t chunk_bytes = 1 << 18;    // also the longest line a chunk takes
     std::size_t cache_entries = 1 << 16;  // per thread
     std::size_t cache_bytes = word_cache::default_byte_budget;  // per thread
-    // With one job, the cache to tag with instead of a new one (a caller that tags many
-    // pieces keeps its cache warm across them); it must serve the run's layers.
+    // The cache to tag with on the calling thread (one job, or a line too long for a chunk)
+    // instead of a new one: a caller that tags many pieces keeps its cache warm across them.
+    // It must serve the run's layers.
     word_cache* calling_thread_cache = nullptr;
+    // With several jobs, the threads to tag on instead of new ones (a caller that tags many
+    // inputs keeps their caches warm across them); its caches must serve the run's layers.
+    worker_pool* pool = nullptr;
 };
 
 // Tags every line of the reader, adding to the totals in done (whose line count numbers the

@@ -39,6 +39,13 @@ int tag_inputs(const lexicon& lex, const batch_options& o) {
         progress.update(done.lines, done.words);
         return write_out(text);
     };
+    // The threads and their caches serve every input, so that many small files tag as fast as
+    // one. The pool is made after what its tasks use, so that it ends before them.
+    word_cache calling_thread_cache(parallel.cache_entries, parallel.cache_bytes);
+    parallel.calling_thread_cache = &calling_thread_cache;
+    std::optional<worker_pool> pool;
+    if (parallel.jobs > 1)
+        parallel.pool = &pool.emplace(parallel.jobs, parallel.cache_entries, parallel.cache_bytes);
     bool written = write_out(format_header(o.format));
     run_progress done;
     std::optional<input_failure> failure;

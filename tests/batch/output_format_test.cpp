@@ -455,6 +455,21 @@ TEST_F(FormatsTest, OutputIsTheSameForEveryNumberOfJobs) {
         EXPECT_EQ(tag(input.str(), {"--jobs", jobs}), one) << jobs;
 }
 
+// The threads and their caches serve every input in turn: several files, large and small,
+// give what their concatenation gives, numbered over all of them.
+TEST_F(FormatsTest, SeveralInputsOnSeveralJobsAreTheirConcatenation) {
+    std::string all;
+    std::vector<std::string> args = {"--format", "conllu", "--jobs", "4"};
+    for (int f = 0; f < 4; ++f) {
+        std::ostringstream text;
+        for (int i = 0; i < (f == 2 ? 3 : 5000); ++i)
+            text << "maram paTi" << (i % 89) << " x" << (f * 7 + i % 11) << " ?\n";
+        all += text.str();
+        args.push_back(dir.file("in" + std::to_string(f) + ".txt", text.str()));
+    }
+    EXPECT_EQ(tag("", args), tag(all, {"--format", "conllu", "--jobs", "1"}));
+}
+
 TEST_F(FormatsTest, BadFormatOrJobsIsAUsageError) {
     for (std::vector<std::string> bad : {std::vector<std::string>{"--format", "xml"},
                                          {"--jobs", "0"},
