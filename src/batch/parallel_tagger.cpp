@@ -10,22 +10,11 @@
 
 namespace moravil::batch {
 
-namespace {
-
-// A run of input lines with the output made from them.
-struct chunk {
-    std::uint64_t first_number = 0;
-    std::string text;                    // the lines, each followed by "\n"
-    std::vector<std::size_t> line_ends;  // end offset of each line in text (before its "\n")
-    std::string out;
-    std::uint64_t words = 0;
-};
-
 // Reads up to the chunk limits. A line longer than a chunk takes is not put in it: it ends the
 // chunk and is left in held, valid until the reader is read again. False when nothing was left
 // to read.
-bool fill_chunk(line_reader& reader, chunk& c, const parallel_options& o,
-                std::optional<std::string_view>& held) {
+bool line_pipeline::fill_chunk(line_reader& reader, chunk& c, const parallel_options& o,
+                               std::optional<std::string_view>& held) {
     std::string_view line;
     while (c.line_ends.size() < o.chunk_lines && c.text.size() < o.chunk_bytes &&
            reader.next(line)) {
@@ -40,7 +29,7 @@ bool fill_chunk(line_reader& reader, chunk& c, const parallel_options& o,
     return !c.line_ends.empty() || held;
 }
 
-void format_chunk(chunk& c, const line_formatter& format, word_cache& cache) {
+void line_pipeline::format_chunk(chunk& c, const line_formatter& format, word_cache& cache) {
     static const text_spill held_whole;
     std::size_t begin = 0;
     for (std::size_t i = 0; i < c.line_ends.size(); ++i) {
@@ -52,89 +41,112 @@ void format_chunk(chunk& c, const line_formatter& format, word_cache& cache) {
     c.text.shrink_to_fit();
 }
 
-// Tags a line too long for a chunk, handing its output to the sink as it grows; false when the
-// sink refused output.
-bool tag_long_line(std::string_view line, run_progress& done, const line_formatter& format,
-                   const output_sink& sink, word_cache& cache) {
-    bool refused = false;
+line_pipeline::line_pipeline(const line_formatter& format, const output_sink& sink,
+                             const parallel_options& options, const run_progress& done)
+    : format_(format), sink_(sink), options_(options), queued_(done.lines) {
+    cache_ = options.calling_thread_cache
+                 ? options.calling_thread_cache
+                 : &own_cache_.emplace(options.cache_entries, options.cache_bytes);
+    if (options.jobs <= 1) return;
+    pool_ = options.pool
+                ? options.pool
+                : &own_pool_.emplace(options.jobs, options.cache_entries, options.cache_bytes);
+    if (pool_->threads() == 0) pool_ = nullptr;
+}
+
+line_pipeline::~line_pipeline() {
+    for (auto& p : in_flight_)
+        if (p.finished.valid()) p.finished.wait();
+}
+
+bool line_pipeline::add(line_reader& reader, run_progress& done) {
+    if (!pool_) return add_here(reader, done);
+    while (!refused_) {
+        auto c = std::make_shared<chunk>();
+        c->first_number = queued_ + 1;
+        std::optional<std::string_view> held;
+        if (!fill_chunk(reader, *c, options_, held)) break;
+        queued_ += c->line_ends.size();
+        if (!c->line_ends.empty()) {
+            auto finished = pool_->submit(
+                [c, &format = format_](word_cache& cache) { format_chunk(*c, format, cache); });
+            in_flight_.push_back({std::move(c), std::move(finished), {}});
+            ++chunks_in_flight_;
+            while (chunks_in_flight_ >= 2 * pool_->threads()) write_front(done);
+        }
+        if (held) {
+            while (!in_flight_.empty()) write_front(done);
+            if (!refused_) tag_long_line(*held, done);
+        }
+    }
+    return !refused_;
+}
+
+// Without threads: each chunk is tagged and written before the next is read.
+bool line_pipeline::add_here(line_reader& reader, run_progress& done) {
+    while (!refused_) {
+        chunk c;
+        c.first_number = queued_ + 1;
+        std::optional<std::string_view> held;
+        if (!fill_chunk(reader, c, options_, held)) break;
+        queued_ += c.line_ends.size();
+        format_chunk(c, format_, *cache_);
+        done.lines += c.line_ends.size();
+        done.words += c.words;
+        if (!c.line_ends.empty() && !sink_(c.out, done)) refused_ = true;
+        if (held && !refused_) tag_long_line(*held, done);
+    }
+    return !refused_;
+}
+
+void line_pipeline::after_written(std::function<void()> then) {
+    if (in_flight_.empty()) {
+        then();
+        return;
+    }
+    in_flight_.push_back({nullptr, {}, std::move(then)});
+}
+
+bool line_pipeline::finish(run_progress& done) {
+    while (!in_flight_.empty()) write_front(done);
+    return !refused_;
+}
+
+void line_pipeline::write_front(run_progress& done) {
+    auto p = std::move(in_flight_.front());
+    in_flight_.pop_front();
+    if (!p.c) {
+        p.then();
+        return;
+    }
+    --chunks_in_flight_;
+    p.finished.get();
+    done.lines += p.c->line_ends.size();
+    done.words += p.c->words;
+    if (!refused_ && !sink_(p.c->out, done)) refused_ = true;
+}
+
+// Tags a line too long for a chunk on the calling thread, handing its output to the sink as it
+// grows.
+bool line_pipeline::tag_long_line(std::string_view line, run_progress& done) {
     const text_spill spill = [&](std::string& text) {
-        if (!refused && !sink(text, done)) refused = true;
+        if (!refused_ && !sink_(text, done)) refused_ = true;
         text.clear();
     };
     std::string out;
-    const auto words = format(out, done.lines + 1, line, cache, spill);
+    queued_ += 1;
+    const auto words = format_(out, queued_, line, *cache_, spill);
     done.lines += 1;
     done.words += words;
     spill(out);
-    return !refused;
+    return !refused_;
 }
-
-bool tag_on_this_thread(line_reader& reader, run_progress& done, const line_formatter& format,
-                        const output_sink& sink, const parallel_options& o) {
-    std::optional<word_cache> own;
-    word_cache& cache = o.calling_thread_cache ? *o.calling_thread_cache
-                                               : own.emplace(o.cache_entries, o.cache_bytes);
-    while (true) {
-        chunk c;
-        c.first_number = done.lines + 1;
-        std::optional<std::string_view> held;
-        if (!fill_chunk(reader, c, o, held)) return true;
-        format_chunk(c, format, cache);
-        done.lines += c.line_ends.size();
-        done.words += c.words;
-        if (!c.line_ends.empty() && !sink(c.out, done)) return false;
-        if (held && !tag_long_line(*held, done, format, sink, cache)) return false;
-    }
-}
-
-}  // namespace
 
 bool tag_lines(line_reader& reader, run_progress& done, const line_formatter& format,
-               const output_sink& sink, const parallel_options& o) {
-    if (o.jobs <= 1) return tag_on_this_thread(reader, done, format, sink, o);
-    std::optional<worker_pool> own_pool;
-    auto& pool = o.pool ? *o.pool : own_pool.emplace(o.jobs, o.cache_entries, o.cache_bytes);
-    if (pool.threads() == 0) return tag_on_this_thread(reader, done, format, sink, o);
-    std::optional<word_cache> own_cache;
-    word_cache& long_line_cache = o.calling_thread_cache
-                                      ? *o.calling_thread_cache
-                                      : own_cache.emplace(o.cache_entries, o.cache_bytes);
-    struct pending {
-        std::shared_ptr<chunk> c;
-        std::future<void> finished;
-    };
-    std::deque<pending> in_flight;
-    std::uint64_t next = done.lines + 1;
-    bool refused = false;
-    auto write_front = [&] {
-        auto p = std::move(in_flight.front());
-        in_flight.pop_front();
-        p.finished.get();
-        done.lines += p.c->line_ends.size();
-        done.words += p.c->words;
-        if (!refused && !sink(p.c->out, done)) refused = true;
-    };
-    while (!refused) {
-        auto c = std::make_shared<chunk>();
-        c->first_number = next;
-        std::optional<std::string_view> held;
-        if (!fill_chunk(reader, *c, o, held)) break;
-        next += c->line_ends.size();
-        if (!c->line_ends.empty()) {
-            auto finished =
-                pool.submit([c, &format](word_cache& cache) { format_chunk(*c, format, cache); });
-            in_flight.push_back({std::move(c), std::move(finished)});
-            if (in_flight.size() >= 2 * pool.threads()) write_front();
-        }
-        if (held) {
-            while (!in_flight.empty()) write_front();
-            if (!refused && !tag_long_line(*held, done, format, sink, long_line_cache))
-                refused = true;
-            next += 1;
-        }
-    }
-    while (!in_flight.empty()) write_front();
-    return !refused;
+               const output_sink& sink, const parallel_options& options) {
+    line_pipeline pipeline(format, sink, options, done);
+    const bool added = pipeline.add(reader, done);
+    return pipeline.finish(done) && added;
 }
 
 }  // namespace moravil::batch

@@ -4,6 +4,8 @@
 #include <new>
 #include <optional>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "batch/inputs.hpp"
 #include "batch/line_formatting.hpp"
@@ -22,6 +24,15 @@ namespace {
 unsigned jobs_to_use(const batch_options& o) {
     if (o.jobs) return o.jobs;
     return std::max(1u, std::thread::hardware_concurrency());
+}
+
+// "FILE, line N" for the line with the given number over all inputs, of the inputs begun.
+std::string place_of_line(const std::vector<std::pair<std::string, std::uint64_t>>& begun,
+                          std::uint64_t number) {
+    auto input = begun.rbegin();
+    while (input != begun.rend() && input->second >= number) ++input;
+    if (input == begun.rend()) return "line " + std::to_string(number);
+    return input->first + ", line " + std::to_string(number - input->second);
 }
 
 int tag_inputs(const lexicon& lex, const batch_options& o) {
@@ -49,27 +60,33 @@ int tag_inputs(const lexicon& lex, const batch_options& o) {
     bool written = write_out(format_header(o.format));
     run_progress done;
     std::optional<input_failure> failure;
-    std::string current_input;
-    std::uint64_t lines_before = 0;
+    // Each input begun, with the number of lines before it: the inputs of lines still being
+    // tagged.
+    std::vector<std::pair<std::string, std::uint64_t>> begun;
     try {
+        line_pipeline pipeline(format, sink, parallel, done);
         if (written) {
             failure = for_each_input(
                 o.operands,
                 [&](line_reader& lines, std::string_view name) {
-                    current_input = name;
-                    lines_before = done.lines;
-                    written = tag_lines(lines, done, format, sink, parallel);
-                    if (unicode.report(name, lines_before)) invalid_input = true;
+                    const auto lines_before = pipeline.lines_queued();
+                    begun.emplace_back(name, lines_before);
+                    written = pipeline.add(lines, done);
+                    // Its faults are reported once its output is written, before the next's.
+                    pipeline.after_written([&unicode, &invalid_input, name = std::string(name),
+                                            lines_before, last = pipeline.lines_queued()] {
+                        if (unicode.report(name, lines_before, last)) invalid_input = true;
+                    });
                     return written;
                 },
                 o.longest_line);
         }
+        written = pipeline.finish(done) && written;
     } catch (const std::bad_alloc&) {
         // The lines before the one being tagged have been written whole.
         progress.finish();
         finish_output(written);
-        report_out_of_memory(current_input + ", line " +
-                             std::to_string(done.lines - lines_before + 1));
+        report_out_of_memory(place_of_line(begun, done.lines + 1));
         return 1;
     }
     progress.finish();

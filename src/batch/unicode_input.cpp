@@ -31,10 +31,21 @@ std::vector<unicode_input::fault> unicode_input::take_faults() {
     return std::exchange(faults_, {});
 }
 
-bool unicode_input::report(std::string_view file, std::uint64_t lines_before) {
-    const auto faults = take_faults();
-    for (const auto& f : faults) report_at_line(file, f.number - lines_before, f.message);
-    return !faults.empty();
+bool unicode_input::report(std::string_view file, std::uint64_t lines_before, std::uint64_t last) {
+    auto faults = take_faults();
+    const auto later =
+        std::find_if(faults.begin(), faults.end(), [&](const fault& f) { return f.number > last; });
+    bool any = false;
+    for (auto f = faults.begin(); f != later; ++f) {
+        report_at_line(file, f->number - lines_before, f->message);
+        any = true;
+    }
+    if (later != faults.end()) {
+        const std::lock_guard lock(mutex_);
+        faults_.insert(faults_.end(), std::make_move_iterator(later),
+                       std::make_move_iterator(faults.end()));
+    }
+    return any;
 }
 
 }  // namespace moravil::batch

@@ -23,10 +23,11 @@ class unicode_input {
     std::optional<translit_text> convert(std::uint64_t number, std::string_view line,
                                          bool with_source);
 
-    // Writes every kept fault to standard error, in line order, as
+    // Writes every kept fault of the lines after lines_before up to line last (the lines of
+    // one file, the lines of earlier files before them) to standard error, in line order, as
     // "moravil: FILE:LINE: byte B: invalid UTF-8 byte XX", where LINE is the line number less
-    // lines_before (the lines of earlier files); forgets them. True when there was any.
-    bool report(std::string_view file, std::uint64_t lines_before);
+    // lines_before; forgets them and keeps the faults of later lines. True when there was any.
+    bool report(std::string_view file, std::uint64_t lines_before, std::uint64_t last);
 
     // A line that was not valid UTF-8: its number and "byte B: invalid UTF-8 byte XX".
     struct fault {

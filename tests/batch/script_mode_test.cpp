@@ -97,6 +97,25 @@ TEST_F(ScriptModeTest, InvalidUtf8IsReportedWithItsLineInBothModes) {
     EXPECT_EQ(script.err, "moravil: " + bad + ":2: byte 4: invalid UTF-8 byte E0\n");
 }
 
+// With the files tagged on several threads at once, each fault is still told with its own
+// file and line, after that file's output and before the next file's faults.
+TEST_F(ScriptModeTest, InvalidUtf8InSeveralFilesOnSeveralJobs) {
+    std::string many;
+    for (int i = 0; i < 9000; ++i) many += "மரம் படி\n";
+    const auto first = dir.file("first.txt", many);
+    const auto bad = dir.file("bad.txt", "மரம்\nம\xE0\xAE\n");
+    const auto also = dir.file("also.txt", "\xFF\n" + many + "\xFF\n");
+    const auto jobs1 = run({"--tag", "--unicode", "--jobs", "1", first, bad, also}, "");
+    const auto jobs4 = run({"--tag", "--unicode", "--jobs", "4", first, bad, also}, "");
+    EXPECT_EQ(jobs4.status, 1);
+    EXPECT_EQ(jobs4.out, jobs1.out);
+    const auto expected = "moravil: " + bad + ":2: byte 4: invalid UTF-8 byte E0\n" +
+                          "moravil: " + also + ":1: byte 1: invalid UTF-8 byte FF\n" +
+                          "moravil: " + also + ":9002: byte 1: invalid UTF-8 byte FF\n";
+    EXPECT_EQ(jobs4.err, expected);
+    EXPECT_EQ(jobs1.err, expected);
+}
+
 TEST_F(ScriptModeTest, RejectsOptionsThatDoNotFitTheMode) {
     for (const auto& args : std::vector<std::vector<std::string>>{
              {"--script", "--tag"}, {"--tag", "--bytes"}, {"--script", "--jobs", "2"}}) {
