@@ -4,26 +4,15 @@
 // gap, and the output of a line read as Unicode Tamil is valid UTF-8.
 #include <cstdint>
 #include <cstdlib>
-#include <memory>
 #include <string>
 #include <string_view>
 
 #include "batch/line_words.hpp"
 #include "batch/output_format.hpp"
-#include "tagger/store/knowledge.hpp"
+#include "shipped_lexicon.hpp"
 #include "tagger/text/utf8.hpp"
 
 namespace {
-
-const moravil::lexicon& shipped_lexicon() {
-    static const auto store = [] {
-        auto s = std::make_unique<moravil::record_store>();
-        const char* path = std::getenv("MORAVIL_FUZZ_LEXICON");
-        moravil::load_knowledge(*s, {path ? path : MORAVIL_SOURCE_DIR "/data/mywords.dat", {}});
-        return s;
-    }();
-    return store->lex();
-}
 
 bool valid_utf8(std::string_view text) {
     while (!text.empty()) {
@@ -85,7 +74,7 @@ void write_line(const moravil::lexicon& lex, std::string_view line, bool unicode
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const auto& lex = shipped_lexicon();
+    const auto& lex = moravil::fuzz::shipped_lexicon();
     std::string_view line(reinterpret_cast<const char*>(data), size);
     // A line as the batch reads it: no line break in it.
     line = line.substr(0, line.find('\n'));

@@ -2,28 +2,13 @@
 // be tagged gives one analysis per word, the same with and without the analysis cache.
 #include <cstdint>
 #include <cstdlib>
-#include <memory>
 #include <string>
 
+#include "shipped_lexicon.hpp"
 #include "tagger/driver/driver.hpp"
-#include "tagger/store/knowledge.hpp"
-
-namespace {
-
-const moravil::lexicon& shipped_lexicon() {
-    static const auto store = [] {
-        auto s = std::make_unique<moravil::record_store>();
-        const char* path = std::getenv("MORAVIL_FUZZ_LEXICON");
-        moravil::load_knowledge(*s, {path ? path : MORAVIL_SOURCE_DIR "/data/mywords.dat", {}});
-        return s;
-    }();
-    return store->lex();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const auto& lex = shipped_lexicon();
+    const auto& lex = moravil::fuzz::shipped_lexicon();
     const std::string_view line(reinterpret_cast<const char*>(data), size);
     const auto plain = moravil::tag_sentence(lex, line);
     moravil::word_cache cache(64);
