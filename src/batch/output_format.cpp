@@ -31,6 +31,10 @@ upos_feats universal_tags(const lexicon& lex, std::string_view token,
 
 namespace {
 
+// A word this long (its token and tags, in bytes) is not held back nor left to the doubling
+// growth of the output: each would hold it twice.
+constexpr std::size_t long_word = 1 << 12;
+
 std::string join_further(const word_analysis& a, char sep) {
     std::string out;
     for (std::size_t i = 2; i < a.size(); ++i) {
@@ -176,7 +180,6 @@ std::vector<written_token> universal_line::read(std::string_view token,
     held_ = held_token{std::string(token), result, at, previous_tag_};
     previous_tag_ = a.empty() ? std::string() : a[0];
     // A long word is given back at once rather than held beside its copy.
-    constexpr std::size_t long_word = 1 << 12;
     if (token.size() > long_word) ready.push_back(*finish());
     return ready;
 }
@@ -229,7 +232,6 @@ void sentence_writer::add(std::string_view token, const sourced_analysis& result
     const auto& analysis = result.analysis;
     // The text of a long word is made room for at once: growing out by doubling past it would
     // hold up to twice the word.
-    constexpr std::size_t long_word = 1 << 12;
     std::size_t size = token.size();
     for (const auto& s : analysis) size += s.size();
     if (size > long_word && out_.capacity() - out_.size() < size) out_.reserve(out_.size() + size);

@@ -1,11 +1,11 @@
 #include "batch/tag_mode.hpp"
 
 #include <algorithm>
+#include <deque>
 #include <new>
 #include <optional>
 #include <thread>
 #include <utility>
-#include <vector>
 
 #include "batch/inputs.hpp"
 #include "batch/line_formatting.hpp"
@@ -26,9 +26,11 @@ unsigned jobs_to_use(const batch_options& o) {
     return std::max(1u, std::thread::hardware_concurrency());
 }
 
-// "FILE, line N" for the line with the given number over all inputs, of the inputs begun.
-std::string place_of_line(const std::vector<std::pair<std::string, std::uint64_t>>& begun,
-                          std::uint64_t number) {
+// An input whose output is not all written yet, with the number of lines before it.
+using unwritten_input = std::pair<std::string, std::uint64_t>;
+
+// "FILE, line N" for the line with the given number over all inputs, of the inputs unwritten.
+std::string place_of_line(const std::deque<unwritten_input>& begun, std::uint64_t number) {
     auto input = begun.rbegin();
     while (input != begun.rend() && input->second >= number) ++input;
     if (input == begun.rend()) return "line " + std::to_string(number);
@@ -60,22 +62,23 @@ int tag_inputs(const lexicon& lex, const batch_options& o) {
     bool written = write_out(format_header(o.format));
     run_progress done;
     std::optional<input_failure> failure;
-    // Each input begun, with the number of lines before it: the inputs of lines still being
-    // tagged.
-    std::vector<std::pair<std::string, std::uint64_t>> begun;
+    // Each input begun whose output is not all written, in order: the inputs of the lines
+    // still being tagged.
+    std::deque<unwritten_input> begun;
     try {
         line_pipeline pipeline(format, sink, parallel, done);
         if (written) {
             failure = for_each_input(
                 o.operands,
                 [&](line_reader& lines, std::string_view name) {
-                    const auto lines_before = pipeline.lines_queued();
-                    begun.emplace_back(name, lines_before);
+                    begun.emplace_back(name, pipeline.lines_queued());
                     written = pipeline.add(lines, done);
-                    // Its faults are reported once its output is written, before the next's.
-                    pipeline.after_written([&unicode, &invalid_input, name = std::string(name),
-                                            lines_before, last = pipeline.lines_queued()] {
-                        if (unicode.report(name, lines_before, last)) invalid_input = true;
+                    // Its faults are reported once its output is written, before the next's;
+                    // the inputs are written in the order they were begun.
+                    pipeline.after_written([&, last = pipeline.lines_queued()] {
+                        const auto& [file, lines_before] = begun.front();
+                        if (unicode.report(file, lines_before, last)) invalid_input = true;
+                        begun.pop_front();
                     });
                     return written;
                 },

@@ -43,6 +43,12 @@ struct universal_table {
     struct aux_tag_row {
         std::string root, tag, as;
     };
+    struct upos_row {
+        std::string tag, upos;
+    };
+    struct joined_row {
+        std::string stem, host, tag;
+    };
     struct numeral_row {
         std::string tag, cases, feats;
     };
@@ -57,12 +63,12 @@ struct universal_table {
     std::vector<std::string> wholes;
     std::vector<std::string> manners;
     std::vector<std::string> quoting;
-    std::vector<ending_row> guessed;
+    std::vector<upos_row> guessed;
     std::vector<numeral_row> numerals;
-    std::vector<aux_tag_row> joined;
+    std::vector<joined_row> joined;
     std::vector<std::string> whole_tags;
     std::vector<ending_row> clause_ends;
-    std::vector<ending_row> after_tags;
+    std::vector<upos_row> after_tags;
     std::vector<ending_row> endings;
     std::vector<class_row> classes;
     std::vector<word_row> words;

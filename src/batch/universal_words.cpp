@@ -276,7 +276,7 @@ universal_word host_word(const table& t, const lexicon& lex, std::string_view fo
     if (w.upos == "NOUN" && a.size() > 1)
         if (const auto upos = class_upos(t, lex, a[1]); !upos.empty()) w.upos = upos;
     if (w.upos == "NOUN" && std::find(a.begin() + 2, a.end(), "guess") != a.end())
-        if (const auto* g = row_named(t.guessed, main, &table::ending_row::tag)) w.upos = g->feats;
+        if (const auto* g = row_named(t.guessed, main, &table::upos_row::tag)) w.upos = g->upos;
     if ((w.upos == "NOUN" || w.upos == "PROPN") && a.size() > 1) {
         for (const auto& e : t.noun_endings) {
             if (!a[1].ends_with(e.ending)) continue;
@@ -456,11 +456,11 @@ std::vector<universal_word> verb_words(const table& t, const lexicon& lex, std::
 // analysis itself for another stem.
 word_analysis with_joined_clitic(const table& t, const word_analysis& a) {
     if (a.size() < 2) return a;
-    const auto* row = row_named(t.joined, a[1], &table::aux_tag_row::root);
+    const auto* row = row_named(t.joined, a[1], &table::joined_row::stem);
     if (!row) return a;
     auto split = a;
-    split[1] = row->tag;
-    split.push_back(row->as);
+    split[1] = row->host;
+    split.push_back(row->tag);
     return split;
 }
 
@@ -520,10 +520,10 @@ std::vector<universal_word> universal_words(const lexicon& lex, std::string_view
             if (w.xpos.starts_with(analysis[0])) w.xpos.replace(0, analysis[0].size(), given[0]);
     // A verb right after a verbal participle is the auxiliary of that verb (a verbal noun in
     // a case stays the verb).
-    if (const auto* row = row_named(t.after_tags, context.previous_tag, &table::ending_row::tag);
+    if (const auto* row = row_named(t.after_tags, context.previous_tag, &table::upos_row::tag);
         row && words.size() == 1 && words.front().upos == "VERB" &&
         words.front().feats.find("Case=") == std::string::npos)
-        words.front().upos = row->feats;
+        words.front().upos = row->upos;
     return words;
 }
 
