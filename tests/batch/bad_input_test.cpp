@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 
 #include "run_program.hpp"
@@ -113,7 +114,13 @@ TEST(BadInput, ATenMegabyteLineIsTaggedWhole) {
                                line + "\n" + word + "\n", dir);
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 2);
-    EXPECT_NE(r.out.find(word), std::string::npos);  // the long word as a problem word
+    // The long word comes out whole, as a problem word. A run of its letter as long as the
+    // word proves it in one pass; a substring search is quadratic under AddressSanitizer, which
+    // checks the word's whole length at every compare.
+    std::size_t longest = 0;
+    for (std::size_t run = 0; char c : r.out)
+        longest = std::max(longest, run = c == 'a' ? run + 1 : 0);
+    EXPECT_EQ(longest, word.size());
 }
 
 }  // namespace

@@ -89,17 +89,37 @@ class tmux_pane {
     }
     void keys(const std::string& args) const { tmux("send-keys -t main " + args); }
     std::string capture() const { return tmux("capture-pane -p -t main"); }
-    // Waits until the pane shows the text; false after five seconds.
-    bool wait_for(const std::string& text) const {
-        for (int i = 0; i < 100; ++i) {
-            if (capture().find(text) != std::string::npos) return true;
+    // Waits until the screen passes the test; false after the patience runs out.
+    template <class Predicate>
+    bool wait_until(Predicate shown_right) const {
+        for (int i = 0; i < patience_steps; ++i) {
+            if (shown_right(capture())) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
         return false;
     }
-    // Waits for the program's exit status; nothing after five seconds.
+    // Waits until the pane shows the text.
+    bool wait_for(const std::string& text) const {
+        return wait_until([&](const std::string& shown) { return shown.find(text) != npos; });
+    }
+    // Waits until the pane shows exactly this screen.
+    bool wait_for_screen(const std::string& screen) const {
+        return wait_until([&](const std::string& shown) { return shown == screen; });
+    }
+    // The screen once it has stopped changing: the same capture a quarter second apart.
+    std::string settled() const {
+        std::string before = capture();
+        for (int i = 0; i < patience_steps / 5; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+            std::string now = capture();
+            if (now == before) return now;
+            before = std::move(now);
+        }
+        return before;
+    }
+    // Waits for the program's exit status; nothing after the patience runs out.
     std::optional<int> wait_for_status() const {
-        for (int i = 0; i < 100; ++i) {
+        for (int i = 0; i < patience_steps; ++i) {
             const auto text = file_text(dir_ / "after");
             if (!text.empty()) return std::stoi(file_text(dir_ / "status"));
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -109,6 +129,11 @@ class tmux_pane {
     const fs::path& dir() const { return dir_; }
 
   private:
+    static constexpr auto npos = std::string::npos;
+    // A loaded machine (the sanitizer build beside the whole suite on two cores) can take
+    // seconds to draw a screen; a passing wait ends as soon as the screen is there.
+    static constexpr int patience_steps = 600;  // of 50 ms: half a minute
+
     static std::string shell_quoted(const std::string& s) {
         std::string out = "\"";
         for (char c : s) {
@@ -237,12 +262,10 @@ TEST(EndToEnd, AResizeAndCtrlLRedrawTheScreen) {
     pane.keys("x");  // held while the terminal is too small
     pane.tmux("resize-window -t main -x 80 -y 25");
     ASSERT_TRUE(pane.wait_for("TAMIL OUTPUT")) << pane.capture();
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    EXPECT_EQ(pane.capture(), before);
+    EXPECT_EQ(pane.settled(), before);
 
     pane.keys("C-l");
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    EXPECT_EQ(pane.capture(), before);
+    EXPECT_EQ(pane.settled(), before);
     pane.keys("Enter");  // the line typed before the resize is whole
     ASSERT_TRUE(pane.wait_for(expected_for("maram").analyses)) << pane.capture();
     quit(pane);
@@ -262,21 +285,17 @@ TEST(EndToEnd, TheViewerZoomsMovesToTheNextWindowAndResizes) {
     EXPECT_EQ(shown.find("Type h and <RETURN>"), std::string::npos);  // under the viewer
 
     pane.keys("F5");
-    ASSERT_TRUE(pane.wait_for("Readme file")) << pane.capture();
-    for (int i = 0; i < 40 && lines_of(pane.capture())[0].find("Readme") == std::string::npos; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_NE(lines_of(pane.capture())[0].find("Readme file"), std::string::npos) << pane.capture();
+    EXPECT_TRUE(pane.wait_until([](const std::string& shown) {
+        const auto rows = lines_of(shown);
+        return !rows.empty() && rows[0].find("Readme file") != std::string::npos;
+    })) << pane.capture();
     pane.keys("F5");
-    for (int i = 0; i < 40 && pane.capture() != shown; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_EQ(pane.capture(), shown);
+    EXPECT_TRUE(pane.wait_for_screen(shown)) << pane.capture();
 
     pane.keys("F6");  // the prompt window in front
     ASSERT_TRUE(pane.wait_for("Type h and <RETURN>")) << pane.capture();
     pane.keys("F6 F6 F6");  // windows 2 and 1, then the viewer's own again
-    for (int i = 0; i < 40 && pane.capture() != shown; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_EQ(pane.capture(), shown);
+    EXPECT_TRUE(pane.wait_for_screen(shown)) << pane.capture();
 
     pane.keys("S-F10");
     ASSERT_TRUE(pane.wait_for("Resize window: arrow keys")) << pane.capture();
@@ -299,21 +318,17 @@ TEST(EndToEnd, PgUpScrollsTheOutputBack) {
     ASSERT_TRUE(pane.wait_for("avan maram")) << pane.capture();
     pane.keys("Enter");
     // The analysis scrolls the typed line out of window 1.
-    const auto line_shown = [&] {
-        return lines_of(pane.capture())[2].find("avan maram") != std::string::npos;
-    };
-    for (int i = 0; i < 100 && line_shown(); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    const auto at_the_end = pane.capture();
+    ASSERT_TRUE(pane.wait_until([](const std::string& shown) {
+        const auto rows = lines_of(shown);
+        return rows.size() > 2 && rows[2].find("avan maram") == std::string::npos;
+    })) << pane.capture();
+    const auto at_the_end = pane.settled();
     EXPECT_EQ(lines_of(at_the_end)[2].find("avan maram"), std::string::npos) << at_the_end;
     pane.keys("PPage PPage PPage");
     ASSERT_TRUE(pane.wait_for("\u2502avan maram maram")) << pane.capture();
     EXPECT_NE(lines_of(pane.capture())[2].find("avan maram"), std::string::npos);
     pane.keys("NPage NPage NPage");
-    for (int i = 0; i < 40 && pane.capture() != at_the_end; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_EQ(pane.capture(), at_the_end);
+    EXPECT_TRUE(pane.wait_for_screen(at_the_end)) << pane.capture();
     quit(pane);
 }
 
