@@ -111,19 +111,42 @@ def _wait_for_workers(address: str, count: int, processes: list[subprocess.Popen
             time.sleep(0.1)
 
 
-@pytest.fixture(scope="module")
-def cluster(tmp_path_factory) -> Iterator[Cluster]:
-    """dask-scheduler and two dask-worker processes (one thread each, no nanny, so that a
-    killed worker stays lost) on free ports of 127.0.0.1. They are stopped when the module's
-    tests end; should the tests themselves be killed, the scheduler ends after a minute
-    without work and the workers when they lose it."""
-    logs = tmp_path_factory.mktemp("cluster")
-    env = dict(os.environ)  # PYTHONPATH names the build's packages
+def _start_scheduler(logs: Path, env: dict) -> tuple[str, Path, subprocess.Popen]:
+    """dask-scheduler on a free port of 127.0.0.1, answering; its address, logs and process.
+    Should the tests be killed, it ends after a minute without work."""
+    from distributed import Client
+
     address = f"tcp://127.0.0.1:{free_port()}"
     scheduler = _start([PYTHON, "/usr/bin/dask-scheduler", "--host", "127.0.0.1", "--port",
                         address.rsplit(":", 1)[1], "--no-dashboard", "--idle-timeout", "60s"],
                        logs / "scheduler.log", env)
-    cluster = Cluster(address, logs, scheduler)
+    try:
+        Client(address, timeout=30).close()
+    except BaseException:
+        _stop(scheduler)
+        raise
+    return address, logs, scheduler
+
+
+@pytest.fixture
+def lone_scheduler(tmp_path) -> Iterator[str]:
+    """The address of a scheduler that no worker joins."""
+    address, _, scheduler = _start_scheduler(tmp_path, dict(os.environ))
+    try:
+        yield address
+    finally:
+        _stop(scheduler)
+
+
+@pytest.fixture(scope="module")
+def cluster(tmp_path_factory) -> Iterator[Cluster]:
+    """dask-scheduler and two dask-worker processes (one thread each, no nanny, so that a
+    killed worker stays lost) on free ports of 127.0.0.1. They are stopped when the module's
+    tests end; should the tests themselves be killed, the workers end when they lose the
+    scheduler."""
+    logs = tmp_path_factory.mktemp("cluster")
+    env = dict(os.environ)  # PYTHONPATH names the build's packages
+    cluster = Cluster(*_start_scheduler(logs, env))
     try:
         for number in (1, 2):
             cluster.workers.append(_start(

@@ -198,8 +198,27 @@ def test_what_cannot_be_done_is_said_before_any_cluster_is_asked(tmp_path):
                                     f"directory, in {other} nor in "), result.stderr
 
 
+def test_a_scheduler_that_does_not_answer_or_has_no_worker_ends_the_run(lone_scheduler,
+                                                                        tmp_path):
+    text = tmp_path / "a.txt"
+    text.write_text("avan vandtaan\n")
+    unreached = f"tcp://127.0.0.1:{free_port()}"
+    for address, message in [
+            (unreached, f"moravil-dask: cannot reach the scheduler at {unreached}: "),
+            (lone_scheduler, f"moravil-dask: no worker joined the scheduler at {lone_scheduler} "
+             "in 1.5 s\n")]:
+        started = time.monotonic()
+        result = run_dask("--scheduler", address, "--wait", "1.5", "--out",
+                          str(tmp_path / "out"), str(text))
+        assert (result.returncode, result.stderr[:len(message)]) == (1, message)
+        assert "Traceback" not in result.stderr
+        assert time.monotonic() - started < 20, "--wait was not kept"
+        assert not (tmp_path / "out" / "a.txt").exists()
+
+
 def test_wrong_options_print_the_usage_and_exit_2(tmp_path):
-    for args in (["--format", "xml"], ["--chunk-size", "0"], ["--workers", "two"],
+    for args in (["--format", "xml"], ["--chunk-size", "0"], ["--wait", "0"],
+                 ["--wait", "nan"], ["--workers", "two"],
                  ["--workers", "2", "--scheduler", "tcp://127.0.0.1:1"], []):
         result = run_dask("--out", str(tmp_path), *args, *(["a.txt"] if args else []))
         assert result.returncode == 2, args

@@ -21,8 +21,7 @@ if TYPE_CHECKING:
 
 _SIZE_UNITS = {"": 1, "K": 1 << 10, "M": 1 << 20, "G": 1 << 30}
 _DEFAULT_CHUNK_SIZE = 2 << 20
-_WORKERS_WAITED_SECONDS = 60
-_CONNECT_SECONDS = 20
+_DEFAULT_WAIT_SECONDS = 60
 
 
 def _size(text: str) -> int:
@@ -30,6 +29,16 @@ def _size(text: str) -> int:
     if not match or int(match.group(1)) == 0:
         raise argparse.ArgumentTypeError(f"not a size in bytes (K, M, G allowed): {text}")
     return int(match.group(1)) * _SIZE_UNITS[match.group(2)]
+
+
+def _seconds(text: str) -> float:
+    try:
+        seconds = float(text)
+    except ValueError:
+        seconds = 0
+    if not seconds > 0 or seconds == float("inf"):
+        raise argparse.ArgumentTypeError(f"not a number of seconds: {text}")
+    return seconds
 
 
 def _count(text: str) -> int:
@@ -52,6 +61,10 @@ def _options() -> argparse.ArgumentParser:
     parser.add_argument("--workers", metavar="N", type=_count,
                         help="without --scheduler: the number of local worker processes "
                         "(default: the number of cores)")
+    parser.add_argument("--wait", metavar="SECONDS", type=_seconds,
+                        default=_DEFAULT_WAIT_SECONDS,
+                        help="with --scheduler: how long the scheduler has to answer, and "
+                        "then to have a worker (default: 60)")
     parser.add_argument("--lexicon", metavar="FILE", help="the lexicon (default: mywords.dat)")
     parser.add_argument("--user-tags", metavar="FILE", action="append", default=[],
                         help="a user tag file read after the lexicon (may be repeated)")
@@ -91,7 +104,8 @@ def _on_terminate(signum, frame) -> None:
 
 
 @contextlib.contextmanager
-def _cluster(scheduler: Optional[str], workers: Optional[int]) -> Iterator[Client]:
+def _cluster(scheduler: Optional[str], workers: Optional[int],
+             wait: float) -> Iterator[Client]:
     """A client of the scheduler named, or of a local cluster started for the run."""
     from distributed import Client, LocalCluster
 
@@ -102,15 +116,15 @@ def _cluster(scheduler: Optional[str], workers: Optional[int]) -> Iterator[Clien
             yield client
         return
     try:
-        client = Client(scheduler, timeout=_CONNECT_SECONDS)
+        client = Client(scheduler, timeout=wait)
     except (OSError, ValueError, TypeError) as e:
         raise Failure(f"cannot reach the scheduler at {scheduler}: {e}") from None
     with client:
         try:
-            client.wait_for_workers(1, timeout=_WORKERS_WAITED_SECONDS)
+            client.wait_for_workers(1, timeout=wait)
         except Exception:
             raise Failure(f"no worker joined the scheduler at {scheduler} in "
-                          f"{_WORKERS_WAITED_SECONDS} s") from None
+                          f"{wait:g} s") from None
         yield client
 
 
@@ -136,7 +150,7 @@ def _run(options: argparse.Namespace) -> int:
         expected_chunks = sum(max(1, -(-i.size // options.chunk_size)) for i in todo)
         progress = ProgressBar(sys.stderr, sys.stderr.isatty(),
                                sum(i.size for i in todo), expected_chunks)
-        with _cluster(options.scheduler, options.workers) as client:
+        with _cluster(options.scheduler, options.workers, options.wait) as client:
             try:
                 client.register_worker_plugin(KnowledgePlugin(knowledge, job.run))
             except Exception as e:
