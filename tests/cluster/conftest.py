@@ -150,14 +150,14 @@ def cluster(tmp_path_factory) -> Iterator[Cluster]:
     try:
         for number in (1, 2):
             cluster.workers.append(_start(
-                [PYTHON, "/usr/bin/dask-worker", address, "--host", "127.0.0.1", "--nthreads",
+                [PYTHON, "/usr/bin/dask-worker", cluster.address, "--host", "127.0.0.1", "--nthreads",
                  "1", "--no-nanny", "--no-dashboard", "--death-timeout", "20s",
                  "--name", f"worker-{number}",
                  "--local-directory", str(logs / f"space-{number}")],
                 logs / f"worker-{number}.log", env))
-        _wait_for_workers(address, 2, [scheduler, *cluster.workers])
+        _wait_for_workers(cluster.address, 2, [cluster.scheduler, *cluster.workers])
         yield cluster
     finally:
         for worker in cluster.workers:
             _stop(worker)
-        _stop(scheduler)
+        _stop(cluster.scheduler)

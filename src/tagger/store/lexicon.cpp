@@ -7,9 +7,10 @@ namespace moravil {
 bool is_verb_category(std::string_view category) { return category == "tr" || category == "intr"; }
 
 std::span<const lexicon_entry> lexicon::lookup(std::string_view word) const {
+    if (!stored_words_.may_hold(word)) return {};
     const auto it = by_word_.find(word);
     if (it == by_word_.end()) return {};
-    return it->second;
+    return it->second.entries;
 }
 
 const lexicon_entry* lexicon::first_with_category(std::string_view word,
@@ -20,11 +21,10 @@ const lexicon_entry* lexicon::first_with_category(std::string_view word,
 }
 
 const lexicon_entry* lexicon::first_verb(std::string_view word) const {
-    const auto it = first_verb_.find(word);
-    if (it == first_verb_.end()) return nullptr;
-    for (const auto& e : lookup(word))
-        if (e.position == it->second) return &e;
-    return nullptr;
+    if (!stored_verbs_.may_hold(word)) return nullptr;
+    const auto it = by_word_.find(word);
+    if (it == by_word_.end()) return nullptr;
+    return it->second.first_verb;
 }
 
 const lexicon_entry* lexicon::first_verb_prefix(std::string_view stem) const {
@@ -80,10 +80,12 @@ void lexicon::on_add(const record& r, std::int64_t position) {
         by_position_.emplace(position, e);
         const std::string& word = *r.fields[0].symbol();
         longest_word_ = std::max(longest_word_, word.size());
-        auto& entries = by_word_[word];
-        insert_in_order(entries, e);
+        stored_words_.add(word);
+        auto& records = by_word_[word];
+        insert_in_order(records.entries, e);
+        refresh_first_verb(records);  // the insertion may have moved the entries
         if (is_verb_category(e.category)) {
-            refresh_first_verb(word);
+            stored_verbs_.add(word);
             longest_verb_ = std::max(longest_verb_, word.size());
         }
     } else if (well_formed_markit(r)) {
@@ -96,14 +98,14 @@ void lexicon::on_remove(const record& r) {
         const std::string& word = *r.fields[0].symbol();
         auto it = by_word_.find(word);
         if (it == by_word_.end()) return;
-        auto& entries = it->second;
-        std::erase_if(entries, [&](const lexicon_entry& e) {
+        auto& records = it->second;
+        std::erase_if(records.entries, [&](const lexicon_entry& e) {
             if (e.source != &r) return false;
             by_position_.erase(e.position);
             return true;
         });
-        refresh_first_verb(word);
-        if (entries.empty()) by_word_.erase(it);
+        refresh_first_verb(records);
+        if (records.entries.empty()) by_word_.erase(it);
     } else if (well_formed_markit(r)) {
         auto it = user_tags_.find(*r.fields[0].symbol());
         if (it == user_tags_.end()) return;
@@ -112,14 +114,10 @@ void lexicon::on_remove(const record& r) {
     }
 }
 
-void lexicon::refresh_first_verb(const std::string& word) {
-    first_verb_.erase(word);
-    for (const auto& e : lookup(word)) {
-        if (is_verb_category(e.category)) {
-            first_verb_.emplace(word, e.position);
-            return;
-        }
-    }
+void lexicon::refresh_first_verb(word_records& records) {
+    const auto verb = std::ranges::find_if(
+        records.entries, [](const lexicon_entry& e) { return is_verb_category(e.category); });
+    records.first_verb = verb == records.entries.end() ? nullptr : &*verb;
 }
 
 std::vector<const lexicon_entry*> lexicon_lookup_category(const lexicon& lex, std::string_view word,

@@ -2,6 +2,7 @@
 // user tags (markit records), with indexes that keep first-match order.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -59,6 +60,30 @@ class lexicon {
     void on_remove(const record& r);
 
   private:
+    // A summary of the stored words by their first and last byte and their length (a set of
+    // bits, hashed): a word whose bit is clear has no record. Most words the rules ask for
+    // are not stored, and are answered without hashing them whole. Bits are only ever set,
+    // so a removed word at worst costs a full lookup.
+    class word_filter {
+      public:
+        void add(std::string_view word) { bits_[slot(word) / 64] |= bit(word); }
+        bool may_hold(std::string_view word) const {
+            return (bits_[slot(word) / 64] & bit(word)) != 0;
+        }
+
+      private:
+        static constexpr int slot_bits = 17;
+        static std::size_t slot(std::string_view w) {
+            std::uint64_t key = w.size();
+            if (!w.empty())
+                key |= std::uint64_t{static_cast<unsigned char>(w.front())} << 32 |
+                       std::uint64_t{static_cast<unsigned char>(w.back())} << 40;
+            return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15u) >> (64 - slot_bits));
+        }
+        static std::uint64_t bit(std::string_view w) { return std::uint64_t{1} << (slot(w) % 64); }
+        std::array<std::uint64_t, (std::size_t{1} << slot_bits) / 64> bits_{};
+    };
+
     struct string_hash {
         using is_transparent = void;
         std::size_t operator()(std::string_view s) const noexcept {
@@ -73,10 +98,16 @@ class lexicon {
         std::int64_t position;
     };
 
-    void refresh_first_verb(const std::string& word);
+    // The records of one word in stored order, and where its first verb record is.
+    struct word_records {
+        std::vector<lexicon_entry> entries;
+        const lexicon_entry* first_verb = nullptr;  // into entries; nullptr when it has none
+    };
+    static void refresh_first_verb(word_records& records);
 
-    word_map<std::vector<lexicon_entry>> by_word_;
-    word_map<std::int64_t> first_verb_;  // word -> position of its first verb record
+    word_map<word_records> by_word_;
+    word_filter stored_words_;
+    word_filter stored_verbs_;
     std::map<std::int64_t, lexicon_entry> by_position_;
     word_map<std::vector<user_tag>> user_tags_;
     std::size_t longest_verb_ = 0;

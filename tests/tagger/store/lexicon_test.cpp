@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "tagger/store/records.hpp"
 
 namespace moravil {
@@ -67,6 +69,28 @@ TEST(Lexicon, FirstVerbIsTheWordsEarliestStoredVerbRecord) {
     EXPECT_EQ(lex.first_verb("paTikka"), nullptr);  // a longer word is not a prefix query
     s.add_first(make_words("paTi", "tr", "1"));     // now stored before all
     EXPECT_EQ(lex.first_verb("paTi")->cls, "1");
+}
+
+// The word's first verb is found straight from its records: it must follow them as records
+// of the same word come before and after it (the word's list grows and moves) and go.
+TEST(Lexicon, FirstVerbFollowsTheWordsRecordsAsTheyComeAndGo) {
+    record_store s;
+    s.add_last(make_words("paTi", "tr", "6"));
+    for (int i = 0; i < 40; ++i) {
+        s.add_first(make_words("paTi", "noun", "before" + std::to_string(i)));
+        s.add_last(make_words("paTi", "noun", "after" + std::to_string(i)));
+    }
+    ASSERT_NE(s.lex().first_verb("paTi"), nullptr);
+    EXPECT_EQ(s.lex().first_verb("paTi")->cls, "6");
+    s.iterate(record_kind::words, [&](record_store::position p) {
+        s.remove(p);  // the first of the nouns stored before the verb
+        return false;
+    });
+    EXPECT_EQ(s.lex().first_verb("paTi")->cls, "6");
+    EXPECT_EQ(s.lex().first_verb_prefix("paTittaan")->cls, "6");
+    s.remove_all(record_kind::words);
+    EXPECT_EQ(s.lex().first_verb("paTi"), nullptr);
+    EXPECT_TRUE(s.lex().lookup("paTi").empty());
 }
 
 TEST(Lexicon, UserTagsTakeTheFirstRecordAndFollowRemoval) {

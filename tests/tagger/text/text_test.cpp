@@ -71,6 +71,11 @@ TEST(EndsWithAny, GivesTheFirstFittingEntryInListOrder) {
         {"aan", {}, std::nullopt},
         {"", {"a"}, std::nullopt},
         {"maram", {"M"}, std::nullopt},
+        {"maram", {"ram", "maram"}, "ram"},
+        {"maram", {"taram", "aram"}, "aram"},  // the same last letter, not the same end
+        {"maram", {"x", "", "m"}, ""},         // the empty ending fits every word
+        {"", {"a", ""}, ""},
+        {"am", {"maram", "am"}, "am"},  // longer than the word
     };
     for (const auto& r : rows) EXPECT_EQ(ends_with_any(r.word, r.list), r.expected) << r.word;
 }
