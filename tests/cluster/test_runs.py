@@ -120,6 +120,7 @@ def test_without_a_scheduler_a_local_cluster_is_started(corpus, tmp_path):
     result = run_dask("--workers", "2", "--format", "tsv", "--chunk-size", "16K", "--out",
                       str(tmp_path), *map(str, inputs))
     assert result.returncode == 0, result.stderr
+    assert result.stderr == ""  # the local workers' logs stay quiet, at the close too
     assert differing(inputs, tmp_path, "--format", "tsv") == []
 
 

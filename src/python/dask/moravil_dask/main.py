@@ -110,8 +110,11 @@ def _cluster(scheduler: Optional[str], workers: Optional[int],
     from distributed import Client, LocalCluster
 
     if scheduler is None:
+        # The local workers' own logs stay quiet: what fails in a run reaches this client and
+        # is reported here, and at the cluster's close a worker whose last heartbeat finds
+        # the scheduler gone would print a traceback after a run that succeeded.
         with LocalCluster(n_workers=workers or _cores(), threads_per_worker=1, processes=True,
-                          dashboard_address=None, silence_logs=logging.ERROR) as cluster, \
+                          dashboard_address=None, silence_logs=logging.CRITICAL) as cluster, \
                 Client(cluster) as client:
             yield client
         return
