@@ -112,9 +112,12 @@ def _cluster(scheduler: Optional[str], workers: Optional[int],
     if scheduler is None:
         # The local workers' own logs stay quiet: what fails in a run reaches this client and
         # is reported here, and at the cluster's close a worker whose last heartbeat finds
-        # the scheduler gone would print a traceback after a run that succeeded.
+        # the scheduler gone would print a traceback after a run that succeeded. No
+        # dashboard, and the scheduler's HTTP server on a free port of 127.0.0.1, not on
+        # 8787 (taken by another cluster, it was a warning).
         with LocalCluster(n_workers=workers or _cores(), threads_per_worker=1, processes=True,
-                          dashboard_address=None, silence_logs=logging.CRITICAL) as cluster, \
+                          dashboard_address="127.0.0.1:0", scheduler_kwargs={"dashboard": False},
+                          silence_logs=logging.CRITICAL) as cluster, \
                 Client(cluster) as client:
             yield client
         return
