@@ -369,13 +369,18 @@ TEST(EndToEnd, AStopAndResumeKeepsTheArrowKeys) {
     // The pane's shell leads the process group the program runs in.
     const auto group = pane.tmux("display -p -t main '#{pane_pid}'");
     const pid_t leader = std::stoi(group);
+    // The terminal's cursor-key mode tells when the program has handled each signal: normal
+    // once it has given the terminal back, the keypad's again once it has resumed. A key sent
+    // before the resume is handled would be sent in the normal mode whatever the program does.
+    const auto keypad_mode = [&](const std::string&) {
+        return pane.tmux("display -p -t main '#{keypad_cursor_flag}'") == "1\n";
+    };
     ASSERT_EQ(::kill(-leader, SIGTSTP), 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_TRUE(pane.wait_until([&](const std::string& s) { return !keypad_mode(s); }));
     ASSERT_EQ(::kill(-leader, SIGCONT), 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_TRUE(pane.wait_until(keypad_mode)) << "the keypad mode was not set again";
     pane.keys("Down");
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    EXPECT_NE(pane.capture().find("Readme file"), std::string::npos) << pane.capture();
+    EXPECT_NE(pane.settled().find("Readme file"), std::string::npos) << pane.capture();
     pane.keys("Escape q Enter");
     EXPECT_EQ(pane.wait_for_status(), 0) << pane.capture();
 }
