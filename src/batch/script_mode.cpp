@@ -5,6 +5,7 @@
 
 #include "batch/inputs.hpp"
 #include "batch/reports.hpp"
+#include "batch/unicode_input.hpp"
 #include "tagger/script/script.hpp"
 #include "tagger/store/records.hpp"
 
@@ -67,7 +68,7 @@ std::variant<std::string, line_fault> script_line(const lexicon& lex, std::strin
     if (options.unicode) {
         unicode_error error;
         converted = unicode_to_translit(line, &error);
-        if (!converted) return line_fault{"byte " + std::to_string(error.byte) + ": " + error.what};
+        if (!converted) return line_fault{unicode_fault_message(error)};
         line = *converted;
     }
     const auto result = render_script_reason(lex, line, marks_without_form::pass);

@@ -22,9 +22,8 @@ struct script_options {
 };
 
 // The rendering of one line (terminator removed; its trailing blanks are dropped) as --script
-// writes it,
-// or why it has none: "no Tamil-script form for 'b' at byte 3" ("... of its transliteration"
-// under unicode), or "byte B: invalid UTF-8 byte XX".
+// writes it, or why it has none: "no Tamil-script form for 'b' at byte 3" ("... of its
+// transliteration" under unicode), or "byte B: invalid UTF-8 byte XX".
 std::variant<std::string, line_fault> script_line(const lexicon& lex, std::string_view line,
                                                   const script_options& options);
 

@@ -8,6 +8,10 @@
 
 namespace moravil::batch {
 
+std::string unicode_fault_message(const unicode_error& error) {
+    return "byte " + std::to_string(error.byte) + ": " + error.what;
+}
+
 std::optional<translit_text> unicode_input::convert(std::uint64_t number, std::string_view line,
                                                     bool with_source) {
     unicode_error error;
@@ -19,7 +23,7 @@ std::optional<translit_text> unicode_input::convert(std::uint64_t number, std::s
     }
     if (!translit) {
         const std::lock_guard lock(mutex_);
-        faults_.push_back({number, "byte " + std::to_string(error.byte) + ": " + error.what});
+        faults_.push_back({number, unicode_fault_message(error)});
     }
     return translit;
 }
@@ -32,20 +36,18 @@ std::vector<unicode_input::fault> unicode_input::take_faults() {
 }
 
 bool unicode_input::report(std::string_view file, std::uint64_t lines_before, std::uint64_t last) {
-    auto faults = take_faults();
-    const auto later =
-        std::find_if(faults.begin(), faults.end(), [&](const fault& f) { return f.number > last; });
-    bool any = false;
-    for (auto f = faults.begin(); f != later; ++f) {
-        report_at_line(file, f->number - lines_before, f->message);
-        any = true;
-    }
-    if (later != faults.end()) {
+    std::vector<fault> due;
+    {
         const std::lock_guard lock(mutex_);
-        faults_.insert(faults_.end(), std::make_move_iterator(later),
-                       std::make_move_iterator(faults.end()));
+        const auto later = std::stable_partition(faults_.begin(), faults_.end(),
+                                                 [&](const fault& f) { return f.number <= last; });
+        due.assign(std::make_move_iterator(faults_.begin()), std::make_move_iterator(later));
+        faults_.erase(faults_.begin(), later);
     }
-    return any;
+    std::sort(due.begin(), due.end(),
+              [](const fault& a, const fault& b) { return a.number < b.number; });
+    for (const auto& f : due) report_at_line(file, f.number - lines_before, f.message);
+    return !due.empty();
 }
 
 }  // namespace moravil::batch

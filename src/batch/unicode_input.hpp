@@ -15,6 +15,9 @@
 
 namespace moravil::batch {
 
+// How a line that is not valid UTF-8 is reported: "byte B: invalid UTF-8 byte XX".
+std::string unicode_fault_message(const unicode_error& error);
+
 class unicode_input {
   public:
     // The transliteration of the line with the given number, and the source of each of its

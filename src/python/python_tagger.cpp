@@ -9,10 +9,14 @@
 
 namespace moravil::python {
 
+std::string lexicon_name(const tagger_options& options) {
+    return options.lexicon.value_or(std::string(default_lexicon_file));
+}
+
 python_tagger::python_tagger(const tagger_options& options)
     : layers_{.extended = options.extended || options.guess, .guess = options.guess} {
-    const auto lexicon = options.lexicon.value_or(std::string(default_lexicon_file));
-    load_knowledge(store_, {find_data_file(lexicon, module_data_directories()), options.user_tags});
+    load_knowledge(store_, {find_data_file(lexicon_name(options), module_data_directories()),
+                            options.user_tags});
 }
 
 cache_lease::cache_lease(const python_tagger& tagger) : tagger_(tagger) {

@@ -22,6 +22,9 @@ struct tagger_options {
     bool guess = false;  // implies extended: the guesser is asked after the extended layer
 };
 
+// The lexicon file the options name: mywords.dat when they name none.
+std::string lexicon_name(const tagger_options& options);
+
 class python_tagger;
 
 // An analysis cache borrowed from a tagger for one call, given back when the call ends: each

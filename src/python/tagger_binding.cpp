@@ -15,17 +15,12 @@
 #include "python/python_text.hpp"
 #include "python/python_word.hpp"
 #include "python/word_stream.hpp"
-#include "tagger/store/knowledge.hpp"
 
 namespace py = pybind11;
 
 namespace moravil::python {
 
 namespace {
-
-std::string lexicon_name(const tagger_options& options) {
-    return options.lexicon.value_or(std::string(default_lexicon_file));
-}
 
 std::unique_ptr<python_tagger> load_tagger(const std::optional<std::filesystem::path>& lexicon,
                                            const std::vector<std::filesystem::path>& user_tags,

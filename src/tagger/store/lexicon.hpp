@@ -66,9 +66,13 @@ class lexicon {
     // so a removed word at worst costs a full lookup.
     class word_filter {
       public:
-        void add(std::string_view word) { bits_[slot(word) / 64] |= bit(word); }
+        void add(std::string_view word) {
+            const auto s = slot(word);
+            bits_[s / 64] |= std::uint64_t{1} << (s % 64);
+        }
         bool may_hold(std::string_view word) const {
-            return (bits_[slot(word) / 64] & bit(word)) != 0;
+            const auto s = slot(word);
+            return (bits_[s / 64] >> (s % 64) & 1) != 0;
         }
 
       private:
@@ -80,7 +84,6 @@ class lexicon {
                        std::uint64_t{static_cast<unsigned char>(w.back())} << 40;
             return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15u) >> (64 - slot_bits));
         }
-        static std::uint64_t bit(std::string_view w) { return std::uint64_t{1} << (slot(w) % 64); }
         std::array<std::uint64_t, (std::size_t{1} << slot_bits) / 64> bits_{};
     };
 

@@ -35,16 +35,10 @@ std::optional<split_word> split_before(std::string_view word, std::string_view p
 bool ends_with(std::string_view word, std::string_view suffix) { return word.ends_with(suffix); }
 
 std::optional<std::string_view> ends_with_any(std::string_view word, word_list suffixes) {
-    if (word.empty()) {
-        for (std::string_view s : suffixes)
-            if (s.empty()) return s;
-        return std::nullopt;
-    }
     // Most suffixes of a list differ from the word in its last letter: comparing that letter
     // first spares a call to compare the rest (the rules ask this of every word many times).
-    const char last = word.back();
     for (std::string_view s : suffixes)
-        if (s.empty() || (s.back() == last && word.ends_with(s))) return s;
+        if (s.empty() || (!word.empty() && s.back() == word.back() && word.ends_with(s))) return s;
     return std::nullopt;
 }
 
