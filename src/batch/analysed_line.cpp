@@ -3,14 +3,17 @@
 #include "batch/inputs.hpp"
 #include "batch/line_words.hpp"
 #include "batch/unicode_input.hpp"
+#include "tagger/text/characters.hpp"
 
 namespace moravil::batch {
 
 std::variant<std::vector<analysed_word>, line_fault> analyse_line(const lexicon& lex,
                                                                   std::string_view line,
                                                                   const tagging_layers& layers,
-                                                                  bool unicode, word_cache& cache) {
-    line = without_trailing_blanks(line);
+                                                                  input_script script, word_cache& cache) {
+    std::string composed;
+    line = composed_text(without_trailing_blanks(line), composed);
+    const bool unicode = reads_as_unicode(script, line);
     universal_line reader(lex, line, unicode);
     std::vector<analysed_word> words;
     // The reader gives a token's universal words back once it has read the token after it.

@@ -11,6 +11,7 @@
 #include "batch/inputs.hpp"
 #include "batch/output_format.hpp"
 #include "tagger/driver/driver.hpp"
+#include "tagger/script/input_script.hpp"
 #include "tagger/store/lexicon.hpp"
 
 namespace moravil::batch {
@@ -23,12 +24,12 @@ struct analysed_word {
     std::size_t syntactic_words = 1;
 };
 
-// Tags one line (terminator removed) as --tag does; under unicode the line is Unicode Tamil
-// and a line that is not valid UTF-8 gives its fault ("byte B: invalid UTF-8 byte XX")
-// instead of words.
+// Tags one line (terminator removed) as --tag does, the choice of writing deciding whether it
+// is Unicode Tamil; such a line that is not valid UTF-8 gives its fault ("byte B: invalid
+// UTF-8 byte XX") instead of words.
 std::variant<std::vector<analysed_word>, line_fault> analyse_line(const lexicon& lex,
                                                                   std::string_view line,
                                                                   const tagging_layers& layers,
-                                                                  bool unicode, word_cache& cache);
+                                                                  input_script script, word_cache& cache);
 
 }  // namespace moravil::batch

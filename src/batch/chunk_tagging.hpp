@@ -12,6 +12,7 @@
 #include "batch/unicode_input.hpp"
 #include "tagger/driver/layers.hpp"
 #include "tagger/driver/word_cache.hpp"
+#include "tagger/script/input_script.hpp"
 #include "tagger/store/lexicon.hpp"
 #include "tagger/store/line_reader.hpp"
 
@@ -21,7 +22,7 @@ namespace moravil::batch {
 struct chunk_options {
     output_format format = output_format::records;
     tagging_layers layers;
-    bool unicode = false;          // the lines are Unicode Tamil (--unicode)
+    input_script script = input_script::detect;  // which lines are Unicode Tamil
     std::uint64_t first_line = 1;  // the 1-based number of the piece's first line in its file
     std::size_t longest_line = default_longest_line;
 };
@@ -33,7 +34,7 @@ struct chunk_output {
     std::uint64_t lines = 0;
     std::uint64_t words = 0;
     std::uint64_t problems = 0;                // words with the main tag nul
-    std::vector<unicode_input::fault> faults;  // lines not valid UTF-8, numbered in the file
+    std::vector<unicode_input::fault> faults;  // Unicode lines not valid UTF-8, by file line
 };
 
 // Tags a piece of a file made of whole lines, split by the rule every input is read with (LF

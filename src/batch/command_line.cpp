@@ -30,6 +30,13 @@ std::optional<std::size_t> byte_count(std::string_view v) {
     return static_cast<std::size_t>(n);
 }
 
+// Sets how the input's writing is chosen; --unicode and --translit exclude each other.
+void choose_script(batch_options& o, input_script script) {
+    if (o.script != input_script::detect && o.script != script)
+        throw usage_error{"--unicode and --translit exclude each other", o.mode};
+    o.script = script;
+}
+
 // One option: how it is written, what it takes and sets, and its lines in the usage.
 struct option_entry {
     std::string_view name;
@@ -106,9 +113,16 @@ constexpr option_entry option_table[] = {
      "",
      batch_mode::none,
      false,
-     [](batch_options& o, std::string_view) { o.unicode = true; },
-     {"the input is Unicode Tamil (UTF-8), read into the",
-      "transliteration before it is tagged or rendered"}},
+     [](batch_options& o, std::string_view) { choose_script(o, input_script::unicode); },
+     {"every line is Unicode Tamil (UTF-8), read into the",
+      "transliteration (default: each line holding Tamil letters is)"}},
+    {"--translit",
+     "",
+     batch_mode::none,
+     false,
+     [](batch_options& o, std::string_view) { choose_script(o, input_script::translit); },
+     {"every line is in the transliteration, even one holding",
+      "Tamil letters in UTF-8"}},
     {"--script",
      "",
      batch_mode::script,
@@ -157,7 +171,7 @@ constexpr mode_entry mode_table[] = {
      " needs a value"},
     {batch_mode::script,
      "--script",
-     {"--bytes", "--unicode", "--lexicon"},
+     {"--bytes", "--unicode", "--translit", "--lexicon"},
      "FILE",
      false,
      " needs a value"},
@@ -270,7 +284,7 @@ void check_combination(batch_options& o, const std::vector<argument>& arguments)
     if (o.mode == batch_mode::script &&
         (!o.user_tags.empty() || o.format != output_format::records || o.jobs != 0 || o.extended ||
          o.guess))
-        refuse("--script takes only --bytes, --unicode and --lexicon");
+        refuse("--script takes only --bytes, --unicode, --translit and --lexicon");
     if (o.bytes && o.mode != batch_mode::script) refuse("--bytes needs --script");
 }
 

@@ -13,6 +13,7 @@
 
 #include "batch/output_format.hpp"
 #include "tagger/driver/layers.hpp"
+#include "tagger/script/input_script.hpp"
 #include "tagger/store/knowledge.hpp"
 #include "tagger/store/line_reader.hpp"
 
@@ -32,7 +33,7 @@ struct batch_options {
     std::size_t longest_line = default_longest_line;  // the most bytes an input line may have
     bool help = false;
     bool version = false;
-    bool unicode = false;
+    input_script script = input_script::detect;  // how each line's writing is chosen
     bool bytes = false;
     bool extended = false;  // the extended analysis layer
     bool guess = false;     // the guess of unknown stems (implies the extended layer)

@@ -5,7 +5,7 @@
 
 #include "batch/reports.hpp"
 #include "tagger/store/file_handle.hpp"
-#include "tagger/text/tokenizer.hpp"
+#include "tagger/text/characters.hpp"
 
 namespace moravil::batch {
 
@@ -51,9 +51,7 @@ std::optional<input_failure> for_each_input(std::span<const std::string> inputs,
 }
 
 std::string_view without_trailing_blanks(std::string_view line) {
-    while (!line.empty() && is_blank(static_cast<unsigned char>(line.back())))
-        line.remove_suffix(1);
-    return line;
+    return without_trailing_blank_characters(line);
 }
 
 }  // namespace moravil::batch

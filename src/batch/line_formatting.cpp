@@ -2,6 +2,7 @@
 
 #include "batch/inputs.hpp"
 #include "batch/line_words.hpp"
+#include "tagger/text/characters.hpp"
 
 namespace moravil::batch {
 
@@ -21,9 +22,10 @@ bool is_problem_word(const word_analysis& analysis) {
 
 line_tally format_line(std::string& out, const line_settings& settings, std::uint64_t number,
                        std::string_view line, word_cache& cache, const text_spill& spill) {
-    line = without_trailing_blanks(line);
-    sentence_writer writer(out, settings.format, settings.lex, number, line,
-                           settings.unicode != nullptr);
+    std::string composed;
+    line = composed_text(without_trailing_blanks(line), composed);
+    const bool unicode = settings.unicode != nullptr && reads_as_unicode(settings.script, line);
+    sentence_writer writer(out, settings.format, settings.lex, number, line, unicode);
     line_tally tally;
     const placed_word_visitor write = [&](std::string_view token, const sourced_analysis& result,
                                           source_span at) {
@@ -32,7 +34,7 @@ line_tally format_line(std::string& out, const line_settings& settings, std::uin
         if (is_problem_word(result.analysis)) ++tally.problems;
         if (spill && out.size() >= spill_size) spill(out);
     };
-    if (settings.unicode != nullptr) {
+    if (unicode) {
         // A line that is not valid UTF-8 is tagged as empty and reported after its file.
         // Only tsv and CoNLL-U write a word's own characters: the records need no places.
         const bool with_source = settings.format != output_format::records;

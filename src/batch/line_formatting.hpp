@@ -12,16 +12,19 @@
 #include "batch/parallel_tagger.hpp"
 #include "batch/unicode_input.hpp"
 #include "tagger/driver/driver.hpp"
+#include "tagger/script/input_script.hpp"
 #include "tagger/store/lexicon.hpp"
 
 namespace moravil::batch {
 
-// What every line of a run is tagged with. unicode is set when the lines are Unicode Tamil
-// (--unicode); it converts them and keeps the faults of lines that are not valid UTF-8.
+// What every line of a run is tagged with. script chooses which lines are Unicode Tamil;
+// unicode converts those and keeps the faults of the ones that are not valid UTF-8 (it may be
+// left out only when no line is read as Unicode Tamil).
 struct line_settings {
     const lexicon& lex;
     output_format format = output_format::records;
     tagging_layers layers;
+    input_script script = input_script::detect;
     unicode_input* unicode = nullptr;
 };
 
@@ -36,8 +39,9 @@ bool is_problem_word(const word_analysis& analysis);
 
 // Tags one input line (terminator removed; its trailing blanks are dropped here) with the
 // given 1-based number and appends its output to out, word by word, using the thread's cache;
-// when spill is set the output may be handed out between words. A line that is not valid
-// UTF-8 under unicode is tagged as empty and its fault kept by settings.unicode.
+// when spill is set the output may be handed out between words. The line is written in
+// canonical composition (NFC). A line read as Unicode Tamil that is not valid UTF-8 is tagged
+// as empty and its fault kept by settings.unicode.
 line_tally format_line(std::string& out, const line_settings& settings, std::uint64_t number,
                        std::string_view line, word_cache& cache, const text_spill& spill);
 

@@ -8,6 +8,7 @@
 #include "batch/unicode_input.hpp"
 #include "tagger/script/script.hpp"
 #include "tagger/store/records.hpp"
+#include "tagger/text/characters.hpp"
 
 namespace moravil::batch {
 
@@ -46,7 +47,7 @@ class script_writer {
     // when it has none.
     bool render_line(std::string_view line, std::string_view file, std::uint64_t number,
                      std::string& out) const {
-        auto result = script_line(lex_, line, {options_.unicode, options_.bytes});
+        auto result = script_line(lex_, line, {options_.script, options_.bytes});
         if (const auto* fault = std::get_if<line_fault>(&result)) {
             report_at_line(file, number, fault->message);
             return false;
@@ -63,9 +64,11 @@ class script_writer {
 
 std::variant<std::string, line_fault> script_line(const lexicon& lex, std::string_view line,
                                                   const script_options& options) {
-    line = without_trailing_blanks(line);
+    std::string composed;
+    line = composed_text(without_trailing_blanks(line), composed);
+    const bool unicode = reads_as_unicode(options.script, line);
     std::optional<std::string> converted;
-    if (options.unicode) {
+    if (unicode) {
         unicode_error error;
         converted = unicode_to_translit(line, &error);
         if (!converted) return line_fault{unicode_fault_message(error)};
@@ -73,11 +76,11 @@ std::variant<std::string, line_fault> script_line(const lexicon& lex, std::strin
     }
     const auto result = render_script_reason(lex, line, marks_without_form::pass);
     if (const auto* failure = std::get_if<render_failure>(&result)) {
-        // Under --unicode the offset is one within the transliteration that was rendered,
+        // For Unicode input the offset is one within the transliteration that was rendered,
         // not within the UTF-8 line as read, and the report says so.
         return line_fault{render_failure_message(*failure) + " at byte " +
                           std::to_string(failure->offset + 1) +
-                          (options.unicode ? " of its transliteration" : "")};
+                          (unicode ? " of its transliteration" : "")};
     }
     const auto& bytes = std::get<std::string>(result);
     return options.bytes ? bytes : font_to_unicode(bytes);

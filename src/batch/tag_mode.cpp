@@ -42,7 +42,7 @@ int tag_inputs(const lexicon& lex, const batch_options& o) {
     parallel.jobs = jobs_to_use(o);
     unicode_input unicode;
     bool invalid_input = false;
-    const line_settings settings{lex, o.format, o.layers(), o.unicode ? &unicode : nullptr};
+    const line_settings settings{lex, o.format, o.layers(), o.script, &unicode};
     const line_formatter format = [&](std::string& out, std::uint64_t number, std::string_view line,
                                       word_cache& cache, const text_spill& spill) {
         return format_line(out, settings, number, line, cache, spill).words;

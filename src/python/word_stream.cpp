@@ -45,11 +45,12 @@ std::variant<std::vector<python_word>, batch::line_fault> words_of(
 
 }  // namespace
 
-word_stream::word_stream(py::object tagger, py::iterator lines, unsigned jobs, bool unicode)
+word_stream::word_stream(py::object tagger, py::iterator lines, unsigned jobs,
+                         input_script script)
     : tagger_object_(std::move(tagger)),
       tagger_(tagger_object_.cast<const python_tagger&>()),
       lines_(std::move(lines)),
-      unicode_(unicode) {
+      script_(script) {
     const batch::parallel_options defaults;
     pool_ =
         std::make_unique<batch::worker_pool>(jobs, defaults.cache_entries, defaults.cache_bytes);
@@ -92,12 +93,12 @@ void word_stream::read_ahead() {
         if (batch->lines.empty()) break;
         const auto& lex = tagger_.lex();
         const auto layers = tagger_.layers();
-        const bool unicode = unicode_;
-        auto finished = pool_->submit([batch, &lex, layers, unicode](word_cache& cache) {
+        const auto script = script_;
+        auto finished = pool_->submit([batch, &lex, layers, script](word_cache& cache) {
             batch->results.reserve(batch->lines.size());
             for (const auto& line : batch->lines)
                 batch->results.push_back(
-                    words_of(batch::analyse_line(lex, line, layers, unicode, cache)));
+                    words_of(batch::analyse_line(lex, line, layers, script, cache)));
             batch->lines.clear();
         });
         in_flight_.push_back({std::move(batch), std::move(finished)});

@@ -22,7 +22,10 @@ TEST(CommandLine, OptionsSetTheModeAndItsSettings) {
     EXPECT_EQ(o.user_tags, (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(o.jobs, 3u);
     EXPECT_EQ(o.format, output_format::tsv);
-    EXPECT_TRUE(o.unicode);
+    EXPECT_EQ(o.script, input_script::unicode);
+    // Each line's writing is read from it unless one is forced.
+    EXPECT_EQ(parse_command_line(args{"--tag"}).script, input_script::detect);
+    EXPECT_EQ(parse_command_line(args{"--script", "--translit"}).script, input_script::translit);
     EXPECT_EQ(o.operands, (std::vector<std::string>{"-", "in.txt"}));
 
     EXPECT_EQ(o.longest_line, default_longest_line);
@@ -115,12 +118,18 @@ TEST(CommandLine, AWrongCommandLineSaysWhyWithTheUsageOfItsMode) {
          "--max-line needs a number of bytes, such as 64M",
          batch_mode::tag},
         {{"--script", "--jobs", "2"},
-         "--script takes only --bytes, --unicode and --lexicon",
+         "--script takes only --bytes, --unicode, --translit and --lexicon",
          batch_mode::script},
         {{"--script", "--extended"},
-         "--script takes only --bytes, --unicode and --lexicon",
+         "--script takes only --bytes, --unicode, --translit and --lexicon",
          batch_mode::script},
         {{"--help", "--bytes"}, "--bytes needs --script", batch_mode::none},
+        {{"--tag", "--unicode", "--translit"},
+         "--unicode and --translit exclude each other",
+         batch_mode::tag},
+        {{"--translit", "--script", "--unicode"},
+         "--unicode and --translit exclude each other",
+         batch_mode::script},
         // --forms takes only --lexicon and --help: anything else beginning with "-" is unknown
         // to it, wherever the mode is named.
         {{"--zzz", "--forms"}, "unknown option --zzz", batch_mode::forms},
@@ -133,7 +142,7 @@ TEST(CommandLine, AWrongCommandLineSaysWhyWithTheUsageOfItsMode) {
         {{"--forms", "--extended"}, "unknown option --extended", batch_mode::forms},
         {{"--forms", "--guess"}, "unknown option --guess", batch_mode::forms},
         {{"--script", "--guess"},
-         "--script takes only --bytes, --unicode and --lexicon",
+         "--script takes only --bytes, --unicode, --translit and --lexicon",
          batch_mode::script},
     };
     for (const auto& c : cases) {

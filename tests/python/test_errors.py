@@ -127,7 +127,7 @@ INVALID_UTF8 = [b"\xff avan", b"avan \xe0\xae", b"\xc3\x28", b"\xed\xa0\x80"]
 def test_invalid_utf8_under_unicode(tagger, text):
     for call in (lambda: tagger.tag(text, unicode=True),
                  lambda: tagger.records(text, unicode=True),
-                 lambda: tagger.conllu([b"avan", text]),
+                 lambda: tagger.conllu([b"avan", text], unicode=True),
                  lambda: moravil.translit(text)):
         with pytest.raises(ValueError, match="invalid UTF-8"):
             call()

@@ -4,6 +4,7 @@
 
 #include "tagger/extended/extended.hpp"
 #include "tagger/extended/token_shapes.hpp"
+#include "tagger/text/characters.hpp"
 #include "tagger/text/text.hpp"
 #include "tagger/words/word_rules.hpp"
 
@@ -39,7 +40,7 @@ std::optional<std::size_t> joined_length(const lexicon& lex, std::string_view te
 
 std::optional<token_split> joined_token(const lexicon& lex, std::string_view text) {
     std::size_t start = 0;
-    while (start < text.size() && is_blank(static_cast<unsigned char>(text[start]))) ++start;
+    while (const auto blank = blank_size(text.substr(start))) start += blank;
     const auto from = text.substr(start);
     const auto length = from.empty() ? std::nullopt : joined_length(lex, from);
     if (!length) return std::nullopt;

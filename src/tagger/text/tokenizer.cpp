@@ -1,10 +1,13 @@
 #include "tagger/text/tokenizer.hpp"
 
+#include "tagger/text/characters.hpp"
 #include "tagger/text/text.hpp"
 
 namespace moravil {
 
-bool is_blank(unsigned char c) { return (c >= 9 && c <= 13) || c == 32; }
+// The information separators 28 to 31 are white space to every Unicode reader, so they are
+// blanks here too: a token never holds one.
+bool is_blank(unsigned char c) { return (c >= 9 && c <= 13) || (c >= 28 && c <= 32); }
 
 bool is_letter(unsigned char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
@@ -42,18 +45,25 @@ std::size_t number_end(std::string_view text, std::size_t i) {
 
 std::optional<token_split> next_token(std::string_view text) {
     std::size_t i = 0;
-    while (i < text.size() && is_blank(static_cast<unsigned char>(text[i]))) ++i;
+    while (const auto blank = blank_size(text.substr(i))) i += blank;
     if (i == text.size()) return std::nullopt;
     const auto first = static_cast<unsigned char>(text[i]);
     std::size_t end = i + 1;
     if (is_letter(first)) {
         while (end < text.size()) {
             const auto c = static_cast<unsigned char>(text[end]);
-            if (!is_letter(c) && !is_digit(c) && c != '_') break;
-            ++end;
+            if (is_letter(c) || is_digit(c) || c == '_') {
+                ++end;
+            } else if (const auto marks = combining_marks_size(text.substr(end))) {
+                end += marks;  // an accent belongs to the letter it follows
+            } else {
+                break;
+            }
         }
     } else if (is_digit(first)) {
         end = number_end(text, i);
+    } else if (const auto size = multibyte_character_size(text.substr(i))) {
+        end = i + size;  // a character of another script, whole, with its accents
     }
     return token_split{text.substr(i, end - i), text.substr(end)};
 }
