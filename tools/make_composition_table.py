@@ -22,7 +22,8 @@ out.write("// Every pair of code points that canonical composition (NFC) joins i
 out.write("// pair, so that it is searched by halving.\n")
 out.write("#pragma once\n\n#include <array>\n\nnamespace moravil::detail {\n\n")
 out.write("struct canonical_pair {\n    char32_t first;\n    char32_t second;\n    char32_t composed;\n};\n\n")
+out.write("// clang-format off\n")
 out.write(f"constexpr std::array<canonical_pair, {len(pairs)}> canonical_pairs = {{{{\n")
 for first, second, composed in pairs:
     out.write(f"    {{0x{first:04X}, 0x{second:04X}, 0x{composed:04X}}},\n")
-out.write("}};\n\n}  // namespace moravil::detail\n")
+out.write("}};\n// clang-format on\n\n}  // namespace moravil::detail\n")

@@ -10,7 +10,8 @@ namespace moravil::batch {
 std::variant<std::vector<analysed_word>, line_fault> analyse_line(const lexicon& lex,
                                                                   std::string_view line,
                                                                   const tagging_layers& layers,
-                                                                  input_script script, word_cache& cache) {
+                                                                  input_script script,
+                                                                  word_cache& cache) {
     std::string composed;
     line = composed_text(without_trailing_blanks(line), composed);
     const bool unicode = reads_as_unicode(script, line);

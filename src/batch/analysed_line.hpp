@@ -30,6 +30,7 @@ struct analysed_word {
 std::variant<std::vector<analysed_word>, line_fault> analyse_line(const lexicon& lex,
                                                                   std::string_view line,
                                                                   const tagging_layers& layers,
-                                                                  input_script script, word_cache& cache);
+                                                                  input_script script,
+                                                                  word_cache& cache);
 
 }  // namespace moravil::batch

@@ -72,8 +72,7 @@ batch::chunk_output tag_chunk(const python_tagger& tagger, const py::bytes& data
     throw py::value_error(std::string(what) + ": " + fault.message);
 }
 
-py::list tag(const python_tagger& tagger, const py::handle& sentence,
-             std::optional<bool> unicode) {
+py::list tag(const python_tagger& tagger, const py::handle& sentence, std::optional<bool> unicode) {
     const auto line = sentence_line(sentence, "sentence");
     std::variant<std::vector<batch::analysed_word>, batch::line_fault> result;
     {
@@ -126,8 +125,7 @@ std::string lines_text(const py::handle& lines) {
     return text;
 }
 
-py::str conllu(const python_tagger& tagger, const py::handle& lines,
-               std::optional<bool> unicode) {
+py::str conllu(const python_tagger& tagger, const py::handle& lines, std::optional<bool> unicode) {
     return to_str(tag_text(tagger, lines_text(lines), batch::output_format::conllu, unicode));
 }
 
@@ -159,8 +157,7 @@ std::unique_ptr<word_stream> tag_many(const py::object& self, const py::iterable
     if (jobs && *jobs < 1) throw py::value_error("jobs must be 1 or more");
     const unsigned threads =
         jobs ? static_cast<unsigned>(*jobs) : std::max(1u, std::thread::hardware_concurrency());
-    return std::make_unique<word_stream>(self, py::iter(lines), threads,
-                                         script_of(unicode));
+    return std::make_unique<word_stream>(self, py::iter(lines), threads, script_of(unicode));
 }
 
 }  // namespace

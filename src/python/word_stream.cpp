@@ -45,8 +45,7 @@ std::variant<std::vector<python_word>, batch::line_fault> words_of(
 
 }  // namespace
 
-word_stream::word_stream(py::object tagger, py::iterator lines, unsigned jobs,
-                         input_script script)
+word_stream::word_stream(py::object tagger, py::iterator lines, unsigned jobs, input_script script)
     : tagger_object_(std::move(tagger)),
       tagger_(tagger_object_.cast<const python_tagger&>()),
       lines_(std::move(lines)),

@@ -24,9 +24,11 @@ const std::string avan = "\xe0\xae\x85\xe0\xae\xb5\xe0\xae\xa9\xe0\xaf\x8d";
 const std::string vandtaan =
     "\xe0\xae\xb5\xe0\xae\xa8\xe0\xaf\x8d\xe0\xae\xa4\xe0\xae\xbe\xe0\xae\xa9\xe0\xaf\x8d";
 // koNTu with its o sign written in two parts (e sign, aa sign), and composed.
-const std::string kontu_split = "\xe0\xae\x95\xe0\xaf\x86\xe0\xae\xbe\xe0\xae\xa3\xe0\xaf\x8d"
-                                "\xe0\xae\x9f\xe0\xaf\x81";
-const std::string kontu = "\xe0\xae\x95\xe0\xaf\x8a\xe0\xae\xa3\xe0\xaf\x8d\xe0\xae\x9f\xe0\xaf\x81";
+const std::string kontu_split =
+    "\xe0\xae\x95\xe0\xaf\x86\xe0\xae\xbe\xe0\xae\xa3\xe0\xaf\x8d"
+    "\xe0\xae\x9f\xe0\xaf\x81";
+const std::string kontu =
+    "\xe0\xae\x95\xe0\xaf\x8a\xe0\xae\xa3\xe0\xaf\x8d\xe0\xae\x9f\xe0\xaf\x81";
 const std::string bom = "\xef\xbb\xbf";
 
 class InputWritingTest : public ::testing::Test {
@@ -78,14 +80,16 @@ TEST_F(InputWritingTest, ALineOfTamilScriptIsReadAsUnicodeWithoutBeingTold) {
 
 TEST_F(InputWritingTest, CharactersBeyondAsciiAreWholeTokensAndBlanksAreBlanks) {
     struct row {
-        std::string input;     // a line in the transliteration
-        std::string records;   // what --tag prints for it
+        std::string input;    // a line in the transliteration
+        std::string records;  // what --tag prints for it
     };
     const std::vector<row> rows = {
         {"\xe2\x80\x9cmaram\xe2\x80\x9d \xe2\x80\x94 \xc3\xa9",
          R"(mytag([["nul","“"],["nom","maram"],["nul","”"],["nul","—"],["nul","é"]]))"},
         // Unicode spaces and the bytes 28 to 31 part words as a blank does.
-        {"maram\xc2\xa0" "avan\xe2\x80\xa8maram\x1f" "avan\xe3\x80\x80",
+        {"maram\xc2\xa0"
+         "avan\xe2\x80\xa8maram\x1f"
+         "avan\xe3\x80\x80",
          R"(mytag([["nom","maram"],["pron","avan"],["nom","maram"],)"
          R"(["pron","avan"]]))"},
         // An accent stays on its letter; written composed, the pair is one character.
@@ -96,8 +100,7 @@ TEST_F(InputWritingTest, CharactersBeyondAsciiAreWholeTokensAndBlanksAreBlanks) 
         EXPECT_EQ(out({"--tag"}, r.input + "\n"), r.records + "\n") << r.input;
         // Read as Unicode Tamil (a Tamil word in front), the other words are cut the same way.
         const auto unicode = out({"--tag"}, maram + " " + r.input + "\n");
-        EXPECT_EQ(unicode, R"(mytag([["nom","maram"],)" + r.records.substr(7) + "\n")
-            << r.input;
+        EXPECT_EQ(unicode, R"(mytag([["nom","maram"],)" + r.records.substr(7) + "\n") << r.input;
     }
 }
 

@@ -115,7 +115,8 @@ std::size_t multibyte_character_size(std::string_view text) {
 
 bool holds_tamil_letters(std::string_view text) {
     // Every Tamil code point is written E0 AE xx or E0 AF xx.
-    for (auto at = text.find('\xE0'); at != std::string_view::npos; at = text.find('\xE0', at + 1)) {
+    for (auto at = text.find('\xE0'); at != std::string_view::npos;
+         at = text.find('\xE0', at + 1)) {
         const auto d = utf8::decode(text.substr(at));
         if (d && d->code >= tamil_block.first && d->code <= tamil_block.last) return true;
     }

@@ -13,6 +13,7 @@ struct canonical_pair {
     char32_t composed;
 };
 
+// clang-format off
 constexpr std::array<canonical_pair, 941> canonical_pairs = {{
     {0x003C, 0x0338, 0x226E},
     {0x003D, 0x0338, 0x2260},
@@ -956,5 +957,6 @@ constexpr std::array<canonical_pair, 941> canonical_pairs = {{
     {0x115B9, 0x115AF, 0x115BB},
     {0x11935, 0x11930, 0x11938},
 }};
+// clang-format on
 
 }  // namespace moravil::detail

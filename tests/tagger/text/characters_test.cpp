@@ -18,13 +18,13 @@ TEST(Characters, BlanksAreTheAsciiAndTheUnicodeSpaces) {
     const std::vector<row> rows = {
         {" x\t", 1, 1},
         {"\x1cx\x1f", 1, 1},
-        {"\xc2\xa0x\xc2\xa0", 2, 2},               // no-break space
-        {"\xe2\x80\xa8x\xe2\x80\xa9", 3, 3},       // line and paragraph separators
-        {"\xe3\x80\x80x\xe2\x80\x8a", 3, 3},       // ideographic space, hair space
-        {"\xc2\x85x", 2, 0},                       // next line
-        {"\xe2\x80\x8bx\xe2\x80\x8b", 0, 0},       // a zero-width space is not white space
-        {"\xa0x\xa0", 0, 0},                       // a font byte on its own is no space
-        {"x\xe0\xae\x95", 0, 0},                   // Tamil ka
+        {"\xc2\xa0x\xc2\xa0", 2, 2},          // no-break space
+        {"\xe2\x80\xa8x\xe2\x80\xa9", 3, 3},  // line and paragraph separators
+        {"\xe3\x80\x80x\xe2\x80\x8a", 3, 3},  // ideographic space, hair space
+        {"\xc2\x85x", 2, 0},                  // next line
+        {"\xe2\x80\x8bx\xe2\x80\x8b", 0, 0},  // a zero-width space is not white space
+        {"\xa0x\xa0", 0, 0},                  // a font byte on its own is no space
+        {"x\xe0\xae\x95", 0, 0},              // Tamil ka
         {"", 0, 0},
     };
     for (const auto& r : rows) {
@@ -44,8 +44,8 @@ TEST(Characters, AMultibyteCharacterTakesItsAccents) {
         {"e\xcc\x81", 0},                  // ASCII: the tokenizer's own
         {"\xce\xb1\xcc\x81\xcc\x80x", 6},  // alpha, acute, grave
         {"\xe2\x80\x94\xcc\x81", 5},
-        {"\x81\xa9", 0},  // screen-font letters
-        {"\xc3", 0},      // cut short
+        {"\x81\xa9", 0},      // screen-font letters
+        {"\xc3", 0},          // cut short
         {"\xed\xa0\x80", 0},  // a surrogate
     };
     for (const auto& r : rows) EXPECT_EQ(multibyte_character_size(r.text), r.size) << r.text;
@@ -63,10 +63,10 @@ TEST(Characters, ALineHoldingTamilLettersInUtf8IsUnicodeTamil) {
         {"avan \xe0\xae\x83 x", true},                               // the aytham among ASCII
         {"\xe0\xae\xae\xff", true},  // Tamil with a bad byte: read as Unicode, its fault reported
         {"avan vandtaan", false},
-        {"\x81\xa9\x8a\x92 \xaa", false},          // the Tamil screen font
+        {"\x81\xa9\x8a\x92 \xaa", false},           // the Tamil screen font
         {"\xe2\x80\x9cquoted\xe2\x80\x9d", false},  // Unicode, not Tamil
-        {"\xe0\xae", false},                       // cut short
-        {"\xe0\xa4\x95", false},                   // Devanagari ka
+        {"\xe0\xae", false},                        // cut short
+        {"\xe0\xa4\x95", false},                    // Devanagari ka
     };
     for (const auto& r : rows) {
         EXPECT_EQ(holds_tamil_letters(r.line), r.tamil) << r.line;
@@ -106,7 +106,9 @@ TEST(Characters, TextIsWrittenInCanonicalComposition) {
 }
 
 TEST(Characters, AByteOrderMarkIsDroppedFromTheStart) {
-    EXPECT_EQ(without_byte_order_mark("\xef\xbb\xbf" "avan"), "avan");
+    EXPECT_EQ(without_byte_order_mark("\xef\xbb\xbf"
+                                      "avan"),
+              "avan");
     EXPECT_EQ(without_byte_order_mark("avan\xef\xbb\xbf"), "avan\xef\xbb\xbf");
     EXPECT_EQ(without_byte_order_mark("\xef\xbb"), "\xef\xbb");
 }

@@ -36,7 +36,11 @@ TEST(NextToken, SplitsLettersNumbersAndSingleCharacters) {
         // Unicode spaces and the information separators 28 to 31 are blanks.
         {"\xc2\xa0\xe2\x80\xa8\xe3\x80\x80x", "x", ""},
         {"\x1c\x1d\x1e\x1fx", "x", ""},
-        {"a\x1f" "b", "a", "\x1f" "b"},
+        {"a\x1f"
+         "b",
+         "a",
+         "\x1f"
+         "b"},
     };
     for (const auto& r : rows) {
         const auto t = next_token(r.text);
