@@ -40,7 +40,10 @@ line_tally format_line(std::string& out, const line_settings& settings, std::uin
         const bool with_source = settings.format != output_format::records;
         if (const auto converted = settings.unicode->convert(number, line, with_source))
             tag_unicode_line(settings.lex, *converted, &cache, settings.layers, write);
-    } else {
+    } else if (settings.format != output_format::conllu || settings.unicode == nullptr ||
+               settings.unicode->check(number, line)) {
+        // CoNLL-U is UTF-8: a transliterated line that is not (bytes of the screen font) is
+        // reported as a line under --unicode is, rather than written as text no reader takes.
         tag_translit_line(settings.lex, line, &cache, settings.layers, write);
     }
     writer.finish();

@@ -40,8 +40,8 @@ bool is_problem_word(const word_analysis& analysis);
 // Tags one input line (terminator removed; its trailing blanks are dropped here) with the
 // given 1-based number and appends its output to out, word by word, using the thread's cache;
 // when spill is set the output may be handed out between words. The line is written in
-// canonical composition (NFC). A line read as Unicode Tamil that is not valid UTF-8 is tagged
-// as empty and its fault kept by settings.unicode.
+// canonical composition (NFC). A line read as Unicode Tamil that is not valid UTF-8, and for
+// CoNLL-U any line that is not, is tagged as empty and its fault kept by settings.unicode.
 line_tally format_line(std::string& out, const line_settings& settings, std::uint64_t number,
                        std::string_view line, word_cache& cache, const text_spill& spill);
 

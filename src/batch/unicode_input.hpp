@@ -26,6 +26,10 @@ class unicode_input {
     std::optional<translit_text> convert(std::uint64_t number, std::string_view line,
                                          bool with_source);
 
+    // True when the line with the given number is valid UTF-8; else keeps its fault (as
+    // convert does) and is false. For a line written as text that must be UTF-8 (CoNLL-U).
+    bool check(std::uint64_t number, std::string_view line);
+
     // Writes every kept fault of the lines after lines_before up to line last (the lines of
     // one file, the lines of earlier files before them) to standard error, in line order, as
     // "moravil: FILE:LINE: byte B: invalid UTF-8 byte XX", where LINE is the line number less

@@ -129,6 +129,20 @@ TEST_F(InputWritingTest, DecomposedTamilIsWrittenComposed) {
     EXPECT_EQ(out({"--script"}, kontu_split + "\n"), kontu + "\n");
 }
 
+TEST_F(InputWritingTest, CoNLLUReportsALineThatIsNotUtf8) {
+    // The screen-font bytes are letters of the transliteration: records and tsv keep them,
+    // CoNLL-U, which is UTF-8, reports their line and goes on.
+    const std::string input = "avan \x81\xa9\nmaram\n";
+    EXPECT_EQ(out({"--tag"}, input),
+              "mytag([[\"pron\",\"avan\"],[\"nul\",\"\x81\xa9\"]])\n"
+              "mytag([[\"nom\",\"maram\"]])\n");
+    const auto r = run({"--tag", "--format", "conllu"}, input);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "moravil: (standard input):1: byte 6: invalid UTF-8 byte 81\n");
+    EXPECT_EQ(r.out.find("avan"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("# sent_id = 2\n# text = maram\n"), std::string::npos) << r.out;
+}
+
 // Lines that each broke the CoNLL-U output once, in the transliteration and in Tamil script.
 TEST_F(InputWritingTest, AwkwardCharactersGiveCoNLLUTheValidatorPasses) {
     const std::string validator = MORAVIL_SOURCE_DIR "/../shared/tools/ud-validate";
