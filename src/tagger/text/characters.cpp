@@ -50,8 +50,14 @@ bool in_ranges(char32_t code, const auto& ranges) {
 
 bool is_unicode_space(char32_t code) { return in_ranges(code, unicode_spaces); }
 
-// The code point that the pair composes to, or 0 when it composes to none.
-char32_t composition_of(char32_t first, char32_t second) {
+bool is_ascii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+}  // namespace
+
+char32_t canonical_composition(char32_t first, char32_t second) {
     const auto& table = detail::canonical_pairs;
     const auto* at = std::lower_bound(
         table.begin(), table.end(), std::pair{first, second},
@@ -61,13 +67,6 @@ char32_t composition_of(char32_t first, char32_t second) {
     if (at == table.end() || at->first != first || at->second != second) return 0;
     return at->composed;
 }
-
-bool is_ascii(std::string_view text) {
-    return std::all_of(text.begin(), text.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
-}  // namespace
 
 std::size_t blank_size(std::string_view text) {
     if (text.empty()) return 0;
@@ -146,7 +145,7 @@ std::string_view composed_text(std::string_view text, std::string& scratch) {
         }
         pos += d->length;
         if (last != 0) {
-            if (const auto composed = composition_of(last, d->code)) {
+            if (const auto composed = canonical_composition(last, d->code)) {
                 out.resize(last_at);
                 utf8::append(out, composed);
                 last = composed;

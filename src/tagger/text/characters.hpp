@@ -41,6 +41,10 @@ bool holds_tamil_letters(std::string_view text);
 // The text without a byte-order mark (EF BB BF) at its start.
 std::string_view without_byte_order_mark(std::string_view text);
 
+// The code point that canonical composition (NFC) makes of the two, one after the other (a
+// Tamil split vowel sign, a Latin letter and its accent); 0 when they stay two.
+char32_t canonical_composition(char32_t first, char32_t second);
+
 // The text in canonical composition: every pair of code points that NFC joins into one (a
 // Tamil split vowel sign, a Latin letter and its accent) joined, as they follow each other.
 // Bytes that are not well-formed UTF-8 are kept as they are. The text itself when nothing is
