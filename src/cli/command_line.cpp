@@ -1,11 +1,11 @@
-#include "batch/command_line.hpp"
+#include "cli/command_line.hpp"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <optional>
 
-namespace moravil::batch {
+namespace moravil::cli {
 
 namespace {
 
@@ -30,47 +30,52 @@ std::optional<std::size_t> byte_count(std::string_view v) {
     return static_cast<std::size_t>(n);
 }
 
+// The option whose help lists the formats of the format table.
+constexpr std::string_view format_option = "--format";
+
 // One option: how it is written, what it takes and sets, and its lines in the usage.
 struct option_entry {
     std::string_view name;
-    std::string_view value;  // the name of its value in the usage; empty for a flag
-    batch_mode names_mode;   // the mode it names; none for every other option
+    std::string_view value;   // the name of its value in the usage; empty for a flag
+    program_mode names_mode;  // the mode it names; none for every other option
     bool repeatable;
-    void (*store)(batch_options&, std::string_view value);  // nullptr for a mode
+    void (*store)(command_line&, std::string_view value);  // nullptr for a mode
     std::array<std::string_view, 2> help;  // none: the option shows in the synopsis only
 };
 
 constexpr option_entry option_table[] = {
-    {"--tag", "", batch_mode::tag, false, nullptr, {}},
-    {"--forms", "", batch_mode::forms, false, nullptr, {}},
+    {"--tag", "", program_mode::tag, false, nullptr, {}},
+    {"--forms", "", program_mode::forms, false, nullptr, {}},
     {"--lexicon",
      "FILE",
-     batch_mode::none,
+     program_mode::none,
      false,
-     [](batch_options& o, std::string_view v) { o.lexicon = v; },
+     [](command_line& o, std::string_view v) { o.run.knowledge.lexicon = v; },
      {"the lexicon to read (default: mywords.dat)"}},
     {"--user-tags",
      "FILE",
-     batch_mode::none,
+     program_mode::none,
      true,
-     [](batch_options& o, std::string_view v) { o.user_tags.emplace_back(v); },
+     [](command_line& o, std::string_view v) { o.run.knowledge.user_tags.emplace_back(v); },
      {"a user tag file read after the lexicon (may be repeated)"}},
-    {"--format",
+    {format_option,
      "F",
-     batch_mode::none,
+     program_mode::none,
      false,
-     [](batch_options& o, std::string_view v) {
-         const auto f = format_named(v);
-         if (!f) throw usage_error{"unknown format " + std::string(v), o.mode};
-         o.format = *f;
+     [](command_line& o, std::string_view v) {
+         const auto f = output::format_named(v);
+         if (!f)
+             throw usage_error{
+                 "unknown format " + std::string(v) + " (" + output::format_choices() + ")",
+                 o.mode};
+         o.run.format = *f;
      },
-     {"records (default): one mytag line per input line;",
-      "tsv: one row per word; conllu: a CoNLL-U document"}},
+     {"the output format, one of:"}},
     {"--jobs",
      "N",
-     batch_mode::none,
+     program_mode::none,
      false,
-     [](batch_options& o, std::string_view v) {
+     [](command_line& o, std::string_view v) {
          unsigned n = 0;
          const auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
          if (ec != std::errc{} || p != v.data() + v.size() || n == 0 || n > 256)
@@ -80,67 +85,71 @@ constexpr option_entry option_table[] = {
      {"tag on N threads (default: the number of cores); the output", "is the same for every N"}},
     {"--extended",
      "",
-     batch_mode::none,
+     program_mode::none,
      false,
-     [](batch_options& o, std::string_view) { o.extended = true; },
+     [](command_line& o, std::string_view) {
+         o.run.layers = layers_asked(true, o.run.layers.guess);
+     },
      {"also read the modern forms the rules leave problem words",
       "(auxiliaries, every verb class, loanwords, ...)"}},
     {"--guess",
      "",
-     batch_mode::none,
+     program_mode::none,
      false,
-     [](batch_options& o, std::string_view) { o.guess = true; },
+     [](command_line& o, std::string_view) {
+         o.run.layers = layers_asked(o.run.layers.extended, true);
+     },
      {"also guess the stems of words no lexicon holds, marked as", "guesses (implies --extended)"}},
     {"--max-line",
      "BYTES",
-     batch_mode::none,
+     program_mode::none,
      false,
-     [](batch_options& o, std::string_view v) {
+     [](command_line& o, std::string_view v) {
          const auto n = byte_count(v);
          if (!n) throw usage_error{"--max-line needs a number of bytes, such as 64M", o.mode};
-         o.longest_line = *n;
+         o.run.longest_line = *n;
      },
-     {"stop at a line longer than BYTES (K, M, G: binary multiples;",
-      "default 256M) rather than hold it"}},
+     {"stop at a line longer than BYTES (K, M, G: binary",
+      "multiples; default 256M) rather than hold it"}},
     {"--unicode",
      "",
-     batch_mode::none,
+     program_mode::none,
      false,
-     [](batch_options& o, std::string_view) { o.unicode = true; },
+     [](command_line& o, std::string_view) { o.run.unicode = true; },
      {"the input is Unicode Tamil (UTF-8), read into the",
       "transliteration before it is tagged or rendered"}},
     {"--script",
      "",
-     batch_mode::script,
+     program_mode::script,
      false,
      nullptr,
      {"write each input line in Tamil script (UTF-8) instead of",
       "tagging it; a line with no script form is reported"}},
     {"--bytes",
      "",
-     batch_mode::none,
+     program_mode::none,
      false,
-     [](batch_options& o, std::string_view) { o.bytes = true; },
+     [](command_line& o, std::string_view) { o.bytes = true; },
      {"with --script: write the screen-font bytes instead"}},
     {"--help",
      "",
-     batch_mode::none,
+     program_mode::none,
      false,
-     [](batch_options& o, std::string_view) { o.help = true; },
+     [](command_line& o, std::string_view) { o.help = true; },
      {"show this text"}},
     {"--version",
      "",
-     batch_mode::none,
+     program_mode::none,
      false,
-     [](batch_options& o, std::string_view) { o.version = true; },
+     [](command_line& o, std::string_view) { o.version = true; },
      {"show the version"}},
 };
 
 // One mode: its synopsis in the usage and how it reads the options.
 struct mode_entry {
-    batch_mode mode;
+    program_mode mode;
     std::string_view name;                     // the option that names it
-    std::array<std::string_view, 7> synopsis;  // the options its synopsis shows, in order
+    std::array<std::string_view, 8> synopsis;  // the options its synopsis shows, in order
     std::string_view operands;                 // what its other arguments are
     // A mode of its own: it takes only its synopsis options and --help (any other argument
     // beginning with "-" is unknown to it), and its usage is its synopsis alone.
@@ -149,19 +158,20 @@ struct mode_entry {
 };
 
 constexpr mode_entry mode_table[] = {
-    {batch_mode::tag,
+    {program_mode::tag,
      "--tag",
-     {"--lexicon", "--user-tags", "--format", "--jobs", "--extended", "--guess", "--max-line"},
+     {"--lexicon", "--user-tags", "--format", "--jobs", "--extended", "--guess", "--max-line",
+      "--unicode"},
      "FILE",
      false,
      " needs a value"},
-    {batch_mode::script,
+    {program_mode::script,
      "--script",
      {"--bytes", "--unicode", "--lexicon"},
      "FILE",
      false,
      " needs a value"},
-    {batch_mode::forms, "--forms", {"--lexicon"}, "ROOT", true, " needs a file name"},
+    {program_mode::forms, "--forms", {"--lexicon"}, "ROOT", true, " needs a file name"},
 };
 
 constexpr const option_entry* option_named(std::string_view name) {
@@ -182,7 +192,7 @@ constexpr bool modes_name_their_options() {
 static_assert(modes_name_their_options(), "every mode and synopsis option is in the table");
 
 // The mode's entry; with no mode named the options are read as for --tag.
-const mode_entry& entry_of(batch_mode mode) {
+const mode_entry& entry_of(program_mode mode) {
     for (const auto& m : mode_table)
         if (m.mode == mode) return m;
     return mode_table[0];
@@ -212,17 +222,17 @@ std::vector<argument> read_arguments(std::span<const std::string_view> args) {
     return out;
 }
 
-bool names(const std::vector<argument>& arguments, batch_mode mode) {
+bool names(const std::vector<argument>& arguments, program_mode mode) {
     return std::any_of(arguments.begin(), arguments.end(), [&](const argument& a) {
         return a.option != nullptr && a.option->names_mode == mode;
     });
 }
 
 // --forms stands alone whatever else is named; --tag with --script is refused later.
-batch_mode mode_named(const std::vector<argument>& arguments) {
-    for (const auto mode : {batch_mode::forms, batch_mode::tag, batch_mode::script})
+program_mode mode_named(const std::vector<argument>& arguments) {
+    for (const auto mode : {program_mode::forms, program_mode::tag, program_mode::script})
         if (names(arguments, mode)) return mode;
-    return batch_mode::none;
+    return program_mode::none;
 }
 
 bool takes(const mode_entry& m, const option_entry& option) {
@@ -249,8 +259,7 @@ std::optional<std::string> refusal(const mode_entry& m, const argument& a) {
 constexpr std::array<std::string_view, 3> interactive_options = {"--extended", "--guess",
                                                                  "--lexicon"};
 
-bool starts_the_interactive_program(const batch_options& o,
-                                    const std::vector<argument>& arguments) {
+bool starts_the_interactive_program(const command_line& o, const std::vector<argument>& arguments) {
     if (o.help || o.version || !o.operands.empty()) return false;
     return std::all_of(arguments.begin(), arguments.end(), [](const argument& a) {
         return a.option != nullptr &&
@@ -260,29 +269,29 @@ bool starts_the_interactive_program(const batch_options& o,
 }
 
 // The combinations the --tag and --script modes refuse, checked once every option is read.
-void check_combination(batch_options& o, const std::vector<argument>& arguments) {
+void check_combination(command_line& o, const std::vector<argument>& arguments) {
     const auto refuse = [&](std::string what) { throw usage_error{std::move(what), o.mode}; };
-    if (o.mode == batch_mode::none && starts_the_interactive_program(o, arguments))
-        o.mode = batch_mode::interactive;
-    if (o.mode == batch_mode::none && !o.help && !o.version) refuse("no mode given");
-    if (names(arguments, batch_mode::tag) && names(arguments, batch_mode::script))
+    if (o.mode == program_mode::none && starts_the_interactive_program(o, arguments))
+        o.mode = program_mode::interactive;
+    if (o.mode == program_mode::none && !o.help && !o.version) refuse("no mode given");
+    if (names(arguments, program_mode::tag) && names(arguments, program_mode::script))
         refuse("--tag and --script are two modes; give one");
-    if (o.mode == batch_mode::script &&
-        (!o.user_tags.empty() || o.format != output_format::records || o.jobs != 0 || o.extended ||
-         o.guess))
+    if (o.mode == program_mode::script &&
+        (!o.run.knowledge.user_tags.empty() || o.run.format != output::default_format() ||
+         o.jobs != 0 || o.run.layers.extended))
         refuse("--script takes only --bytes, --unicode and --lexicon");
-    if (o.bytes && o.mode != batch_mode::script) refuse("--bytes needs --script");
+    if (o.bytes && o.mode != program_mode::script) refuse("--bytes needs --script");
 }
 
 // The mode's synopsis: its option, the options it shows ("..." after a repeatable one) and its
-// operands. An item goes on the line while the line is shorter than 80 columns, later items on
+// operands. An item goes on the line while the line stays within 80 columns, later items on
 // lines indented under the first.
 std::string synopsis(const mode_entry& m, std::string_view lead) {
     std::string out = std::string(lead) + "moravil " + std::string(m.name);
     const std::size_t indent = out.size() + 1;
     std::size_t line_start = 0;
     const auto add = [&](const std::string& item) {
-        if (out.size() - line_start < 80) {
+        if (out.size() - line_start + 1 + item.size() <= 80) {
             out += " ";
         } else {
             out += "\n";
@@ -302,6 +311,17 @@ std::string synopsis(const mode_entry& m, std::string_view lead) {
     return out + "\n";
 }
 
+// The formats, one line each under the --format option: its name and its help.
+std::string format_list(std::size_t help_column) {
+    std::string out;
+    for (const auto& f : output::output_formats()) {
+        std::string line(help_column + 2, ' ');
+        line += std::string(f.name) + ": " + std::string(f.help);
+        out += line + "\n";
+    }
+    return out;
+}
+
 // The options with their help lines, the help starting at column 20.
 std::string option_list() {
     constexpr std::size_t help_column = 20;
@@ -314,15 +334,16 @@ std::string option_list() {
         out += line + std::string(o.help[0]) + "\n";
         if (!o.help[1].empty())
             out += std::string(help_column, ' ') + std::string(o.help[1]) + "\n";
+        if (o.name == format_option) out += format_list(help_column);
     }
     return out;
 }
 
 }  // namespace
 
-batch_options parse_command_line(std::span<const std::string_view> args) {
+command_line parse_command_line(std::span<const std::string_view> args) {
     const auto arguments = read_arguments(args);
-    batch_options o;
+    command_line o;
     o.mode = mode_named(arguments);
     const auto& m = entry_of(o.mode);
     for (const auto& a : arguments) {
@@ -336,7 +357,7 @@ batch_options parse_command_line(std::span<const std::string_view> args) {
     return o;
 }
 
-std::string usage_text(batch_mode mode) {
+std::string usage_text(program_mode mode) {
     const auto& own = entry_of(mode);
     if (own.stands_alone) return synopsis(own, "usage: ");
     std::string out;
@@ -352,4 +373,4 @@ std::string usage_text(batch_mode mode) {
            "starts the interactive tagger.\n";
 }
 
-}  // namespace moravil::batch
+}  // namespace moravil::cli

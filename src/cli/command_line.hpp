@@ -1,9 +1,11 @@
-// The command line of the batch modes:
+// The command line of moravil:
+//   moravil [--extended] [--guess] [--lexicon FILE]         the interactive program
 //   moravil --tag [--lexicon FILE] [--user-tags FILE]... [--format F] [--jobs N]
-//               [--max-line BYTES] [FILE...]
+//               [--extended] [--guess] [--max-line BYTES] [--unicode] [FILE...]
 //   moravil --script [--bytes] [--unicode] [--lexicon FILE] [FILE...]
 //   moravil --forms [--lexicon FILE] [ROOT...]
-// One table of options serves the parsing, what each mode takes and the usage text.
+// One table of options serves the parsing, what each mode takes and the usage text; the
+// formats' names and help come from the format table.
 #pragma once
 
 #include <span>
@@ -11,49 +13,37 @@
 #include <string_view>
 #include <vector>
 
-#include "batch/output_format.hpp"
-#include "tagger/driver/layers.hpp"
-#include "tagger/store/knowledge.hpp"
-#include "tagger/store/line_reader.hpp"
+#include "output/run_options.hpp"
 
-namespace moravil::batch {
+namespace moravil::cli {
 
-// The mode a command line asks for; interactive: the options of the interactive program alone.
-enum class batch_mode { none, tag, script, forms, interactive };
+// The mode a command line asks for; interactive: the options of the interactive program alone
+// (or no arguments at all).
+enum class program_mode { none, tag, script, forms, interactive };
 
 // A command line as read.
-struct batch_options {
-    batch_mode mode = batch_mode::none;
-    std::string lexicon = std::string(default_lexicon_file);
-    std::vector<std::string> user_tags;
+struct command_line {
+    program_mode mode = program_mode::none;
+    output::run_options run;            // the knowledge, layers, format and input it asks for
     std::vector<std::string> operands;  // the input files, or with --forms the roots
-    output_format format = output_format::records;
-    unsigned jobs = 0;                                // 0: the number of cores
-    std::size_t longest_line = default_longest_line;  // the most bytes an input line may have
+    unsigned jobs = 0;                  // 0: the number of cores
     bool help = false;
     bool version = false;
-    bool unicode = false;
-    bool bytes = false;
-    bool extended = false;  // the extended analysis layer
-    bool guess = false;     // the guess of unknown stems (implies the extended layer)
-
-    // The analysis layers the options turn on.
-    // --guess asks the extended layer too: the guesser comes after it.
-    tagging_layers layers() const { return {.extended = extended || guess, .guess = guess}; }
+    bool bytes = false;  // --script writes the font bytes
 };
 
 // A command line no mode takes: why, and the mode whose usage goes with the report.
 struct usage_error {
     std::string what;
-    batch_mode mode;
+    program_mode mode;
 };
 
 // The options of the arguments (the program's name left out). Throws usage_error for an unknown
 // option, a missing or wrong value, no mode, or options the mode does not take.
-batch_options parse_command_line(std::span<const std::string_view> args);
+command_line parse_command_line(std::span<const std::string_view> args);
 
 // The usage: for --forms its own synopsis line; for the other modes, and with no mode, every
 // mode's synopsis and the options.
-std::string usage_text(batch_mode mode);
+std::string usage_text(program_mode mode);
 
-}  // namespace moravil::batch
+}  // namespace moravil::cli

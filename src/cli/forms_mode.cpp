@@ -1,13 +1,13 @@
-#include "batch/forms_mode.hpp"
+#include "cli/forms_mode.hpp"
 
 #include <string>
 
-#include "batch/reports.hpp"
+#include "cli/reports.hpp"
 #include "tagger/store/lexicon.hpp"
 #include "tagger/store/records.hpp"
 #include "tagger/verbs/principal_parts.hpp"
 
-namespace moravil::batch {
+namespace moravil::cli {
 
 namespace {
 
@@ -47,10 +47,10 @@ std::string forms_listing(const lexicon& lex, const std::vector<std::string>& ro
 
 }  // namespace
 
-int run_forms_mode(const batch_options& options) {
+int run_forms_mode(const command_line& options) {
     record_store store;
-    if (!load_knowledge_or_report(store, {options.lexicon, options.user_tags})) return 1;
+    if (!load_knowledge_or_report(store, options.run.knowledge)) return 1;
     return finish_output(write_out(forms_listing(store.lex(), options.operands))) ? 0 : 1;
 }
 
-}  // namespace moravil::batch
+}  // namespace moravil::cli

@@ -6,13 +6,13 @@
 // verb record of the lexicon in stored order.
 #pragma once
 
-#include "batch/command_line.hpp"
+#include "cli/command_line.hpp"
 
-namespace moravil::batch {
+namespace moravil::cli {
 
 // Loads the lexicon and writes the lines of the roots named as operands (of every verb record
 // without). Returns the exit status: 0 done, 1 the lexicon could not be read or the output not
 // written (reported on standard error).
-int run_forms_mode(const batch_options& options);
+int run_forms_mode(const command_line& options);
 
-}  // namespace moravil::batch
+}  // namespace moravil::cli

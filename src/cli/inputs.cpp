@@ -1,13 +1,12 @@
-#include "batch/inputs.hpp"
+#include "cli/inputs.hpp"
 
 #include <cerrno>
 #include <cstdio>
 
-#include "batch/reports.hpp"
+#include "cli/reports.hpp"
 #include "tagger/store/file_handle.hpp"
-#include "tagger/text/tokenizer.hpp"
 
-namespace moravil::batch {
+namespace moravil::cli {
 
 namespace {
 
@@ -50,10 +49,4 @@ std::optional<input_failure> for_each_input(std::span<const std::string> inputs,
     return std::nullopt;
 }
 
-std::string_view without_trailing_blanks(std::string_view line) {
-    while (!line.empty() && is_blank(static_cast<unsigned char>(line.back())))
-        line.remove_suffix(1);
-    return line;
-}
-
-}  // namespace moravil::batch
+}  // namespace moravil::cli

@@ -11,7 +11,7 @@
 
 #include "tagger/store/line_reader.hpp"
 
-namespace moravil::batch {
+namespace moravil::cli {
 
 // An input that could not be opened or read to its end.
 struct input_failure {
@@ -38,12 +38,4 @@ std::optional<input_failure> for_each_input(std::span<const std::string> inputs,
                                             const input_visitor& visit,
                                             std::size_t longest_line = default_longest_line);
 
-// Why one line could not be read or rendered, as its report says it after "FILE:LINE: ".
-struct line_fault {
-    std::string message;
-};
-
-// The line without its trailing blanks (bytes 9 to 13 and 32).
-std::string_view without_trailing_blanks(std::string_view line);
-
-}  // namespace moravil::batch
+}  // namespace moravil::cli

@@ -1,10 +1,10 @@
-#include "batch/progress.hpp"
+#include "cli/progress.hpp"
 
 #include <unistd.h>
 
 #include <cstdio>
 
-namespace moravil::batch {
+namespace moravil::cli {
 
 // On one terminal for both, the report would land inside the output.
 progress_report::progress_report(bool enabled)
@@ -32,4 +32,4 @@ void progress_report::finish() {
     shown_ = false;
 }
 
-}  // namespace moravil::batch
+}  // namespace moravil::cli

@@ -6,7 +6,7 @@
 #include <chrono>
 #include <cstdint>
 
-namespace moravil::batch {
+namespace moravil::cli {
 
 class progress_report {
   public:
@@ -30,4 +30,4 @@ class progress_report {
     clock::time_point last_ = start_;
 };
 
-}  // namespace moravil::batch
+}  // namespace moravil::cli

@@ -1,11 +1,11 @@
-#include "batch/reports.hpp"
+#include "cli/reports.hpp"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
-namespace moravil::batch {
+namespace moravil::cli {
 
 void report(std::string_view message) {
     std::fprintf(stderr, "moravil: %s\n", std::string(message).c_str());
@@ -25,12 +25,18 @@ void report_out_of_memory(std::string_view where) {
 
 void report_stop(const stop& s) { report(stop_message_place_first(s)); }
 
+bool report_unicode_faults(output::unicode_input& input, std::string_view file,
+                           std::uint64_t lines_before, std::uint64_t last) {
+    const auto due = input.take_faults_through(last);
+    for (const auto& f : due) report_at_line(file, f.number - lines_before, f.message);
+    return !due.empty();
+}
+
 bool load_knowledge_or_report(record_store& store, const knowledge_files& files) {
     try {
         load_knowledge(store, files);
-        if (files.lexicon && store.size(record_kind::words) == 0)
-            report("warning: " + *files.lexicon +
-                   " holds no words records; every word will be a problem word");
+        if (files.lexicon && holds_no_words(store))
+            report("warning: " + empty_lexicon_warning(*files.lexicon));
         return true;
     } catch (const stop& s) {
         report_stop(s);
@@ -48,4 +54,4 @@ bool finish_output(bool written) {
     return false;
 }
 
-}  // namespace moravil::batch
+}  // namespace moravil::cli

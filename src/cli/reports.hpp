@@ -5,10 +5,11 @@
 #include <cstdint>
 #include <string_view>
 
+#include "output/unicode_input.hpp"
 #include "tagger/store/knowledge.hpp"
 #include "tagger/store/stop.hpp"
 
-namespace moravil::batch {
+namespace moravil::cli {
 
 // Writes "moravil: " and the message as one line on standard error. The message is written
 // as a C string, up to its first NUL byte.
@@ -27,6 +28,13 @@ void report_stop(const stop& s);
 // Reports running out of memory: "moravil: out of memory (where)".
 void report_out_of_memory(std::string_view where);
 
+// Reports the faults of the lines of one file that were not valid UTF-8 (the lines after
+// lines_before up to line last, numbered over all inputs), in line order, as
+// "moravil: FILE:LINE: byte B: invalid UTF-8 byte XX" with LINE counted within the file; the
+// faults of later lines stay kept. True when there was any.
+bool report_unicode_faults(output::unicode_input& input, std::string_view file,
+                           std::uint64_t lines_before, std::uint64_t last);
+
 // Loads the knowledge as load_knowledge does; false, after reporting the stop, when a file
 // could not be read. A lexicon that holds no words records is loaded with a warning.
 bool load_knowledge_or_report(record_store& store, const knowledge_files& files);
@@ -38,4 +46,4 @@ bool write_out(std::string_view text);
 // "cannot write the output", when that or an earlier write failed.
 bool finish_output(bool written);
 
-}  // namespace moravil::batch
+}  // namespace moravil::cli

@@ -1,4 +1,4 @@
-#include "batch/tag_mode.hpp"
+#include "cli/tag_mode.hpp"
 
 #include <algorithm>
 #include <deque>
@@ -7,21 +7,21 @@
 #include <thread>
 #include <utility>
 
-#include "batch/inputs.hpp"
-#include "batch/line_formatting.hpp"
-#include "batch/output_format.hpp"
-#include "batch/parallel_tagger.hpp"
-#include "batch/progress.hpp"
-#include "batch/reports.hpp"
-#include "batch/unicode_input.hpp"
+#include "cli/inputs.hpp"
+#include "cli/progress.hpp"
+#include "cli/reports.hpp"
+#include "output/line_formatting.hpp"
+#include "output/output_format.hpp"
+#include "output/unicode_input.hpp"
+#include "pipeline/parallel_tagger.hpp"
 #include "tagger/driver/driver.hpp"
 #include "tagger/store/records.hpp"
 
-namespace moravil::batch {
+namespace moravil::cli {
 
 namespace {
 
-unsigned jobs_to_use(const batch_options& o) {
+unsigned jobs_to_use(const command_line& o) {
     if (o.jobs) return o.jobs;
     return std::max(1u, std::thread::hardware_concurrency());
 }
@@ -37,18 +37,20 @@ std::string place_of_line(const std::deque<unwritten_input>& begun, std::uint64_
     return input->first + ", line " + std::to_string(number - input->second);
 }
 
-int tag_inputs(const lexicon& lex, const batch_options& o) {
-    parallel_options parallel;
+int tag_inputs(const lexicon& lex, const command_line& o) {
+    pipeline::parallel_options parallel;
     parallel.jobs = jobs_to_use(o);
-    unicode_input unicode;
+    output::unicode_input unicode;
     bool invalid_input = false;
-    const line_settings settings{lex, o.format, o.layers(), o.unicode ? &unicode : nullptr};
-    const line_formatter format = [&](std::string& out, std::uint64_t number, std::string_view line,
-                                      word_cache& cache, const text_spill& spill) {
-        return format_line(out, settings, number, line, cache, spill).words;
+    const output::line_settings settings{lex, o.run, o.run.unicode ? &unicode : nullptr};
+    const pipeline::line_formatter format = [&](std::string& out, std::uint64_t number,
+                                                std::string_view line, word_cache& cache,
+                                                const output::text_spill& spill) {
+        return output::format_line(out, settings, number, line, cache, spill).words;
     };
     progress_report progress(true);
-    const output_sink sink = [&](const std::string& text, const run_progress& done) {
+    const pipeline::output_sink sink = [&](const std::string& text,
+                                           const pipeline::run_progress& done) {
         progress.update(done.lines, done.words);
         return write_out(text);
     };
@@ -56,17 +58,17 @@ int tag_inputs(const lexicon& lex, const batch_options& o) {
     // one. The pool is made after what its tasks use, so that it ends before them.
     word_cache calling_thread_cache(parallel.cache_entries, parallel.cache_bytes);
     parallel.calling_thread_cache = &calling_thread_cache;
-    std::optional<worker_pool> pool;
+    std::optional<pipeline::worker_pool> pool;
     if (parallel.jobs > 1)
         parallel.pool = &pool.emplace(parallel.jobs, parallel.cache_entries, parallel.cache_bytes);
-    bool written = write_out(format_header(o.format));
-    run_progress done;
+    bool written = write_out(output::format_header(o.run.format));
+    pipeline::run_progress done;
     std::optional<input_failure> failure;
     // Each input begun whose output is not all written, in order: the inputs of the lines
     // still being tagged.
     std::deque<unwritten_input> begun;
     try {
-        line_pipeline pipeline(format, sink, parallel, done);
+        pipeline::line_pipeline pipeline(format, sink, parallel, done);
         if (written) {
             failure = for_each_input(
                 o.operands,
@@ -77,12 +79,13 @@ int tag_inputs(const lexicon& lex, const batch_options& o) {
                     // the inputs are written in the order they were begun.
                     pipeline.after_written([&, last = pipeline.lines_queued()] {
                         const auto& [file, lines_before] = begun.front();
-                        if (unicode.report(file, lines_before, last)) invalid_input = true;
+                        if (report_unicode_faults(unicode, file, lines_before, last))
+                            invalid_input = true;
                         begun.pop_front();
                     });
                     return written;
                 },
-                o.longest_line);
+                o.run.longest_line);
         }
         written = pipeline.finish(done) && written;
     } catch (const std::bad_alloc&) {
@@ -104,10 +107,10 @@ int tag_inputs(const lexicon& lex, const batch_options& o) {
 
 }  // namespace
 
-int run_tag_mode(const batch_options& options) {
+int run_tag_mode(const command_line& options) {
     record_store store;
-    if (!load_knowledge_or_report(store, {options.lexicon, options.user_tags})) return 1;
+    if (!load_knowledge_or_report(store, options.run.knowledge)) return 1;
     return tag_inputs(store.lex(), options);
 }
 
-}  // namespace moravil::batch
+}  // namespace moravil::cli

@@ -1,10 +1,10 @@
-#include "batch/analysed_line.hpp"
+#include "output/analysed_line.hpp"
 
-#include "batch/inputs.hpp"
-#include "batch/line_words.hpp"
-#include "batch/unicode_input.hpp"
+#include "output/input_line.hpp"
+#include "output/line_words.hpp"
+#include "output/unicode_input.hpp"
 
-namespace moravil::batch {
+namespace moravil::output {
 
 std::variant<std::vector<analysed_word>, line_fault> analyse_line(const lexicon& lex,
                                                                   std::string_view line,
@@ -38,4 +38,4 @@ std::variant<std::vector<analysed_word>, line_fault> analyse_line(const lexicon&
     return words;
 }
 
-}  // namespace moravil::batch
+}  // namespace moravil::output

@@ -8,12 +8,12 @@
 #include <variant>
 #include <vector>
 
-#include "batch/inputs.hpp"
-#include "batch/output_format.hpp"
+#include "output/input_line.hpp"
+#include "output/output_format.hpp"
 #include "tagger/driver/driver.hpp"
 #include "tagger/store/lexicon.hpp"
 
-namespace moravil::batch {
+namespace moravil::output {
 
 struct analysed_word {
     std::string token;  // as the driver gave it, in the transliteration
@@ -31,4 +31,4 @@ std::variant<std::vector<analysed_word>, line_fault> analyse_line(const lexicon&
                                                                   const tagging_layers& layers,
                                                                   bool unicode, word_cache& cache);
 
-}  // namespace moravil::batch
+}  // namespace moravil::output

@@ -1,9 +1,9 @@
-#include "batch/line_formatting.hpp"
+#include "output/line_formatting.hpp"
 
-#include "batch/inputs.hpp"
-#include "batch/line_words.hpp"
+#include "output/input_line.hpp"
+#include "output/line_words.hpp"
 
-namespace moravil::batch {
+namespace moravil::output {
 
 namespace {
 
@@ -22,7 +22,7 @@ bool is_problem_word(const word_analysis& analysis) {
 line_tally format_line(std::string& out, const line_settings& settings, std::uint64_t number,
                        std::string_view line, word_cache& cache, const text_spill& spill) {
     line = without_trailing_blanks(line);
-    sentence_writer writer(out, settings.format, settings.lex, number, line,
+    sentence_writer writer(out, settings.run.format, settings.lex, number, line,
                            settings.unicode != nullptr);
     line_tally tally;
     const placed_word_visitor write = [&](std::string_view token, const sourced_analysis& result,
@@ -34,15 +34,15 @@ line_tally format_line(std::string& out, const line_settings& settings, std::uin
     };
     if (settings.unicode != nullptr) {
         // A line that is not valid UTF-8 is tagged as empty and reported after its file.
-        // Only tsv and CoNLL-U write a word's own characters: the records need no places.
-        const bool with_source = settings.format != output_format::records;
+        // Only a format that writes a word's own characters needs the places of its bytes.
+        const bool with_source = settings.run.format->needs_byte_sources;
         if (const auto converted = settings.unicode->convert(number, line, with_source))
-            tag_unicode_line(settings.lex, *converted, &cache, settings.layers, write);
+            tag_unicode_line(settings.lex, *converted, &cache, settings.run.layers, write);
     } else {
-        tag_translit_line(settings.lex, line, &cache, settings.layers, write);
+        tag_translit_line(settings.lex, line, &cache, settings.run.layers, write);
     }
     writer.finish();
     return tally;
 }
 
-}  // namespace moravil::batch
+}  // namespace moravil::output

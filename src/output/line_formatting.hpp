@@ -8,21 +8,22 @@
 #include <string>
 #include <string_view>
 
-#include "batch/output_format.hpp"
-#include "batch/parallel_tagger.hpp"
-#include "batch/unicode_input.hpp"
+#include "output/output_format.hpp"
+#include "output/run_options.hpp"
+#include "output/text_spill.hpp"
+#include "output/unicode_input.hpp"
 #include "tagger/driver/driver.hpp"
 #include "tagger/store/lexicon.hpp"
 
-namespace moravil::batch {
+namespace moravil::output {
 
-// What every line of a run is tagged with. unicode is set when the lines are Unicode Tamil
-// (--unicode); it converts them and keeps the faults of lines that are not valid UTF-8.
+// What every line of a run is tagged with: the knowledge loaded, the run's options (its
+// layers, format and whether the lines are Unicode Tamil) and, under unicode, the keeper of
+// the faults of lines that are not valid UTF-8, which converts them.
 struct line_settings {
     const lexicon& lex;
-    output_format format = output_format::records;
-    tagging_layers layers;
-    unicode_input* unicode = nullptr;
+    const run_options& run;
+    unicode_input* unicode = nullptr;  // set exactly when run.unicode is
 };
 
 // The words of a line and how many of them are problem words (main tag nul).
@@ -41,4 +42,4 @@ bool is_problem_word(const word_analysis& analysis);
 line_tally format_line(std::string& out, const line_settings& settings, std::uint64_t number,
                        std::string_view line, word_cache& cache, const text_spill& spill);
 
-}  // namespace moravil::batch
+}  // namespace moravil::output

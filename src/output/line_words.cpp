@@ -1,9 +1,9 @@
-#include "batch/line_words.hpp"
+#include "output/line_words.hpp"
 
 #include "tagger/text/tokenizer.hpp"
 #include "tagger/text/utf8.hpp"
 
-namespace moravil::batch {
+namespace moravil::output {
 
 namespace {
 
@@ -74,4 +74,4 @@ void tag_unicode_line(const lexicon& lex, const translit_text& line, word_cache*
     }
 }
 
-}  // namespace moravil::batch
+}  // namespace moravil::output

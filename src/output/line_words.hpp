@@ -9,7 +9,7 @@
 #include "tagger/driver/driver.hpp"
 #include "tagger/script/script.hpp"
 
-namespace moravil::batch {
+namespace moravil::output {
 
 // Receives one word of a line: the token as the driver gave it (in the transliteration), its
 // analysis with the layer that gave it, and the bytes of the line as read that it was cut from.
@@ -30,4 +30,4 @@ bool tag_translit_line(const lexicon& lex, std::string_view line, word_cache* ca
 void tag_unicode_line(const lexicon& lex, const translit_text& line, word_cache* cache,
                       const tagging_layers& layers, const placed_word_visitor& visit);
 
-}  // namespace moravil::batch
+}  // namespace moravil::output

@@ -1,77 +1,55 @@
-// The output formats of batch tagging: the record text form (one mytag line per input line),
-// a tab-separated table with one row per word, and a CoNLL-U document.
+// The output formats of tagging, as one table: the record text form (one mytag line per input
+// line), a tab-separated table with one row per word, and a CoNLL-U document. Every front end
+// (the command line's --format, the Python module's format=, moravil-dask's --format) names
+// and describes a format from its row; adding a format is a file with its writer and a row.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "batch/universal_words.hpp"
+#include "output/line_writer.hpp"
+#include "output/universal_line.hpp"
 #include "tagger/driver/driver.hpp"
 #include "tagger/script/script.hpp"
 #include "tagger/store/lexicon.hpp"
 
-namespace moravil::batch {
+namespace moravil::output {
 
-enum class output_format { records, tsv, conllu };
+// One output format.
+struct format_row {
+    std::string_view name;       // as --format and the Python module name it
+    std::string_view extension;  // of a file that holds it, without the dot
+    std::string_view help;       // its line in the usage, after its name
+    std::string_view header;     // written once before the first line (the tsv header row)
+    // It writes a word's own characters of Unicode input, so that the transliteration of a
+    // line must keep the place in the line of each of its bytes.
+    bool needs_byte_sources;
+    // Makes the writer of one line, which writes the line's opening at once.
+    std::unique_ptr<line_writer> (*make_writer)(const line_start& start);
+};
 
-// The format named on the command line ("records", "tsv", "conllu"); nothing for another name.
+// A format: its row of the table.
+using output_format = const format_row*;
+
+// Every format, the default (records) first.
+std::span<const format_row> output_formats();
+
+// The default format: records.
+output_format default_format();
+
+// The format of the name ("records", "tsv", "conllu"); nothing for another name.
 std::optional<output_format> format_named(std::string_view name);
+
+// The formats' names for a message, in table order: "records, tsv or conllu".
+std::string format_choices();
 
 // Text written once before the first sentence (the tsv header row), possibly empty.
 std::string format_header(output_format format);
-
-// One syntactic word of a token as the CoNLL-U output writes it: its form and lemma in Tamil
-// script when the input was Unicode Tamil, else in the transliteration.
-struct written_word {
-    universal_word word;
-    std::string form;
-    std::string lemma;
-};
-
-// A token as the CoNLL-U output writes it: its form (the input's own characters), whether a
-// blank follows it, the layer that analysed it, and its syntactic words: one, or the host
-// and each clitic the treebank writes as a word of its own.
-struct written_token {
-    std::string form;
-    bool space_after = true;
-    analysis_source source = analysis_source::rules;
-    std::vector<written_word> words;
-};
-
-// Reads the tokens of one line, in order, as Universal Dependencies words. A token's mapping
-// depends on the tokens around it (the main tag of the one before it, whether a clause ends
-// after it, the word after it: a quoting word ends the clause too), so a token is given back
-// once the token after it is read, or at the end of the line.
-class universal_line {
-  public:
-    // line and unicode as for sentence_writer; lex and line must outlive the reader.
-    universal_line(const lexicon& lex, std::string_view line, bool unicode);
-    // Reads the next token of the line, as the driver gave it, with its analysis and the bytes
-    // of the line it was cut from. Gives back, in order, the tokens whose mapping is now known:
-    // the one before it, and this one too when it is long (a long token is not held).
-    std::vector<written_token> read(std::string_view token, const sourced_analysis& analysis,
-                                    source_span at);
-    // The token still held once every token is read; nothing when none is.
-    std::optional<written_token> finish();
-
-  private:
-    struct held_token {
-        std::string token;
-        sourced_analysis result;
-        source_span at;
-        std::string previous_tag;  // the main tag of the token before it
-    };
-    written_token written(const held_token& t, std::string_view next_stem) const;
-
-    const lexicon& lex_;
-    std::string_view line_;
-    bool unicode_;
-    std::string previous_tag_;  // the main tag of the last token read
-    std::optional<held_token> held_;
-};
 
 // Writes one tagged input line a word at a time, so that a line too long to hold its words can
 // be written as it is tagged: the text goes into out, from which the caller may take it away
@@ -94,23 +72,8 @@ class sentence_writer {
 
   private:
     std::string& out_;
-    output_format format_;
-    const lexicon& lex_;
-    std::uint64_t number_;
-    std::string_view line_;
-    bool unicode_;
+    std::unique_ptr<line_writer> writer_;
     std::uint64_t words_ = 0;
-    std::uint64_t conllu_id_ = 0;  // the last syntactic word's number
-    universal_line universal_;     // the line's tokens as CoNLL-U words
 };
 
-// The universal part of speech and the morphological features of the first syntactic word of
-// a token and its analysis (see universal_words); "_" for no features.
-struct upos_feats {
-    std::string upos;
-    std::string feats;
-};
-upos_feats universal_tags(const lexicon& lex, std::string_view token,
-                          const word_analysis& analysis);
-
-}  // namespace moravil::batch
+}  // namespace moravil::output

@@ -1,12 +1,11 @@
-#include "batch/unicode_input.hpp"
+#include "output/unicode_input.hpp"
 
 #include <algorithm>
 #include <utility>
 
-#include "batch/reports.hpp"
 #include "tagger/script/script.hpp"
 
-namespace moravil::batch {
+namespace moravil::output {
 
 std::string unicode_fault_message(const unicode_error& error) {
     return "byte " + std::to_string(error.byte) + ": " + error.what;
@@ -35,7 +34,7 @@ std::vector<unicode_input::fault> unicode_input::take_faults() {
     return std::exchange(faults_, {});
 }
 
-bool unicode_input::report(std::string_view file, std::uint64_t lines_before, std::uint64_t last) {
+std::vector<unicode_input::fault> unicode_input::take_faults_through(std::uint64_t last) {
     std::vector<fault> due;
     {
         const std::lock_guard lock(mutex_);
@@ -46,8 +45,7 @@ bool unicode_input::report(std::string_view file, std::uint64_t lines_before, st
     }
     std::sort(due.begin(), due.end(),
               [](const fault& a, const fault& b) { return a.number < b.number; });
-    for (const auto& f : due) report_at_line(file, f.number - lines_before, f.message);
-    return !due.empty();
+    return due;
 }
 
-}  // namespace moravil::batch
+}  // namespace moravil::output

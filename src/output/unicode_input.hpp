@@ -13,7 +13,7 @@
 
 #include "tagger/script/script.hpp"
 
-namespace moravil::batch {
+namespace moravil::output {
 
 // How a line that is not valid UTF-8 is reported: "byte B: invalid UTF-8 byte XX".
 std::string unicode_fault_message(const unicode_error& error);
@@ -26,12 +26,6 @@ class unicode_input {
     std::optional<translit_text> convert(std::uint64_t number, std::string_view line,
                                          bool with_source);
 
-    // Writes every kept fault of the lines after lines_before up to line last (the lines of
-    // one file, the lines of earlier files before them) to standard error, in line order, as
-    // "moravil: FILE:LINE: byte B: invalid UTF-8 byte XX", where LINE is the line number less
-    // lines_before; forgets them and keeps the faults of later lines. True when there was any.
-    bool report(std::string_view file, std::uint64_t lines_before, std::uint64_t last);
-
     // A line that was not valid UTF-8: its number and "byte B: invalid UTF-8 byte XX".
     struct fault {
         std::uint64_t number;
@@ -39,10 +33,13 @@ class unicode_input {
     };
     // Hands out every kept fault in line order and forgets them.
     std::vector<fault> take_faults();
+    // Hands out the kept faults of the lines up to line last (say, of the files written so
+    // far), in line order, and forgets them; the faults of later lines are kept.
+    std::vector<fault> take_faults_through(std::uint64_t last);
 
   private:
     std::mutex mutex_;
     std::vector<fault> faults_;
 };
 
-}  // namespace moravil::batch
+}  // namespace moravil::output

@@ -1,8 +1,8 @@
-#include "batch/universal_table.hpp"
+#include "output/universal_table.hpp"
 
 #include <stdexcept>
 
-namespace moravil::batch {
+namespace moravil::output {
 
 namespace {
 
@@ -103,4 +103,4 @@ const universal_table& shipped_universal_table() {
     return table;
 }
 
-}  // namespace moravil::batch
+}  // namespace moravil::output

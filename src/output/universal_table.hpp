@@ -10,7 +10,7 @@
 #include <variant>
 #include <vector>
 
-namespace moravil::batch {
+namespace moravil::output {
 
 struct universal_table {
     struct tag_row {
@@ -97,4 +97,4 @@ std::string_view shipped_universal_table_text();
 // does not is a build fault and stops the program with the line at fault.
 const universal_table& shipped_universal_table();
 
-}  // namespace moravil::batch
+}  // namespace moravil::output

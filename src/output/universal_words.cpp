@@ -1,4 +1,4 @@
-#include "batch/universal_words.hpp"
+#include "output/universal_words.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -6,10 +6,10 @@
 #include <optional>
 #include <utility>
 
-#include "batch/universal_table.hpp"
+#include "output/universal_table.hpp"
 #include "tagger/text/utf8.hpp"
 
-namespace moravil::batch {
+namespace moravil::output {
 
 namespace {
 
@@ -527,4 +527,10 @@ std::vector<universal_word> universal_words(const lexicon& lex, std::string_view
     return words;
 }
 
-}  // namespace moravil::batch
+upos_feats universal_tags(const lexicon& lex, std::string_view token,
+                          const word_analysis& analysis) {
+    const auto words = universal_words(lex, token, analysis);
+    return {words.front().upos, words.front().feats};
+}
+
+}  // namespace moravil::output

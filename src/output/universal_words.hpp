@@ -10,7 +10,7 @@
 #include "tagger/store/lexicon.hpp"
 #include "tagger/store/values.hpp"
 
-namespace moravil::batch {
+namespace moravil::output {
 
 // One syntactic word. form and lemma are in the transliteration; feats is "_" for none.
 struct universal_word {
@@ -38,4 +38,13 @@ std::vector<universal_word> universal_words(const lexicon& lex, std::string_view
                                             const word_analysis& analysis,
                                             const word_context& context = {});
 
-}  // namespace moravil::batch
+// The universal part of speech and the morphological features of the first syntactic word of
+// a token and its analysis; "_" for no features.
+struct upos_feats {
+    std::string upos;
+    std::string feats;
+};
+upos_feats universal_tags(const lexicon& lex, std::string_view token,
+                          const word_analysis& analysis);
+
+}  // namespace moravil::output

@@ -1,12 +1,12 @@
-#include "batch/chunk_tagging.hpp"
+#include "pipeline/chunk_tagging.hpp"
 
 #include <stdexcept>
 
-#include "batch/line_formatting.hpp"
-#include "batch/parallel_tagger.hpp"
+#include "output/line_formatting.hpp"
+#include "pipeline/parallel_tagger.hpp"
 #include "tagger/store/file_handle.hpp"
 
-namespace moravil::batch {
+namespace moravil::pipeline {
 
 namespace {
 
@@ -24,13 +24,13 @@ chunk_output tag_chunk(const lexicon& lex, std::string_view data, const chunk_op
     if (data.empty()) return result;
     const auto stream = memory_stream(data);
     if (!stream) throw std::bad_alloc();
-    line_reader reader(stream.get(), options.longest_line);
-    unicode_input unicode;
-    const line_settings settings{lex, options.format, options.layers,
-                                 options.unicode ? &unicode : nullptr};
+    line_reader reader(stream.get(), options.run.longest_line);
+    output::unicode_input unicode;
+    const output::line_settings settings{lex, options.run,
+                                         options.run.unicode ? &unicode : nullptr};
     const line_formatter format = [&](std::string& out, std::uint64_t number, std::string_view line,
                                       word_cache& cache, const text_spill& spill) {
-        const auto tally = format_line(out, settings, number, line, cache, spill);
+        const auto tally = output::format_line(out, settings, number, line, cache, spill);
         result.problems += tally.problems;
         return tally.words;
     };
@@ -44,11 +44,11 @@ chunk_output tag_chunk(const lexicon& lex, std::string_view data, const chunk_op
     tag_lines(reader, done, format, sink, on_this_thread);
     if (reader.too_long())
         throw std::length_error("line " + std::to_string(done.lines + 1) + " is longer than " +
-                                std::to_string(options.longest_line) + " bytes");
+                                std::to_string(options.run.longest_line) + " bytes");
     result.lines = done.lines - (options.first_line - 1);
     result.words = done.words;
     result.faults = unicode.take_faults();
     return result;
 }
 
-}  // namespace moravil::batch
+}  // namespace moravil::pipeline

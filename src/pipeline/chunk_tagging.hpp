@@ -8,22 +8,21 @@
 #include <string_view>
 #include <vector>
 
-#include "batch/output_format.hpp"
-#include "batch/unicode_input.hpp"
+#include "output/run_options.hpp"
+#include "output/unicode_input.hpp"
 #include "tagger/driver/layers.hpp"
 #include "tagger/driver/word_cache.hpp"
 #include "tagger/store/lexicon.hpp"
 #include "tagger/store/line_reader.hpp"
 
-namespace moravil::batch {
+namespace moravil::pipeline {
 
-// How the lines of a piece are tagged: the options of --tag that shape a line's output.
+// How the lines of a piece are tagged: the run's options that shape a line's output (its
+// layers, format, Unicode input and longest line; the knowledge is the caller's, loaded once),
+// and where the piece stands in its file.
 struct chunk_options {
-    output_format format = output_format::records;
-    tagging_layers layers;
-    bool unicode = false;          // the lines are Unicode Tamil (--unicode)
+    output::run_options run;
     std::uint64_t first_line = 1;  // the 1-based number of the piece's first line in its file
-    std::size_t longest_line = default_longest_line;
 };
 
 // The output of a piece: the bytes --tag writes for its lines (without the tsv header), and
@@ -32,8 +31,9 @@ struct chunk_output {
     std::string text;
     std::uint64_t lines = 0;
     std::uint64_t words = 0;
-    std::uint64_t problems = 0;                // words with the main tag nul
-    std::vector<unicode_input::fault> faults;  // lines not valid UTF-8, numbered in the file
+    std::uint64_t problems = 0;  // words with the main tag nul
+    std::vector<output::unicode_input::fault>
+        faults;  // lines not valid UTF-8, numbered in the file
 };
 
 // Tags a piece of a file made of whole lines, split by the rule every input is read with (LF
@@ -43,4 +43,4 @@ struct chunk_output {
 chunk_output tag_chunk(const lexicon& lex, std::string_view data, const chunk_options& options,
                        word_cache& cache);
 
-}  // namespace moravil::batch
+}  // namespace moravil::pipeline

@@ -1,4 +1,4 @@
-#include "batch/parallel_tagger.hpp"
+#include "pipeline/parallel_tagger.hpp"
 
 #include <deque>
 #include <future>
@@ -6,9 +6,9 @@
 #include <optional>
 #include <vector>
 
-#include "batch/worker_pool.hpp"
+#include "pipeline/worker_pool.hpp"
 
-namespace moravil::batch {
+namespace moravil::pipeline {
 
 // Reads up to the chunk limits. A line longer than a chunk takes is not put in it: it ends the
 // chunk and is left in held, valid until the reader is read again. False when nothing was left
@@ -149,4 +149,4 @@ bool tag_lines(line_reader& reader, run_progress& done, const line_formatter& fo
     return pipeline.finish(done) && added;
 }
 
-}  // namespace moravil::batch
+}  // namespace moravil::pipeline

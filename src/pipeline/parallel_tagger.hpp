@@ -16,15 +16,14 @@
 #include <string_view>
 #include <vector>
 
-#include "batch/worker_pool.hpp"
+#include "output/text_spill.hpp"
+#include "pipeline/worker_pool.hpp"
 #include "tagger/driver/driver.hpp"
 #include "tagger/store/line_reader.hpp"
 
-namespace moravil::batch {
+namespace moravil::pipeline {
 
-// Takes away the output of a long line made so far (leaving out empty) while the line is
-// still being tagged; empty for the lines of a chunk, whose output is held whole.
-using text_spill = std::function<void(std::string& out)>;
+using output::text_spill;
 
 // Turns one input line (its 1-based number over the whole run) into output text appended to
 // out, using the thread's cache; when spill is set it may be handed out between words.
@@ -124,4 +123,4 @@ class line_pipeline {
 bool tag_lines(line_reader& reader, run_progress& done, const line_formatter& format,
                const output_sink& sink, const parallel_options& options);
 
-}  // namespace moravil::batch
+}  // namespace moravil::pipeline

@@ -1,8 +1,8 @@
-#include "batch/worker_pool.hpp"
+#include "pipeline/worker_pool.hpp"
 
 #include <system_error>
 
-namespace moravil::batch {
+namespace moravil::pipeline {
 
 worker_pool::worker_pool(unsigned threads, std::size_t cache_entries, std::size_t cache_bytes) {
     try {
@@ -49,4 +49,4 @@ void worker_pool::work(std::size_t cache_entries, std::size_t cache_bytes) {
     }
 }
 
-}  // namespace moravil::batch
+}  // namespace moravil::pipeline

@@ -12,7 +12,7 @@
 
 #include "tagger/driver/word_cache.hpp"
 
-namespace moravil::batch {
+namespace moravil::pipeline {
 
 class worker_pool {
   public:
@@ -42,4 +42,4 @@ class worker_pool {
     std::vector<std::thread> threads_;
 };
 
-}  // namespace moravil::batch
+}  // namespace moravil::pipeline

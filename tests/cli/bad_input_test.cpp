@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <string>
 
-#include "run_program.hpp"
+#include "support/run_program.hpp"
 
 namespace moravil {
 namespace {

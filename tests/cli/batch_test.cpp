@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "run_program.hpp"
+#include "support/run_program.hpp"
 
 namespace moravil {
 namespace {
@@ -81,9 +81,11 @@ TEST_F(BatchTest, MissingFilesAndWrongOptions) {
               std::string::npos)
         << r.err;
 
+    // A wrong option is one line, what was wrong and where the usage is, not the usage.
     r = tag("", {"--frobnicate"});
     EXPECT_EQ(r.status, 2);
-    EXPECT_NE(r.err.find("usage: moravil --tag"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err, "moravil: unknown option --frobnicate (moravil --help gives the usage)\n");
+    EXPECT_EQ(r.out, "");
 
     r = run_program(moravil_binary, {"--help"}, "", dir);
     EXPECT_EQ(r.status, 0);

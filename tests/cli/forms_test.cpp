@@ -1,9 +1,10 @@
 // The --forms lexicon review mode, run as a program on a fixture lexicon.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
-#include "run_program.hpp"
+#include "support/run_program.hpp"
 
 namespace moravil {
 namespace {
@@ -53,7 +54,8 @@ TEST(FormsMode, WrongOptionsAndMissingLexicon) {
     const auto bad = run_program(moravil_binary, {"--forms", "--what"}, "", dir);
     EXPECT_EQ(bad.status, 2);
     EXPECT_NE(bad.err.find("unknown option --what"), std::string::npos) << bad.err;
-    EXPECT_NE(bad.err.find("moravil --forms [--lexicon FILE] [ROOT...]"), std::string::npos);
+    EXPECT_EQ(std::count(bad.err.begin(), bad.err.end(), '\n'), 1) << bad.err;
+    EXPECT_NE(bad.err.find("moravil --help"), std::string::npos) << bad.err;
     const auto no_value = run_program(moravil_binary, {"--forms", "--lexicon"}, "", dir);
     EXPECT_EQ(no_value.status, 2);
     const auto missing =

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "run_program.hpp"
+#include "support/run_program.hpp"
 
 namespace moravil::testing {
 namespace {

@@ -1,9 +1,10 @@
 // The --script batch mode and --unicode input, run as the built program.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
-#include "run_program.hpp"
+#include "support/run_program.hpp"
 
 namespace moravil {
 namespace {
@@ -121,7 +122,8 @@ TEST_F(ScriptModeTest, RejectsOptionsThatDoNotFitTheMode) {
              {"--script", "--tag"}, {"--tag", "--bytes"}, {"--script", "--jobs", "2"}}) {
         const auto r = run(args, "");
         EXPECT_EQ(r.status, 2) << args[1];
-        EXPECT_NE(r.err.find("usage:"), std::string::npos);
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        EXPECT_NE(r.err.find("(moravil --help gives the usage)"), std::string::npos) << r.err;
     }
     const auto missing =
         run_program(moravil_binary, {"--script", "--lexicon", "none.dat"}, "", dir);

@@ -1,6 +1,6 @@
 // Output formats and threads of batch tagging: the same analyses in every format, the same bytes
 // for every number of threads.
-#include "batch/output_format.hpp"
+#include "output/output_format.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -9,14 +9,14 @@
 #include <sstream>
 #include <variant>
 
-#include "batch/universal_table.hpp"
-#include "batch/universal_words.hpp"
-#include "run_program.hpp"
+#include "output/universal_table.hpp"
+#include "output/universal_words.hpp"
+#include "support/run_program.hpp"
 #include "tagger/store/records.hpp"
 #include "tagger/store/text_form.hpp"
 #include "tagger/text/utf8.hpp"
 
-namespace moravil::batch {
+namespace moravil::output {
 namespace {
 
 using moravil::testing::moravil_binary;
@@ -284,7 +284,7 @@ TEST(UniversalWords, TheWriterTellsAWordTheWordAfterIt) {
     const record_store store;
     const auto upos_of_first = [&](std::string_view line, const word_analysis& second) {
         std::string out;
-        sentence_writer writer(out, output_format::conllu, store.lex(), 1, line, false);
+        sentence_writer writer(out, *format_named("conllu"), store.lex(), 1, line, false);
         const auto space = line.find(' ');
         writer.add(line.substr(0, space), {{"fut_neut", "cey"}, analysis_source::rules},
                    {0, space});
@@ -344,7 +344,7 @@ std::vector<universal_tags_row> read_universal_tags(const std::string& path) {
 
 TEST(UniversalTags, EveryTagTheAnalysersGive) {
     const auto rows =
-        read_universal_tags(MORAVIL_SOURCE_DIR "/tests/fixtures/batch/universal_tags.txt");
+        read_universal_tags(MORAVIL_SOURCE_DIR "/tests/fixtures/output/universal_tags.txt");
     EXPECT_GT(rows.size(), 300u);
     const record_store store;
     for (const auto& r : rows) {
@@ -482,4 +482,4 @@ TEST_F(FormatsTest, BadFormatOrJobsIsAUsageError) {
 }
 
 }  // namespace
-}  // namespace moravil::batch
+}  // namespace moravil::output

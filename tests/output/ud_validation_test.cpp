@@ -6,9 +6,9 @@
 
 #include <filesystem>
 
-#include "run_program.hpp"
+#include "support/run_program.hpp"
 
-namespace moravil::batch {
+namespace moravil::output {
 namespace {
 
 using moravil::testing::moravil_binary;
@@ -43,4 +43,4 @@ TEST(UdValidation, ConlluOfTheDevelopmentCorpusPassesTheValidator) {
 }
 
 }  // namespace
-}  // namespace moravil::batch
+}  // namespace moravil::output
