@@ -244,12 +244,18 @@ struct command_case {
     std::vector<key> extra;          // keys after the lines
 };
 
+// A case is named by its name alone, in test names and in the test lists (never by its bytes).
+void PrintTo(const command_case& c, std::ostream* out) { *out << c.name; }
+
 class CommandScreenTest : public shell_test, public ::testing::WithParamInterface<command_case> {};
 
 // After every command the screen is exactly as it was at the main prompt before it: the
 // permanent windows unchanged and the prompt written again into a cleared window 3.
 TEST_P(CommandScreenTest, LeavesTheScreenAsItWas) {
     const auto& c = GetParam();
+    // The scratch directory is one entry of the temporary directory, so that the test's end
+    // removes all of it.
+    EXPECT_EQ(dir_.parent_path(), std::filesystem::temp_directory_path());
     write_file(file("tag.dat"), "nom\tnominative\n");
     write_file(file("readme.doc"), "read me\n");
     write_file(file("tagtable.tam"), "k \x97\n");

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -49,9 +50,7 @@ class shell_test : public ::testing::Test {
   public:
     void SetUp() override {
         old_dir_ = std::filesystem::current_path();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("moravil-shell-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = std::filesystem::temp_directory_path() / scratch_name();
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         std::filesystem::copy_file(fixture_path("mywords.dat"), dir_ / "mywords.dat");
@@ -78,6 +77,17 @@ class shell_test : public ::testing::Test {
         EXPECT_EQ(keys_.pending(), 0u) << "the program ended before the script did";
     }
     std::filesystem::path file(std::string_view name) const { return dir_ / name; }
+
+    // One directory entry for the test: a parameterised test's name holds a '/' (Test/Case),
+    // which would otherwise make a directory inside a directory that removing the scratch
+    // directory leaves behind.
+    static std::string scratch_name() {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = "moravil-shell-" + std::to_string(::getpid()) + "-" +
+                           info->test_suite_name() + "-" + info->name();
+        std::replace(name.begin(), name.end(), '/', '-');
+        return name;
+    }
 
     scripted_console keys_;
     record_store store_;
