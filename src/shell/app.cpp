@@ -65,12 +65,12 @@ void start_up(record_store& store, screen& scr, console& keys, std::string_view 
         wait_for_key(scr, keys);
     }
     for (const auto& w : {roman_window, script_window, prompt_window}) scr.make_window(w.shape());
-    session s{store, scr, keys};
+    session s{store, scr, keys, {}, std::string(lexicon), {}};
     show_help(s);
 }
 
 void command_loop(record_store& store, screen& scr, console& keys, const program_options& options) {
-    session s{store, scr, keys, options.layers, options.lexicon};
+    session s{store, scr, keys, options.layers, options.lexicon, {}};
     while (command_pass(s)) {
     }
 }

@@ -172,8 +172,12 @@ TEST_F(FileTaggingTest, LinesInTamilScriptAreTaggedAsTheirTransliteration) {
                                               expected_record(store_.lex(), "avan maram"));
 }
 
-TEST_F(FileTaggingTest, TheOutputIsNeverTheInputNorTheLexicon) {
+// Nor a user tag file loaded with "y" (one of two): its hand-made records would be lost.
+TEST_F(FileTaggingTest, TheOutputIsNeverTheInputNorTheLexiconNorATagFile) {
     write_file(file("in.txt"), "maram\n");
+    const std::string user_tags = "markit(\"kai\",[\"noun\",\"kai\"])\n";
+    write_file(file("first.dat"), user_tags);
+    write_file(file("second.dat"), user_tags);
     const auto lexicon = read_file(file("mywords.dat"));
     const struct {
         std::string output;
@@ -181,10 +185,12 @@ TEST_F(FileTaggingTest, TheOutputIsNeverTheInputNorTheLexicon) {
     } cases[] = {
         {"./in.txt", "The output file must not be the input file.  Press any key."},
         {"mywords.dat", "The output file must not be the lexicon mywords.dat.  Press any key."},
+        {"second.dat", "The output file must not be the tag file second.dat.  Press any key."},
     };
     for (const auto& c : cases) {
         keys_ = scripted_console{};
-        past_help().line("f").line("in.txt").line(c.output).then_check([&](const screen& s) {
+        past_help().line("y").line("first.dat").line("y").line("second.dat");
+        keys_.line("f").line("in.txt").line(c.output).then_check([&](const screen& s) {
             EXPECT_EQ(s.active_number(), 3);
             EXPECT_EQ(prompt_row(s, 5), c.message);
         });
@@ -192,6 +198,7 @@ TEST_F(FileTaggingTest, TheOutputIsNeverTheInputNorTheLexicon) {
         run_with_store();
         EXPECT_EQ(read_file(file("in.txt")), "maram\n");
         EXPECT_EQ(read_file(file("mywords.dat")), lexicon);
+        EXPECT_EQ(read_file(file("second.dat")), user_tags);
     }
 }
 
