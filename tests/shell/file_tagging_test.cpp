@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -216,12 +218,14 @@ std::vector<std::string> other_files(const std::filesystem::path& dir,
 // A console that ends the program with a signal once the job has shown some progress.
 class terminated_console : public scripted_console {
   public:
+    explicit terminated_console(int signal_number = SIGTERM) : signal_(signal_number) {}
     void show(const screen& s) override {
-        if (++shows_ == 20) std::raise(SIGTERM);
+        if (++shows_ == 20) std::raise(signal_);
         scripted_console::show(s);
     }
 
   private:
+    int signal_;
     int shows_ = 0;
 };
 
@@ -276,17 +280,111 @@ TEST_F(FileTaggingTest, AFailedRunKeepsTheOldOutputWhole) {
     }
 }
 
+// A console that, once the job has shown some progress, says so on a pipe and then waits for
+// good: a writer that is still at work.
+class held_console : public scripted_console {
+  public:
+    explicit held_console(int ready) : ready_(ready) {}
+    void show(const screen& s) override {
+        if (++shows_ == 20) {
+            [[maybe_unused]] const auto written = ::write(ready_, "!", 1);
+            for (;;) ::pause();
+        }
+        scripted_console::show(s);
+    }
+
+  private:
+    int ready_;
+    int shows_ = 0;
+};
+
+// A writer killed outright (SIGKILL) has no chance to remove the new file it was writing
+// beside its target. The next write of the same target removes it; it never removes the new
+// file of another target, nor that of a writer that still runs.
+TEST_F(FileTaggingTest, TheNextWriteRemovesWhatKilledWritersOfItsTargetLeft) {
+    std::string text;
+    for (int i = 0; i < 2000; ++i) text += "maram paTi avan\n";
+    write_file(file("in.txt"), text);
+    const std::vector<std::string> inputs = {"in.txt", "mywords.dat"};
+    for (const char* output : {"out.tag", "other.tag"}) {
+        EXPECT_EXIT(
+            {
+                terminated_console keys(SIGKILL);
+                keys.press(char_key(' ')).line("f").line("in.txt").line(output);
+                run_program(keys);
+            },
+            ::testing::KilledBySignal(SIGKILL), "");
+    }
+    const auto left_by_killed = other_files(dir_, inputs);
+    ASSERT_EQ(left_by_killed.size(), 2u);
+    const auto others =
+        left_by_killed[0].starts_with(".other.tag.") ? left_by_killed[0] : left_by_killed[1];
+    ASSERT_TRUE(others.starts_with(".other.tag.")) << others;
+
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const ::pid_t live = ::fork();
+    ASSERT_GE(live, 0);
+    if (live == 0) {
+        held_console keys(ready[1]);
+        keys.press(char_key(' ')).line("f").line("in.txt").line("out.tag");
+        run_program(keys);
+        ::_exit(0);
+    }
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    std::string live_ones;
+    for (const auto& name : other_files(dir_, inputs))
+        if (std::find(left_by_killed.begin(), left_by_killed.end(), name) == left_by_killed.end())
+            live_ones = name;
+    EXPECT_TRUE(live_ones.starts_with(".out.tag.")) << live_ones;
+
+    keys_ = scripted_console{};
+    past_help().line("f").line("in.txt").line("out.tag").press(char_key(' '));
+    run_with_store();
+    auto left = other_files(dir_, {"in.txt", "mywords.dat", "out.tag"});
+    std::sort(left.begin(), left.end());
+    auto expected = std::vector<std::string>{others, live_ones};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(left, expected);
+
+    ::kill(live, SIGKILL);
+    ::waitpid(live, nullptr, 0);
+    ::close(ready[0]);
+    ::close(ready[1]);
+}
+
+// The new file beside a target has a longer name than the target's: an output name up to the
+// longest a file name may be (255 bytes) is written all the same.
+TEST_F(FileTaggingTest, AnOutputNameAsLongAsAFileNameMayBe) {
+    write_file(file("in.txt"), "maram\n");
+    for (const std::size_t length : {240, 241, 255}) {
+        const std::string name = std::string(length - 4, 'o') + ".tag";
+        keys_ = scripted_console{};
+        past_help().line("f").line("in.txt").line(name).press(char_key(' '));
+        run_with_store();
+        EXPECT_EQ(read_file(file(name)), "mytag([[\"nom\",\"maram\"]])\r\n") << name.size();
+        EXPECT_EQ(other_files(dir_, {"in.txt", "mywords.dat", name}), std::vector<std::string>{});
+        std::filesystem::remove(file(name));
+    }
+}
+
+// An output is refused, saying why, when its file is neither a regular file nor a character
+// device nor a FIFO.
 TEST_F(FileTaggingTest, FilesThatCannotBeUsedStopTheProgram) {
     write_file(file("in.txt"), "maram\n");
     std::filesystem::create_directory(file("folder"));
+    make_socket_file(file("sock"));
     const struct {
         std::vector<std::string> replies;
         int code;
         const char* file;
+        const char* why = "";
     } cases[] = {
         {{"in.txt", "no/such/dir/out.tag"}, 7003, "no/such/dir/out.tag"},
         {{"folder"}, 7005, "folder"},  // before the output name is asked for
-        {{"in.txt", "folder"}, 7005, "folder"},
+        {{"in.txt", "folder"}, 7005, "folder", "it is a directory; output is written only to"},
+        {{"in.txt", "sock"}, 7005, "sock", "it is a socket; output is written only to"},
     };
     for (const auto& c : cases) {
         keys_ = scripted_console{};
@@ -295,7 +393,9 @@ TEST_F(FileTaggingTest, FilesThatCannotBeUsedStopTheProgram) {
         const stop e = caught_stop([&] { run_program(keys_); });
         EXPECT_EQ(e.code, c.code) << c.file;
         EXPECT_EQ(e.file, c.file);
+        EXPECT_TRUE(e.what.starts_with(c.why)) << e.what;
     }
+    EXPECT_TRUE(std::filesystem::is_socket(file("sock")));
 }
 
 TEST(FileTaggingDisplay, AShorterTimeLeavesNothingOfTheLongerOne) {
