@@ -112,7 +112,9 @@ class screen {
     // the interior up by one row.
     void write(std::string_view text);
     // Writes rendered script as write does, marking the cells at the given byte offsets (the
-    // starts of its pieces, in order) as glyph starts.
+    // starts of its pieces, in order) as glyph starts. Its rows end where the next glyph would
+    // take a UTF-8 terminal past the interior's columns, as the display shows script, so that
+    // no glyph is cut off at the frame or split between two rows.
     void write_script(std::string_view bytes, const std::vector<std::size_t>& piece_starts);
     // Cursor to column 0 of the next row, scrolling at the bottom.
     void new_line();

@@ -7,6 +7,7 @@
 #include "shell_test_support.hpp"
 #include "support/caught_stop.hpp"
 #include "tagger/driver/driver.hpp"
+#include "tagger/script/script.hpp"
 #include "tagger/store/knowledge.hpp"
 #include "tagger/store/records.hpp"
 #include "tagger/store/text_form.hpp"
@@ -223,6 +224,29 @@ TEST_F(TypedLineTest, PgUpAndPgDnScrollTheOutputWindowsBack) {
     keys_.press(code_key(key_code::page_down)).then_check([](const screen& s) {
         EXPECT_EQ(s.rows_back(1), 0);
         EXPECT_EQ(s.rows_back(2), 0);
+    });
+    keys_.line("q");
+    run();
+}
+
+// "ku" is one byte of the script font that a terminal shows in two columns: window 2 ends its
+// rows where a terminal's columns end, so that nothing of a long line is cut off at the frame
+// (the closing "]] of the analyses included).
+TEST_F(TypedLineTest, WideSyllablesOfALongLineAreAllShownInWindow2) {
+    std::string word;
+    for (int i = 0; i < 45; ++i) word += "ku";
+    record_store store;
+    load_knowledge(store, {fixture_path("mywords.dat").string(), {}});
+    const auto script = render_script(store.lex(), word).value();
+    ASSERT_EQ(script.size(), 45u);
+    past_help().line(word).then_check([&](const screen& s) {
+        std::string shown;
+        for (int r = 0; r < script_window.height - 2; ++r) {
+            const auto row = shown_row(s, script_window, r);
+            EXPECT_EQ(cells_to_unicode(row, 78).cells_used, row.size()) << "row " << r;
+            shown += row;
+        }
+        EXPECT_EQ(shown, script + "[[\"nul\",\"" + script + "\"]]");
     });
     keys_.line("q");
     run();
