@@ -223,6 +223,21 @@ void screen::draw_frame(window& w) {
         at(0, start + i) = cell{std::uint8_t(s.title[i]), s.frame_attr};
 }
 
+void screen::put_frame_note(int number, std::string_view note) {
+    auto* w = numbered(number);
+    if (w == nullptr || note.empty()) return;
+    const auto& s = w->shape;
+    const int room = s.width - 2;
+    const int title_end = 1 + (room - std::min<int>(room, int(s.title.size()))) / 2 +
+                          std::min<int>(room, int(s.title.size()));
+    // The note ends one frame cell before the corner and leaves a frame cell after the title.
+    const int start = s.width - 2 - int(note.size());
+    if (start <= title_end) return;
+    for (std::size_t i = 0; i < note.size(); ++i)
+        w->cells[std::size_t(start) + i] = cell{std::uint8_t(note[i]), s.frame_attr};
+    for (int c = s.col + start; c < s.col + start + int(note.size()); ++c) show_cell(s.row, c);
+}
+
 void screen::make_window(const window_shape& shape) {
     if (!fits_on_screen(shape))
         throw stop{error_code::window_too_large,

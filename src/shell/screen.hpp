@@ -84,6 +84,10 @@ class screen {
     // drawn again, its interior is blank with the cursor at (0, 0), and what it no longer covers
     // shows again. Throws stop 1201 when the rectangle does not fit as make_window requires.
     void reshape_window(int row, int col, int height, int width);
+    // Writes a short note into the top frame line of the topmost window with this number, at its
+    // right end beside the title; nothing when no such window exists or the note would reach
+    // the title. The frame then keeps the note (a reshaped window loses it).
+    void put_frame_note(int number, std::string_view note);
     // Shows the topmost window with this number over every other window, without changing the
     // stack or the active window; nothing for a number that has no window.
     void show_in_front(int number);

@@ -127,6 +127,40 @@ TEST_F(StartUpTest, ABadOrMissingLexiconStopsBeforeAnyWindow) {
     }
 }
 
+// The layers beyond the rules that a run asks are named in window 1's frame, right of its
+// title: the title and every other row stay as they are, and a full-screen window that covered
+// the note gives it back.
+TEST_F(StartUpTest, WindowOneNamesTheLayersThatAreOn) {
+    const struct {
+        tagging_layers layers;
+        std::string note;
+    } cases[] = {
+        {{}, ""},
+        {{true, false}, " --extended "},
+        {{true, true}, " --guess "},
+    };
+    write_file(file("tagtable.tam"), "k\n");
+    std::string plain_rows;  // rows 1 to 24 with the rules alone
+    for (const auto& c : cases) {
+        const auto check = [&](const screen& s) {
+            const auto top = top_line(s, roman_window);
+            EXPECT_EQ(top.substr(19, roman_window.title.size()), roman_window.title);
+            const auto frame_end = top.substr(19 + roman_window.title.size());
+            EXPECT_EQ(frame_end,
+                      std::string(frame_end.size() - 2 - c.note.size(), '-') + c.note + "-+");
+            std::string rows;
+            for (int r = 1; r < screen_rows; ++r) rows += s.text_at(r, 0, screen_cols);
+            if (plain_rows.empty()) plain_rows = rows;
+            EXPECT_EQ(rows, plain_rows);
+        };
+        keys_ = scripted_console{};
+        past_help().then_check(check);
+        keys_.line("t").press(code_key(key_code::escape)).then_check(check).line("q");
+        run_program(keys_, {c.layers});
+        EXPECT_EQ(keys_.pending(), 0u) << c.note;
+    }
+}
+
 class TypedLineTest : public shell_test {};
 
 TEST_F(TypedLineTest, LineAndAnalysesInWindows1And2) {
