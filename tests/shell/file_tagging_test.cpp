@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <functional>
 #include <sstream>
 
 #include "shell/stopwatch.hpp"
@@ -215,19 +216,33 @@ std::vector<std::string> other_files(const std::filesystem::path& dir,
     return out;
 }
 
-// A console that ends the program with a signal once the job has shown some progress.
-class terminated_console : public scripted_console {
+// A console that does something once the job has shown some progress: ends the program with
+// a signal, or stands for a writer still at work.
+class console_at_progress : public scripted_console {
   public:
-    explicit terminated_console(int signal_number = SIGTERM) : signal_(signal_number) {}
+    explicit console_at_progress(std::function<void()> then) : then_(std::move(then)) {}
     void show(const screen& s) override {
-        if (++shows_ == 20) std::raise(signal_);
+        if (++shows_ == 20) then_();
         scripted_console::show(s);
     }
 
   private:
-    int signal_;
+    std::function<void()> then_;
     int shows_ = 0;
 };
+
+// Ends the program with the signal.
+console_at_progress ended_by(int signal_number) {
+    return console_at_progress([signal_number] { std::raise(signal_number); });
+}
+
+// Says so on the pipe, then waits for good.
+console_at_progress held_at_work(int ready) {
+    return console_at_progress([ready] {
+        [[maybe_unused]] const auto written = ::write(ready, "!", 1);
+        for (;;) ::pause();
+    });
+}
 
 // An earlier output survives whatever ends a run before its new output is complete: a full
 // disk (a cap on the size of files the program may write, as a nearly full file system gives)
@@ -261,7 +276,7 @@ TEST_F(FileTaggingTest, AFailedRunKeepsTheOldOutputWhole) {
         SCOPED_TRACE("terminated");
         EXPECT_EXIT(
             {
-                terminated_console keys;
+                auto keys = ended_by(SIGTERM);
                 keys.press(char_key(' ')).line("f").line("in.txt").line("out.tag");
                 run_program(keys);
             },
@@ -280,24 +295,6 @@ TEST_F(FileTaggingTest, AFailedRunKeepsTheOldOutputWhole) {
     }
 }
 
-// A console that, once the job has shown some progress, says so on a pipe and then waits for
-// good: a writer that is still at work.
-class held_console : public scripted_console {
-  public:
-    explicit held_console(int ready) : ready_(ready) {}
-    void show(const screen& s) override {
-        if (++shows_ == 20) {
-            [[maybe_unused]] const auto written = ::write(ready_, "!", 1);
-            for (;;) ::pause();
-        }
-        scripted_console::show(s);
-    }
-
-  private:
-    int ready_;
-    int shows_ = 0;
-};
-
 // A writer killed outright (SIGKILL) has no chance to remove the new file it was writing
 // beside its target. The next write of the same target removes it; it never removes the new
 // file of another target, nor that of a writer that still runs.
@@ -309,7 +306,7 @@ TEST_F(FileTaggingTest, TheNextWriteRemovesWhatKilledWritersOfItsTargetLeft) {
     for (const char* output : {"out.tag", "other.tag"}) {
         EXPECT_EXIT(
             {
-                terminated_console keys(SIGKILL);
+                auto keys = ended_by(SIGKILL);
                 keys.press(char_key(' ')).line("f").line("in.txt").line(output);
                 run_program(keys);
             },
@@ -326,7 +323,7 @@ TEST_F(FileTaggingTest, TheNextWriteRemovesWhatKilledWritersOfItsTargetLeft) {
     const ::pid_t live = ::fork();
     ASSERT_GE(live, 0);
     if (live == 0) {
-        held_console keys(ready[1]);
+        auto keys = held_at_work(ready[1]);
         keys.press(char_key(' ')).line("f").line("in.txt").line("out.tag");
         run_program(keys);
         ::_exit(0);
