@@ -148,6 +148,11 @@ def test_each_line_is_read_in_its_own_writing_unless_one_is_forced(cli, tagger, 
     data = "\n".join(lines).encode() + b"\n"
     assert tagger.conllu(lines) == cli.tag(data, "--format", "conllu").stdout.decode()
     assert "".join(tagger.records(line) for line in lines).encode() == cli.tag(data).stdout
+    # A piece of a file (as moravil-dask sends one) is read the same way.
+    for fmt in ("records", "conllu"):
+        expected = cli.tag(data, "--format", fmt).stdout
+        assert tagger.tag_chunk(data, format=fmt).text == \
+            expected
     for line in lines:
         expected = tagger.tag(line, unicode=not line.isascii())
         assert tagger.tag(line) == expected
