@@ -3,6 +3,7 @@
 #include <deque>
 #include <future>
 #include <memory>
+#include <new>
 #include <optional>
 #include <vector>
 
@@ -11,22 +12,34 @@
 namespace moravil::pipeline {
 
 // Reads up to the chunk limits. A line longer than a chunk takes is not put in it: it ends the
-// chunk and is left in held, valid until the reader is read again. False when nothing was left
-// to read.
+// chunk and is left in held, valid until the reader is read again. Running out of memory while
+// a line is read (a long line) ends the chunk after the lines read before it, marked so. False
+// when nothing was left to read.
 bool line_pipeline::fill_chunk(line_reader& reader, chunk& c, const parallel_options& o,
                                std::optional<std::string_view>& held) {
     std::string_view line;
-    while (c.line_ends.size() < o.chunk_lines && c.text.size() < o.chunk_bytes &&
-           reader.next(line)) {
-        if (line.size() > o.chunk_bytes) {
-            held = line;
-            break;
+    try {
+        while (c.line_ends.size() < o.chunk_lines && c.text.size() < o.chunk_bytes &&
+               reader.next(line)) {
+            if (line.size() > o.chunk_bytes) {
+                held = line;
+                break;
+            }
+            c.text.append(line);
+            c.line_ends.push_back(c.text.size());
+            c.text.push_back('\n');
         }
-        c.text.append(line);
-        c.line_ends.push_back(c.text.size());
-        c.text.push_back('\n');
+    } catch (const std::bad_alloc&) {
+        // A line half appended is taken out: the chunk holds whole lines.
+        c.text.resize(c.line_ends.empty() ? 0 : c.line_ends.back() + 1);
+        c.out_of_memory = true;
     }
-    return !c.line_ends.empty() || held;
+    return !c.line_ends.empty() || held || c.out_of_memory;
+}
+
+void line_pipeline::fail_after_written(run_progress& done) {
+    while (!in_flight_.empty()) write_front(done);
+    throw std::bad_alloc();
 }
 
 void line_pipeline::format_chunk(chunk& c, const line_formatter& format, word_cache& cache) {
@@ -71,6 +84,7 @@ bool line_pipeline::add(line_reader& reader, run_progress& done) {
         std::optional<std::string_view> held;
         if (!fill_chunk(reader, *c, options_, held)) break;
         queued_ += c->line_ends.size();
+        const bool out_of_memory = c->out_of_memory;
         if (!c->line_ends.empty()) {
             auto finished = pool_->submit(
                 [c, &format = format_](word_cache& cache) { format_chunk(*c, format, cache); });
@@ -78,6 +92,8 @@ bool line_pipeline::add(line_reader& reader, run_progress& done) {
             ++chunks_in_flight_;
             while (chunks_in_flight_ >= 2 * pool_->threads()) write_front(done);
         }
+        // The lines read before the one that could not be held are written first.
+        if (out_of_memory) fail_after_written(done);
         if (held) {
             while (!in_flight_.empty()) write_front(done);
             if (!refused_) tag_long_line(*held, done);
@@ -98,6 +114,7 @@ bool line_pipeline::add_here(line_reader& reader, run_progress& done) {
         done.lines += c.line_ends.size();
         done.add(c.tally, c.bytes);
         if (!c.line_ends.empty() && !sink_(c.out, done)) refused_ = true;
+        if (c.out_of_memory) throw std::bad_alloc();
         if (held && !refused_) tag_long_line(*held, done);
     }
     return !refused_;
