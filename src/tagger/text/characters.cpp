@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 #include "tagger/text/composition_table.hpp"
 #include "tagger/text/tokenizer.hpp"
@@ -50,9 +52,19 @@ bool in_ranges(char32_t code, const auto& ranges) {
 
 bool is_unicode_space(char32_t code) { return in_ranges(code, unicode_spaces); }
 
+// True when no byte of the text is above 0x7F; asked of every input line, so read eight
+// bytes at a time.
 bool is_ascii(std::string_view text) {
-    return std::all_of(text.begin(), text.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    constexpr std::uint64_t high_bits = 0x8080808080808080u;
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t block;
+        std::memcpy(&block, text.data() + i, 8);
+        if (block & high_bits) return false;
+    }
+    for (; i < text.size(); ++i)
+        if (static_cast<unsigned char>(text[i]) >= 0x80) return false;
+    return true;
 }
 
 }  // namespace
@@ -78,7 +90,8 @@ std::size_t blank_size(std::string_view text) {
 
 std::size_t trailing_blank_size(std::string_view text) {
     if (text.empty()) return 0;
-    if (is_blank(static_cast<unsigned char>(text.back()))) return 1;
+    const auto last = static_cast<unsigned char>(text.back());
+    if (last < 0x80) return is_blank(last) ? 1 : 0;
     // A Unicode space takes two or three bytes; its last byte is a continuation byte.
     for (std::size_t length = 2; length <= 3 && length <= text.size(); ++length) {
         const auto tail = text.substr(text.size() - length);
@@ -127,15 +140,48 @@ std::string_view without_byte_order_mark(std::string_view text) {
     return text;
 }
 
+namespace {
+
+// Calls visit(last, code, pos) for each code point of the text that follows another one it
+// may join (the second of a canonical pair is always U+0300 or above), with the code point
+// before it (0 after a byte that is not well-formed) and the offset after it; stops and is
+// true as soon as visit is. ASCII bytes are stepped over without decoding.
+template <class Visit>
+bool any_joinable(std::string_view text, Visit visit) {
+    char32_t last = 0;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const auto b = static_cast<unsigned char>(text[pos]);
+        if (b < 0x80) {
+            last = b;
+            ++pos;
+            continue;
+        }
+        const auto d = utf8::decode(text.substr(pos));
+        if (!d) {
+            last = 0;
+            ++pos;
+            continue;
+        }
+        pos += d->length;
+        if (d->code >= 0x0300 && last != 0 && visit(last, d->code)) return true;
+        last = d->code;
+    }
+    return false;
+}
+
+}  // namespace
+
 std::string_view composed_text(std::string_view text, std::string& scratch) {
-    if (is_ascii(text)) return text;
+    // Most lines join nothing: they are looked through once, and given back as they are.
+    if (is_ascii(text) ||
+        !any_joinable(text, [](char32_t a, char32_t b) { return canonical_composition(a, b); }))
+        return text;
     std::string out;
     out.reserve(text.size());
     // The last code point written and where its bytes begin in out; 0 after a byte that is
     // not well-formed, which composes with nothing.
     char32_t last = 0;
     std::size_t last_at = 0;
-    bool joined = false;
     for (std::size_t pos = 0; pos < text.size();) {
         const auto d = utf8::decode(text.substr(pos));
         if (!d) {
@@ -149,7 +195,6 @@ std::string_view composed_text(std::string_view text, std::string& scratch) {
                 out.resize(last_at);
                 utf8::append(out, composed);
                 last = composed;
-                joined = true;
                 continue;
             }
         }
@@ -157,7 +202,6 @@ std::string_view composed_text(std::string_view text, std::string& scratch) {
         utf8::append(out, d->code);
         last = d->code;
     }
-    if (!joined) return text;
     scratch = std::move(out);
     return scratch;
 }
