@@ -1,0 +1,200 @@
+#include "server/process.hpp"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+#include <string_view>
+
+#include "batch/chunk_tagging.hpp"
+#include "batch/output_format.hpp"
+#include "server/data_checks.hpp"
+#include "server/json.hpp"
+#include "server/models.hpp"
+#include "server/tokenized_input.hpp"
+
+namespace moravil::server {
+
+namespace {
+
+// How the data of a request is read.
+enum class input_kind { raw, translit, horizontal, conllu };
+
+// How its result is written: one of the tagger's formats, or text made from the CoNLL-U.
+enum class output_kind { conllu, horizontal, plaintext, records, tsv };
+
+constexpr std::array<std::pair<std::string_view, input_kind>, 3> input_names = {{
+    {"conllu", input_kind::conllu},
+    {"horizontal", input_kind::horizontal},
+    {"translit", input_kind::translit},
+}};
+
+constexpr std::array<std::pair<std::string_view, output_kind>, 5> output_names = {{
+    {"conllu", output_kind::conllu},
+    {"horizontal", output_kind::horizontal},
+    {"plaintext", output_kind::plaintext},
+    {"records", output_kind::records},
+    {"tsv", output_kind::tsv},
+}};
+
+constexpr std::string_view acknowledgements[] = {
+    "moravil, a part-of-speech tagger for Tamil: its rules, lexicon and layers tag every word; "
+    "no parser is run, so HEAD and DEPREL are _",
+    "UPOS, FEATS and lemmas follow the conventions of the UD Tamil treebank (UD_Tamil-TTB)",
+};
+
+// A request that cannot be answered with a result: its status and one line saying why.
+struct refusal {
+    int status;
+    std::string what;
+};
+
+template <typename Kind, std::size_t N>
+Kind kind_named(const std::array<std::pair<std::string_view, Kind>, N>& names,
+                std::string_view value, std::string_view parameter) {
+    // An option after "=" (plaintext=normalized_spaces) is accepted and has no effect.
+    const auto name = value.substr(0, value.find('='));
+    for (const auto& [n, kind] : names)
+        if (n == name) return kind;
+    throw refusal{400,
+                  "Unknown " + std::string(parameter) + " format '" + std::string(value) + "'"};
+}
+
+std::optional<std::string_view> param(const process_params& params, std::string_view name) {
+    const auto it = params.find(name);
+    if (it == params.end()) return std::nullopt;
+    return it->second;
+}
+
+input_kind input_of(const process_params& params) {
+    // With the tokenizer asked for, the data is raw text whatever input says.
+    if (param(params, "tokenizer")) return input_kind::raw;
+    return kind_named(input_names, param(params, "input").value_or("conllu"), "input");
+}
+
+batch::output_format format_for(output_kind kind) {
+    switch (kind) {
+        case output_kind::records:
+            return batch::output_format::records;
+        case output_kind::tsv:
+            return batch::output_format::tsv;
+        default:
+            return batch::output_format::conllu;
+    }
+}
+
+void check_deadline(const process_limits& limits) {
+    if (std::chrono::steady_clock::now() > limits.deadline)
+        throw refusal{
+            503, "the request took longer than " + std::to_string(limits.timeout.count()) + " s"};
+}
+
+// Tags raw text in pieces of whole lines, so that the deadline is looked at between them;
+// each piece is numbered from its first line, so the pieces together give what the whole
+// text gives.
+std::string tag_raw_text(const lexicon& lex, std::string_view data, batch::chunk_options options,
+                         const process_limits& limits, word_cache& cache) {
+    constexpr std::size_t piece_size = 1 << 16;
+    std::string out = batch::format_header(options.format);
+    while (!data.empty()) {
+        check_deadline(limits);
+        std::size_t end = data.size();
+        if (const auto lf = data.find('\n', piece_size);
+            data.size() > piece_size && lf != data.npos)
+            end = lf + 1;
+        auto piece = batch::tag_chunk(lex, data.substr(0, end), options, cache);
+        out += piece.text;
+        options.first_line += piece.lines;
+        data.remove_prefix(end);
+    }
+    return out;
+}
+
+std::string tag_given(const lexicon& lex, const std::vector<given_sentence>& sentences,
+                      batch::output_format format, const tagging_layers& layers,
+                      const process_limits& limits, word_cache& cache) {
+    std::string out = batch::format_header(format);
+    for (std::size_t i = 0; i < sentences.size(); ++i) {
+        if (i % 256 == 0) check_deadline(limits);
+        write_given_sentence(out, lex, format, layers, sentences[i].number, sentences[i].tokens,
+                             cache);
+    }
+    return out;
+}
+
+std::string result_of(const lexicon& lex, const process_params& params, const model_entry& model,
+                      const process_limits& limits, cache_pool& caches) {
+    const auto input = input_of(params);
+    const auto output =
+        kind_named(output_names, param(params, "output").value_or("conllu"), "output");
+    const auto data = param(params, "data").value_or("");
+    if (auto fault = data_fault(data, limits.max_line)) throw refusal{400, *fault};
+    const auto format = format_for(output);
+    auto lease = caches.borrow(static_cast<std::size_t>(&model - models().data()));
+    std::string text;
+    switch (input) {
+        case input_kind::translit:
+            if (auto fault = beyond_translit(data)) throw refusal{400, *fault};
+            [[fallthrough]];
+        case input_kind::raw: {
+            batch::chunk_options options;
+            options.format = format;
+            options.layers = model.layers;
+            options.unicode = input == input_kind::raw && reads_as_unicode(data);
+            options.longest_line = limits.max_line;
+            text = tag_raw_text(lex, data, options, limits, lease.cache());
+            break;
+        }
+        case input_kind::horizontal:
+            text = tag_given(lex, horizontal_sentences(data), format, model.layers, limits,
+                             lease.cache());
+            break;
+        case input_kind::conllu:
+            try {
+                text = tag_given(lex, conllu_sentences(data), format, model.layers, limits,
+                                 lease.cache());
+            } catch (const input_error& e) {
+                throw refusal{400, e.what};
+            }
+            break;
+    }
+    if (output == output_kind::horizontal) return horizontal_of(text);
+    if (output == output_kind::plaintext) return plaintext_of(text);
+    return text;
+}
+
+std::string answer_json(const model_entry& model, std::string_view result) {
+    std::string out = "{\"model\": ";
+    append_json_string(out, model.name);
+    out += ", \"acknowledgements\": [";
+    for (std::size_t i = 0; i < std::size(acknowledgements); ++i) {
+        if (i > 0) out += ", ";
+        append_json_string(out, acknowledgements[i]);
+    }
+    out += "], \"result\": ";
+    append_json_string(out, result);
+    out += "}\n";
+    return out;
+}
+
+}  // namespace
+
+process_answer process(const lexicon& lex, const process_params& params,
+                       const process_limits& limits, cache_pool& caches) {
+    try {
+        for (const auto& [name, value] : params)
+            if (name != "data" && data_fault(value, limits.max_line))
+                throw refusal{400, "the parameter " + name + " is not valid UTF-8"};
+        const auto model_value = param(params, "model").value_or("");
+        const auto* model = model_named(model_value);
+        if (model == nullptr)
+            throw refusal{400, "Unknown model '" + std::string(model_value) + "'"};
+        const auto result = result_of(lex, params, *model, limits, caches);
+        return {200, "application/json", answer_json(*model, result)};
+    } catch (const refusal& r) {
+        return {r.status, "text/plain; charset=utf-8", r.what + "\n"};
+    } catch (const std::length_error& e) {
+        return {400, "text/plain; charset=utf-8", std::string(e.what()) + "\n"};
+    }
+}
+
+}  // namespace moravil::server
