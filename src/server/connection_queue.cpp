@@ -3,7 +3,7 @@
 namespace moravil::server {
 
 connection_queue::connection_queue(std::size_t threads, std::size_t capacity)
-    : capacity_(capacity) {
+    : room_(threads + capacity) {
     for (std::size_t i = 0; i < threads; ++i) threads_.emplace_back([this] { work(); });
 }
 
@@ -12,7 +12,8 @@ connection_queue::~connection_queue() { shutdown(); }
 void connection_queue::enqueue(std::function<void()> serve) {
     {
         const std::lock_guard lock(mutex_);
-        if (queued_.size() < capacity_) {
+        if (taken_ < room_) {
+            ++taken_;
             queued_.push_back(std::move(serve));
             ready_.notify_one();
             return;
@@ -49,6 +50,8 @@ void connection_queue::work() {
             queued_.pop_front();
         }
         serve();
+        const std::lock_guard lock(mutex_);
+        --taken_;
     }
 }
 

@@ -37,7 +37,8 @@ class connection_queue : public httplib::TaskQueue {
   private:
     void work();
 
-    std::size_t capacity_;
+    std::size_t room_;       // the connections that may be served or wait at once
+    std::size_t taken_ = 0;  // the connections being served or waiting
     mutable std::mutex mutex_;
     std::condition_variable ready_;
     std::deque<std::function<void()>> queued_;
