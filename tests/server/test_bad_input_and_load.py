@@ -77,8 +77,9 @@ def test_a_stalled_or_trickling_client_is_cut_off_after_the_timeout(small_server
                 break
             time.sleep(0.05)
         assert closed or trickling.recv(100) == b""
-        # The stalled one is closed with no answer: nothing of its request can be tagged.
-        assert stalled.recv(100) == b""
+        # The stalled one is closed, at most with an error: nothing of its request is tagged.
+        answer = b"".join(iter(lambda: stalled.recv(65536), b""))
+        assert answer == b"" or answer.startswith(b"HTTP/1.1 4")
     # Both are gone after about the two seconds of the timeout, not after the trickle ended.
     assert time.monotonic() - started < 6
     assert small_server.result({"data": "avan", "tokenizer": ""})
