@@ -103,7 +103,8 @@ function showTable() {
   for (const r of tsvRows(state.tsv)) {
     const u = universal.get(r.sentence + ":" + r.word) || { upos: [], feats: [], lemma: [] };
     const row = document.createElement("tr");
-    if (r.tag === "nul") {
+    // A mark the tagger leaves without an analysis is not a word it failed to read.
+    if (r.tag === "nul" && !u.upos.includes("PUNCT")) {
       row.classList.add("problem");
       problems++;
     }
