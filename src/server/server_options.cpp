@@ -169,12 +169,20 @@ server_options parse_server_options(std::span<const std::string_view> args) {
 
 std::string server_usage() {
     std::string out = "usage: moravil-server";
+    std::size_t line_start = 0;
     for (const auto& o : option_table) {
         if (o.name == "--help" || o.name == "--version") continue;
-        out += " [" + std::string(o.name);
-        if (!o.value.empty()) out += " " + std::string(o.value);
-        out += "]";
-        if (o.repeatable) out += "...";
+        std::string item = "[" + std::string(o.name);
+        if (!o.value.empty()) item += " " + std::string(o.value);
+        item += "]";
+        if (o.repeatable) item += "...";
+        // The synopsis is wrapped to fit 80 columns, its later lines under the first option.
+        if (out.size() - line_start + 1 + item.size() > 79) {
+            out += "\n";
+            line_start = out.size();
+            out += std::string(21, ' ');
+        }
+        out += " " + item;
     }
     out +=
         "\n\nTags Tamil text over HTTP (the REST interface of the UD pipeline servers: GET\n"
@@ -182,7 +190,7 @@ std::string server_usage() {
     for (const auto& o : option_table) {
         std::string left = "  " + std::string(o.name);
         if (!o.value.empty()) left += " " + std::string(o.value);
-        constexpr std::size_t column = 22;
+        constexpr std::size_t column = 24;
         for (std::size_t k = 0; k < o.help.size() && !o.help[k].empty(); ++k) {
             if (k > 0) left.clear();
             left.resize(std::max(left.size() + 1, column), ' ');
