@@ -29,7 +29,7 @@ sourced_analysis token_analysis(const lexicon& lex, std::string_view token,
 
 }  // namespace
 
-void write_given_sentence(std::string& out, const lexicon& lex, batch::output_format format,
+void write_given_sentence(std::string& out, const lexicon& lex, output::output_format format,
                           const tagging_layers& layers, std::uint64_t number,
                           std::span<const given_token> tokens, word_cache& cache) {
     std::string line;
@@ -41,7 +41,7 @@ void write_given_sentence(std::string& out, const lexicon& lex, batch::output_fo
         if (tokens[i].space_after && i + 1 < tokens.size()) line.push_back(' ');
     }
     const bool unicode = reads_as_unicode(line);
-    batch::sentence_writer writer(out, format, lex, number, line, unicode);
+    output::sentence_writer writer(out, format, lex, number, line, unicode);
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         const auto& form = tokens[i].form;
         // The data was checked to be valid UTF-8: the conversion always succeeds.

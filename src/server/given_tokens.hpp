@@ -7,7 +7,7 @@
 #include <span>
 #include <string>
 
-#include "batch/output_format.hpp"
+#include "output/output_format.hpp"
 #include "tagger/driver/layers.hpp"
 #include "tagger/driver/word_cache.hpp"
 #include "tagger/store/lexicon.hpp"
@@ -25,7 +25,7 @@ struct given_token {
 // sentence's text is its tokens, each followed by a blank unless it says otherwise; it is
 // read as Unicode Tamil when it holds a character beyond ASCII. A sentence of no tokens gives
 // what an empty line gives. The cache must serve the layers.
-void write_given_sentence(std::string& out, const lexicon& lex, batch::output_format format,
+void write_given_sentence(std::string& out, const lexicon& lex, output::output_format format,
                           const tagging_layers& layers, std::uint64_t number,
                           std::span<const given_token> tokens, word_cache& cache);
 

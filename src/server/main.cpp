@@ -10,10 +10,11 @@
 #include <thread>
 #include <vector>
 
-#include "batch/reports.hpp"
 #include "server/server_options.hpp"
 #include "server/tagging_server.hpp"
+#include "tagger/store/knowledge.hpp"
 #include "tagger/store/records.hpp"
+#include "tagger/store/stop.hpp"
 
 namespace {
 
@@ -21,7 +22,12 @@ using namespace moravil;
 
 int serve(const server::server_options& o) {
     record_store store;
-    if (!batch::load_knowledge_or_report(store, {o.lexicon, o.user_tags})) return 1;
+    try {
+        load_knowledge(store, {o.lexicon, o.user_tags});
+    } catch (const stop& s) {
+        std::cerr << "moravil-server: " << stop_message_place_first(s) << "\n";
+        return 1;
+    }
     server::server_limits limits;
     limits.threads = o.threads ? o.threads : std::max(1u, std::thread::hardware_concurrency());
     limits.queue = o.queue;

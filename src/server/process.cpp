@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "batch/chunk_tagging.hpp"
-#include "batch/output_format.hpp"
+#include "output/output_format.hpp"
+#include "pipeline/chunk_tagging.hpp"
 #include "server/data_checks.hpp"
 #include "server/json.hpp"
 #include "server/models.hpp"
@@ -71,15 +71,12 @@ input_kind input_of(const process_params& params) {
     return kind_named(input_names, param(params, "input").value_or("conllu"), "input");
 }
 
-batch::output_format format_for(output_kind kind) {
-    switch (kind) {
-        case output_kind::records:
-            return batch::output_format::records;
-        case output_kind::tsv:
-            return batch::output_format::tsv;
-        default:
-            return batch::output_format::conllu;
-    }
+// The tagger's format a result is written in (horizontal and plain text are made from CoNLL-U).
+output::output_format format_for(output_kind kind) {
+    const auto name = kind == output_kind::records ? "records"
+                      : kind == output_kind::tsv   ? "tsv"
+                                                   : "conllu";
+    return *output::format_named(name);
 }
 
 void check_deadline(const process_limits& limits) {
@@ -91,17 +88,17 @@ void check_deadline(const process_limits& limits) {
 // Tags raw text in pieces of whole lines, so that the deadline is looked at between them;
 // each piece is numbered from its first line, so the pieces together give what the whole
 // text gives.
-std::string tag_raw_text(const lexicon& lex, std::string_view data, batch::chunk_options options,
+std::string tag_raw_text(const lexicon& lex, std::string_view data, pipeline::chunk_options options,
                          const process_limits& limits, word_cache& cache) {
     constexpr std::size_t piece_size = 1 << 16;
-    std::string out = batch::format_header(options.format);
+    std::string out = output::format_header(options.run.format);
     while (!data.empty()) {
         check_deadline(limits);
         std::size_t end = data.size();
         if (const auto lf = data.find('\n', piece_size);
             data.size() > piece_size && lf != data.npos)
             end = lf + 1;
-        auto piece = batch::tag_chunk(lex, data.substr(0, end), options, cache);
+        auto piece = pipeline::tag_chunk(lex, data.substr(0, end), options, cache);
         out += piece.text;
         options.first_line += piece.lines;
         data.remove_prefix(end);
@@ -110,9 +107,9 @@ std::string tag_raw_text(const lexicon& lex, std::string_view data, batch::chunk
 }
 
 std::string tag_given(const lexicon& lex, const std::vector<given_sentence>& sentences,
-                      batch::output_format format, const tagging_layers& layers,
+                      output::output_format format, const tagging_layers& layers,
                       const process_limits& limits, word_cache& cache) {
-    std::string out = batch::format_header(format);
+    std::string out = output::format_header(format);
     for (std::size_t i = 0; i < sentences.size(); ++i) {
         if (i % 256 == 0) check_deadline(limits);
         write_given_sentence(out, lex, format, layers, sentences[i].number, sentences[i].tokens,
@@ -136,11 +133,11 @@ std::string result_of(const lexicon& lex, const process_params& params, const mo
             if (auto fault = beyond_translit(data)) throw refusal{400, *fault};
             [[fallthrough]];
         case input_kind::raw: {
-            batch::chunk_options options;
-            options.format = format;
-            options.layers = model.layers;
-            options.unicode = input == input_kind::raw && reads_as_unicode(data);
-            options.longest_line = limits.max_line;
+            pipeline::chunk_options options;
+            options.run.format = format;
+            options.run.layers = model.layers;
+            options.run.unicode = input == input_kind::raw && reads_as_unicode(data);
+            options.run.longest_line = limits.max_line;
             text = tag_raw_text(lex, data, options, limits, lease.cache());
             break;
         }
