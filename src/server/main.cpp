@@ -35,7 +35,7 @@ int serve(const server::server_options& o) {
     limits.max_request = o.max_request;
     limits.max_line = o.max_line;
     server::tagging_server http(store.lex(), limits);
-    if (!http.bind_to_port(o.host, o.port)) {
+    if (!http.bind(o.host, o.port)) {
         std::cerr << "moravil-server: cannot listen on " << o.host << " port " << o.port << "\n";
         return 1;
     }

@@ -56,6 +56,15 @@ tagging_server::tagging_server(const lexicon& lex, const server_limits& limits)
     add_routes();
 }
 
+bool tagging_server::bind(const std::string& host, int port) {
+    if (!bind_to_port(host, port)) return false;
+    // The library listens with a backlog of 5: a burst of clients connecting at once would see
+    // their connections dropped and retried a second later. Listening again widens it.
+    constexpr int backlog = 512;
+    ::listen(svr_sock_, backlog);
+    return true;
+}
+
 bool tagging_server::process_and_close_socket(int socket) {
     if (queue_ != nullptr && queue_->refusing_here()) {
         refused_.refuse(socket);

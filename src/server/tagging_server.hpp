@@ -33,6 +33,10 @@ class tagging_server : public httplib::Server {
     // The lexicon must outlive the server.
     tagging_server(const lexicon& lex, const server_limits& limits);
 
+    // Binds to the address and port, with room for a burst of connections waiting to be
+    // accepted; false when the address cannot be bound.
+    bool bind(const std::string& host, int port);
+
   private:
     // Serves the requests of one connection in turn (a client may keep it open for more), each
     // within its time; a connection refused by the queue is answered 503.
