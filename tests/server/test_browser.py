@@ -102,3 +102,17 @@ def test_a_script_typed_into_the_box_is_shown_and_never_run(browser, server):
         assert piece.replace(" ", "") in shown.replace(" ", "")
     assert browser.execute_script("return window.ran === undefined")
     assert not browser.find_elements(By.CSS_SELECTOR, "#words script, #words img")
+
+
+def test_the_page_fits_a_phone(browser, server):
+    browser.set_window_size(390, 844)
+    try:
+        rows = tag_in_page(browser, server, "அவன் நேற்று வந்தான், மரம் பெரியது.")
+        assert rows
+        # Only the table scrolls sideways, inside its frame; the page itself fits the width.
+        assert browser.execute_script(
+            "return document.documentElement.scrollWidth <= window.innerWidth")
+        ARTIFACTS.mkdir(parents=True, exist_ok=True)
+        browser.save_screenshot(str(ARTIFACTS / "server_page_phone.png"))
+    finally:
+        browser.set_window_size(1200, 900)
