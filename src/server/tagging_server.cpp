@@ -141,10 +141,11 @@ void tagging_server::add_routes() {
     Post("/process", [this](const httplib::Request& req, httplib::Response& res,
                             const httplib::ContentReader& read) {
         auto params = query_params(req);
-        // A body over the limit is not read: it is answered 413 and the connection closed,
-        // since the rest of the body would stand where the client's next request should.
+        // A body over the limit is read and dropped, within the request's time, so that the
+        // client, still sending it, reads the 413 rather than a connection broken under it.
         if (req.get_header_value<std::uint64_t>("Content-Length") > limits_.max_request) {
             close_after(req);
+            read([](const char*, std::size_t) { return true; });
             return set_text(res, 413, too_large());
         }
         // A body sent in chunks says its size only as it comes: its reading stops at the limit.

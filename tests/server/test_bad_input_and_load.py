@@ -44,7 +44,9 @@ def small_server():
 
 
 def test_a_body_over_the_limit_is_413_and_nothing_else_suffers(small_server):
-    big = {"data": "avan vandtaan\n" * 6000, "tokenizer": ""}
+    # Large enough that a client still sending it would find the connection broken under it if
+    # the server answered without reading it.
+    big = {"data": "avan vandtaan\n" * 300000, "tokenizer": ""}
     for how in ({"encoding": "form"}, {"encoding": "multipart"}):
         status, _, body = small_server.request("/process", big, **how)
         assert (status, body) == (413, b"the request is larger than 65536 bytes\n")
