@@ -3,9 +3,13 @@
 namespace moravil::server {
 
 void append_json_string(std::string& out, std::string_view text) {
-    constexpr char hex[] = "0123456789abcdef";
-    out.reserve(out.size() + text.size() + 2);
     out.push_back('"');
+    append_json_escaped(out, text);
+    out.push_back('"');
+}
+
+void append_json_escaped(std::string& out, std::string_view text) {
+    constexpr char hex[] = "0123456789abcdef";
     std::size_t plain = 0;  // the start of the run of bytes written as they are
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
@@ -35,7 +39,6 @@ void append_json_string(std::string& out, std::string_view text) {
         }
     }
     out.append(text.substr(plain));
-    out.push_back('"');
 }
 
 }  // namespace moravil::server

@@ -10,4 +10,7 @@ namespace moravil::server {
 // backslash and the control characters are escaped, every other character is kept as it is.
 void append_json_string(std::string& out, std::string_view text);
 
+// Appends the text as append_json_string does, without the quotes: a piece of a longer string.
+void append_json_escaped(std::string& out, std::string_view text);
+
 }  // namespace moravil::server

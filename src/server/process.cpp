@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <stdexcept>
 #include <string_view>
 
@@ -85,81 +86,45 @@ void check_deadline(const process_limits& limits) {
             503, "the request took longer than " + std::to_string(limits.timeout.count()) + " s"};
 }
 
-// Tags raw text in pieces of whole lines, so that the deadline is looked at between them;
-// each piece is numbered from its first line, so the pieces together give what the whole
-// text gives.
-std::string tag_raw_text(const lexicon& lex, std::string_view data, pipeline::chunk_options options,
-                         const process_limits& limits, word_cache& cache) {
+// Receives the result a piece at a time, as it is made.
+using text_sink = std::function<void(std::string_view)>;
+
+// Tags raw text in pieces of whole lines, so that the deadline is looked at between them and
+// the result of each piece goes into the answer before the next is made; each piece is
+// numbered from its first line, so the pieces together give what the whole text gives.
+void tag_raw_text(const lexicon& lex, std::string_view data, pipeline::chunk_options options,
+                  const process_limits& limits, word_cache& cache, const text_sink& sink) {
     constexpr std::size_t piece_size = 1 << 16;
-    std::string out = output::format_header(options.run.format);
+    sink(output::format_header(options.run.format));
     while (!data.empty()) {
         check_deadline(limits);
         std::size_t end = data.size();
         if (const auto lf = data.find('\n', piece_size);
             data.size() > piece_size && lf != data.npos)
             end = lf + 1;
-        auto piece = pipeline::tag_chunk(lex, data.substr(0, end), options, cache);
-        out += piece.text;
+        const auto piece = pipeline::tag_chunk(lex, data.substr(0, end), options, cache);
+        sink(piece.text);
         options.first_line += piece.lines;
         data.remove_prefix(end);
     }
-    return out;
 }
 
-std::string tag_given(const lexicon& lex, const std::vector<given_sentence>& sentences,
-                      output::output_format format, const tagging_layers& layers,
-                      const process_limits& limits, word_cache& cache) {
-    std::string out = output::format_header(format);
+void tag_given(const lexicon& lex, const std::vector<given_sentence>& sentences,
+               output::output_format format, const tagging_layers& layers,
+               const process_limits& limits, word_cache& cache, const text_sink& sink) {
+    sink(output::format_header(format));
+    std::string out;
     for (std::size_t i = 0; i < sentences.size(); ++i) {
         if (i % 256 == 0) check_deadline(limits);
         write_given_sentence(out, lex, format, layers, sentences[i].number, sentences[i].tokens,
                              cache);
+        sink(out);
+        out.clear();
     }
-    return out;
 }
 
-std::string result_of(const lexicon& lex, const process_params& params, const model_entry& model,
-                      const process_limits& limits, cache_pool& caches) {
-    const auto input = input_of(params);
-    const auto output =
-        kind_named(output_names, param(params, "output").value_or("conllu"), "output");
-    const auto data = param(params, "data").value_or("");
-    if (auto fault = data_fault(data, limits.max_line)) throw refusal{400, *fault};
-    const auto format = format_for(output);
-    auto lease = caches.borrow(static_cast<std::size_t>(&model - models().data()));
-    std::string text;
-    switch (input) {
-        case input_kind::translit:
-            if (auto fault = beyond_translit(data)) throw refusal{400, *fault};
-            [[fallthrough]];
-        case input_kind::raw: {
-            pipeline::chunk_options options;
-            options.run.format = format;
-            options.run.layers = model.layers;
-            options.run.unicode = input == input_kind::raw && reads_as_unicode(data);
-            options.run.longest_line = limits.max_line;
-            text = tag_raw_text(lex, data, options, limits, lease.cache());
-            break;
-        }
-        case input_kind::horizontal:
-            text = tag_given(lex, horizontal_sentences(data), format, model.layers, limits,
-                             lease.cache());
-            break;
-        case input_kind::conllu:
-            try {
-                text = tag_given(lex, conllu_sentences(data), format, model.layers, limits,
-                                 lease.cache());
-            } catch (const input_error& e) {
-                throw refusal{400, e.what};
-            }
-            break;
-    }
-    if (output == output_kind::horizontal) return horizontal_of(text);
-    if (output == output_kind::plaintext) return plaintext_of(text);
-    return text;
-}
-
-std::string answer_json(const model_entry& model, std::string_view result) {
+// The JSON answer up to the result's opening quote.
+std::string answer_opening(const model_entry& model) {
     std::string out = "{\"model\": ";
     append_json_string(out, model.name);
     out += ", \"acknowledgements\": [";
@@ -167,10 +132,62 @@ std::string answer_json(const model_entry& model, std::string_view result) {
         if (i > 0) out += ", ";
         append_json_string(out, acknowledgements[i]);
     }
-    out += "], \"result\": ";
-    append_json_string(out, result);
-    out += "}\n";
+    out += "], \"result\": \"";
     return out;
+}
+
+// The JSON answer to the request. The result is written into it as it is made, escaped, so
+// that a large result is not held twice; the outputs made from the whole CoNLL-U (horizontal,
+// plain text) hold that first.
+std::string answer_of(const lexicon& lex, const process_params& params, const model_entry& model,
+                      const process_limits& limits, cache_pool& caches) {
+    const auto input = input_of(params);
+    const auto output =
+        kind_named(output_names, param(params, "output").value_or("conllu"), "output");
+    const auto data = param(params, "data").value_or("");
+    if (auto fault = data_fault(data, limits.max_line)) throw refusal{400, *fault};
+    if (input == input_kind::translit)
+        if (auto fault = beyond_translit(data)) throw refusal{400, *fault};
+    const auto format = format_for(output);
+    auto lease = caches.borrow(static_cast<std::size_t>(&model - models().data()));
+    auto answer = answer_opening(model);
+    std::string conllu;
+    const bool from_conllu = output == output_kind::horizontal || output == output_kind::plaintext;
+    const text_sink sink = [&](std::string_view text) {
+        if (from_conllu) {
+            conllu.append(text);
+        } else {
+            append_json_escaped(answer, text);
+        }
+    };
+    switch (input) {
+        case input_kind::translit:
+        case input_kind::raw: {
+            pipeline::chunk_options options;
+            options.run.format = format;
+            options.run.layers = model.layers;
+            options.run.unicode = input == input_kind::raw && reads_as_unicode(data);
+            options.run.longest_line = limits.max_line;
+            tag_raw_text(lex, data, options, limits, lease.cache(), sink);
+            break;
+        }
+        case input_kind::horizontal:
+            tag_given(lex, horizontal_sentences(data), format, model.layers, limits, lease.cache(),
+                      sink);
+            break;
+        case input_kind::conllu:
+            try {
+                tag_given(lex, conllu_sentences(data), format, model.layers, limits, lease.cache(),
+                          sink);
+            } catch (const input_error& e) {
+                throw refusal{400, e.what};
+            }
+            break;
+    }
+    if (output == output_kind::horizontal) append_json_escaped(answer, horizontal_of(conllu));
+    if (output == output_kind::plaintext) append_json_escaped(answer, plaintext_of(conllu));
+    answer += "\"}\n";
+    return answer;
 }
 
 }  // namespace
@@ -185,8 +202,7 @@ process_answer process(const lexicon& lex, const process_params& params,
         const auto* model = model_named(model_value);
         if (model == nullptr)
             throw refusal{400, "Unknown model '" + std::string(model_value) + "'"};
-        const auto result = result_of(lex, params, *model, limits, caches);
-        return {200, "application/json", answer_json(*model, result)};
+        return {200, "application/json", answer_of(lex, params, *model, limits, caches)};
     } catch (const refusal& r) {
         return {r.status, "text/plain; charset=utf-8", r.what + "\n"};
     } catch (const std::length_error& e) {
