@@ -180,6 +180,15 @@ void tagging_server::add_routes() {
         }
         answer_process(params, res);
     });
+    // A client that asks before it sends its body (Expect: 100-continue) is told at once when
+    // the body would be too large, and sends nothing more.
+    set_expect_100_continue_handler([this](const httplib::Request& req, httplib::Response& res) {
+        if (req.get_header_value<std::uint64_t>("Content-Length") <= limits_.max_request)
+            return 100;
+        close_after(req);
+        set_text(res, 413, too_large());
+        return 413;
+    });
     set_error_handler([this](const httplib::Request&, httplib::Response& res) {
         if (!res.body.empty()) return;
         if (res.status == 404) set_text(res, 404, "no such page: try / or /models");

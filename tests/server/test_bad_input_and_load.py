@@ -50,6 +50,12 @@ def test_a_body_over_the_limit_is_413_and_nothing_else_suffers(small_server):
     for how in ({"encoding": "form"}, {"encoding": "multipart"}):
         status, _, body = small_server.request("/process", big, **how)
         assert (status, body) == (413, b"the request is larger than 65536 bytes\n")
+    # A client that asks first (Expect: 100-continue) is answered before it sends the body.
+    with socket.create_connection(("127.0.0.1", small_server.port), timeout=30) as c:
+        c.sendall(b"POST /process HTTP/1.1\r\nHost: x\r\nExpect: 100-continue\r\n"
+                  b"Content-Type: application/x-www-form-urlencoded\r\n"
+                  b"Content-Length: 100000\r\n\r\n")
+        assert c.recv(100).startswith(b"HTTP/1.1 413 ")
     # A body sent in chunks says its size only as it comes.
     chunked = b"".join(b"%x\r\n%s\r\n" % (len(piece), piece)
                        for piece in [b"data=" + b"a" * 30000] * 3) + b"0\r\n\r\n"
