@@ -52,6 +52,9 @@ tagging_server::tagging_server(const lexicon& lex, const server_limits& limits)
         return queue.release();  // the library owns the queue from here
     };
     set_payload_max_length(limits_.max_request);
+    // What the answers' Keep-Alive header says; the connection's loop keeps to it.
+    set_keep_alive_max_count(requests_per_connection);
+    set_keep_alive_timeout(keep_alive.count());
     set_default_headers(safety_headers);
     add_routes();
 }
