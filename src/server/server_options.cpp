@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "output/run_options.hpp"
+
 namespace moravil::server {
 
 namespace {
@@ -16,22 +18,6 @@ std::optional<std::uint64_t> number_up_to(std::string_view v, std::uint64_t boun
     const auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
     if (ec != std::errc{} || p != v.data() + v.size() || n == 0 || n > bound) return std::nullopt;
     return n;
-}
-
-// A number of bytes: digits with an optional K, M or G (binary multiples), at most 2^40.
-std::optional<std::size_t> byte_count(std::string_view v) {
-    constexpr std::array<std::pair<char, int>, 3> units = {{{'K', 10}, {'M', 20}, {'G', 30}}};
-    int shift = 0;
-    for (const auto& [unit, bits] : units) {
-        if (!v.empty() && v.back() == unit) {
-            shift = bits;
-            v.remove_suffix(1);
-            break;
-        }
-    }
-    const auto n = number_up_to(v, std::uint64_t{1} << 40);
-    if (!n || (*n << shift) > (std::uint64_t{1} << 40)) return std::nullopt;
-    return static_cast<std::size_t>(*n << shift);
 }
 
 // One option: how it is written, the name of its value in the usage (empty for a flag), how
@@ -100,7 +86,7 @@ constexpr option_entry option_table[] = {
      "BYTES",
      false,
      [](server_options& o, std::string_view v) {
-         const auto n = byte_count(v);
+         const auto n = output::parse_byte_count(v);
          if (!n) throw usage_error{"--max-request needs a number of bytes, such as 16M"};
          o.max_request = *n;
      },
@@ -109,7 +95,7 @@ constexpr option_entry option_table[] = {
      "BYTES",
      false,
      [](server_options& o, std::string_view v) {
-         const auto n = byte_count(v);
+         const auto n = output::parse_byte_count(v);
          if (!n) throw usage_error{"--max-line needs a number of bytes, such as 1M"};
          o.max_line = *n;
      },
