@@ -25,12 +25,12 @@ sourced_analysis analyse_word(const lexicon& lex, std::string_view word, std::st
     return {word_analysis{"nul", std::string(raw_token)}, analysis_source::rules};
 }
 
-sourced_analysis analyse_joined_token(const lexicon& lex, std::string_view token) {
+std::optional<sourced_analysis> analyse_joined_token(const lexicon& lex, std::string_view token) {
     if (auto a = user_tag_lookup(lex, strip_final_mark(token)))
-        return {std::move(*a), analysis_source::user};
+        return sourced_analysis{std::move(*a), analysis_source::user};
     if (auto a = joined_token_analysis(lex, token))
-        return {std::move(*a), analysis_source::extended};
-    return {word_analysis{"nul", std::string(token)}, analysis_source::rules};
+        return sourced_analysis{std::move(*a), analysis_source::extended};
+    return std::nullopt;
 }
 
 word_analysis tag_word(const lexicon& lex, std::string_view word, std::string_view raw_token) {
@@ -47,15 +47,19 @@ bool tag_sentence_word_by_word(const lexicon& lex, std::string_view sentence, wo
     // sentence is not searched again, which keeps many unclosed backquotes linear.
     bool apostrophe_ahead = true;
     while (!rest.empty()) {
-        if (layers.extended) {
-            if (const auto j = joined_token(lex, rest)) {
-                visit(j->token, analyse_joined_token(lex, j->token));
-                rest = j->rest;
-                continue;
-            }
-        }
         const auto t = next_token(rest);
         if (!t) return false;
+        if (layers.extended) {
+            // A joined token that nothing reads whole is cut by the splitter, as without the
+            // layer: its pieces keep the analyses the rules give them.
+            if (const auto j = joined_token(lex, *t)) {
+                if (auto a = analyse_joined_token(lex, j->token)) {
+                    visit(j->token, *a);
+                    rest = j->rest;
+                    continue;
+                }
+            }
+        }
         if (t->token == "`") {
             auto [word, after] = apostrophe_ahead ? take_quoted(t->token, t->rest)
                                                   : std::pair{std::string(t->token), t->rest};

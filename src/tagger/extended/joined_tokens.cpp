@@ -37,11 +37,11 @@ std::optional<std::size_t> joined_length(const lexicon& lex, std::string_view te
 
 }  // namespace
 
-std::optional<token_split> joined_token(const lexicon& lex, std::string_view text) {
-    std::size_t start = 0;
-    while (start < text.size() && is_blank(static_cast<unsigned char>(text[start]))) ++start;
-    const auto from = text.substr(start);
-    const auto length = from.empty() ? std::nullopt : joined_length(lex, from);
+std::optional<token_split> joined_token(const lexicon& lex, const token_split& first) {
+    if (!extended::may_start_joined(first)) return std::nullopt;
+    // The text from the start of the splitter's token on.
+    const std::string_view from(first.token.data(), first.token.size() + first.rest.size());
+    const auto length = joined_length(lex, from);
     if (!length) return std::nullopt;
     return token_split{from.substr(0, *length), from.substr(*length)};
 }

@@ -1,8 +1,8 @@
 // Tokens the extended layer keeps whole where the splitter cuts them: dotted abbreviations and
 // initials (ti.mu.ka., Ti.raajeendtiran), numbers written with a suffix (1992-m, 78vatu) and
 // hyphenated words (i-meyil). Running text writes each of them as one word; with the layer on,
-// the driver asks this reader for every token before the splitter, and the readers below give
-// the analysis that the token's parts make.
+// the driver asks this reader where the splitter cuts a token, the readers below give the
+// analysis that the token's parts make, and a token none of them reads is cut as before.
 #pragma once
 
 #include <optional>
@@ -14,12 +14,13 @@
 
 namespace moravil {
 
-// The token that the extended layer keeps whole at the start of the text (after blanks): a
-// dotted abbreviation, a number with its ending or a hyphenated word. A lone short syllable
-// with a dot ("Ti.") is kept whole only when neither the rules nor the user tags read the
-// syllable, so that a word before a full stop stays a word. Nothing when the text starts with
-// none of them: the splitter (next_token) cuts it.
-std::optional<token_split> joined_token(const lexicon& lex, std::string_view text);
+// The token that the extended layer keeps whole where the splitter cut `first` (next_token of
+// a text): a dotted abbreviation, a number with its ending or a hyphenated word, which starts
+// with that token. A lone short syllable with a dot ("Ti.") is kept whole only when neither
+// the rules nor the user tags read the syllable, so that a word before a full stop stays a
+// word. Nothing when no such token starts there; only a word before a dot or a hyphen and a
+// number before a letter or a hyphen are looked at further, so asking costs next to nothing.
+std::optional<token_split> joined_token(const lexicon& lex, const token_split& first);
 
 // The analysis of a token that joined_token kept whole, from its parts: an abbreviation, a
 // number with its ending or a hyphenated word, asked in that order. Nothing when none reads it.

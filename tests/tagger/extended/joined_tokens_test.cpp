@@ -23,6 +23,7 @@ class JoinedTokensTest : public ::testing::Test {
         for (const auto* noun : {"raaman", "kaashmiir", "itu", "vaTa"})
             store.add_last(make_words(noun, "noun", ""));
         store.add_last(make_words("paTi", "tr", "6"));
+        store.add_last(make_words("aay", "tr", "6"));
     }
 
     std::string tag(std::string_view sentence, bool extended = true) {
@@ -81,8 +82,10 @@ TEST_F(JoinedTokensTest, NumbersTakeWhatTheirEndingSays) {
         {"50kkum", R"([["dat","50","num","conj"]])"},
         {"1.5", R"([["num","1.5"]])"},
         {"75 raaman", R"([["num","75"],["nom","raaman"]])"},
-        // An ending the table does not know leaves the whole token a problem word.
-        {"2020-xyz", R"([["nul","2020-xyz"]])"},
+        // An ending the table does not know: the splitter cuts the token as without the layer,
+        // and the number keeps its reading.
+        {"2020-xyz", R"([["num","2020"],["nul","-"],["nul","xyz"]])"},
+        {"2aayuppaa", R"([["num","2"],["tr","aay","voc.ppaa"]])"},
         {"2020-", R"([["num","2020"],["nul","-"]])"},
     };
     for (const auto& c : cases) EXPECT_EQ(tag(c.sentence), c.with_layer) << c.sentence;
@@ -93,8 +96,9 @@ TEST_F(JoinedTokensTest, HyphenatedWordsReadTheirLastPart) {
         {"vaTa-kaashmiir", R"([["nom","vaTa-kaashmiir"]])"},
         {"vaTa-kaashmiiril", R"([["loc","vaTa-kaashmiir","noun"]])"},
         {"ii-raaman-kaashmiir", R"([["nom","ii-raaman-kaashmiir"]])"},
-        // No reader knows the last part: one problem word.
-        {"kaashmiir-xyzq", R"([["nul","kaashmiir-xyzq"]])"},
+        // No reader knows the last part: cut as without the layer, the first part keeps its
+        // analysis.
+        {"kaashmiir-xyzq", R"([["nom","kaashmiir"],["nul","-"],["nul","xyzq"]])"},
         // A lone hyphen and a hyphen between blanks are marks of their own.
         {"raaman - kaashmiir", R"([["nom","raaman"],["nul","-"],["nom","kaashmiir"]])"},
         {"raaman-", R"([["nom","raaman"],["nul","-"]])"},
@@ -136,6 +140,8 @@ TEST(JoinedToken, CutsOnlyTheShapesItKnows) {
         {"ee.ke.raaman.", "ee.ke.raaman"},
         {"12-m,", "12-m"},
         {"12m_x", ""},
+        {"12 m", ""},
+        {"12.5m", "12.5m"},
         {"12", ""},
         {"raaman", ""},
         {"ab-cd-ef x", "ab-cd-ef"},
@@ -146,7 +152,8 @@ TEST(JoinedToken, CutsOnlyTheShapesItKnows) {
         {"   ", ""},
     };
     for (const auto& c : cases) {
-        const auto t = joined_token(store.lex(), c.text);
+        const auto first = next_token(c.text);
+        const auto t = first ? joined_token(store.lex(), *first) : std::nullopt;
         EXPECT_EQ(t ? t->token : std::string_view{}, c.token) << c.text;
     }
 }
