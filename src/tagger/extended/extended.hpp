@@ -19,4 +19,9 @@ namespace moravil {
 std::optional<word_analysis> extended_analysis(const lexicon& lex, std::string_view word,
                                                std::string_view raw_token);
 
+// The analysis of a token that joined_token kept whole, from its parts: by the first family of
+// joined tokens that reads it (an abbreviation, a number with its ending, a hyphenated word).
+// Nothing when none reads it.
+std::optional<word_analysis> joined_token_analysis(const lexicon& lex, std::string_view token);
+
 }  // namespace moravil

@@ -1,5 +1,7 @@
 // The families of the extended layer, each a reader of one kind of form. A reader gives the
-// word's analysis or nothing; extended_analysis asks them in the order of its table.
+// word's analysis or nothing; the layer's one table (extended.cpp) lists them in the order the
+// driver asks them: the families of joined tokens where the splitter cuts a token, then the
+// families of words for a word that the rules and the user tags leave a problem word.
 #pragma once
 
 #include <optional>
@@ -18,6 +20,16 @@ struct word_in_token {
 };
 
 using family_reader = std::optional<word_analysis> (*)(const lexicon&, const word_in_token&);
+
+// What a family reads: a token that the layer keeps whole where the splitter would cut it (its
+// word and raw token are the whole joined token), or one word of the splitter's.
+enum class family_reads { joined_token, word };
+
+// A family of the layer: what it reads and its reader.
+struct family {
+    family_reads reads;
+    family_reader read;
+};
 
 // Loanwords and names that end in a stop (kirikkeT, laamp): the rules take the final k, c, t,
 // T or p for a sandhi consonant and drop it; this reads the whole token as the word, or as the

@@ -1,7 +1,5 @@
 #include "tagger/extended/joined_tokens.hpp"
 
-#include <array>
-
 #include "tagger/extended/extended.hpp"
 #include "tagger/extended/token_shapes.hpp"
 #include "tagger/text/text.hpp"
@@ -44,19 +42,6 @@ std::optional<token_split> joined_token(const lexicon& lex, const token_split& f
     const auto length = joined_length(lex, from);
     if (!length) return std::nullopt;
     return token_split{from.substr(0, *length), from.substr(*length)};
-}
-
-std::optional<word_analysis> joined_token_analysis(const lexicon& lex, std::string_view token) {
-    // The readers of the joined tokens, asked in this order.
-    constexpr std::array<extended::family_reader, 3> readers = {
-        extended::abbreviation,
-        extended::suffixed_number,
-        extended::hyphenated_word,
-    };
-    const extended::word_in_token w{strip_final_mark(token), token};
-    for (const auto read : readers)
-        if (auto a = read(lex, w)) return a;
-    return std::nullopt;
 }
 
 }  // namespace moravil

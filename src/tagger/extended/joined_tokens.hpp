@@ -22,10 +22,6 @@ namespace moravil {
 // number before a letter or a hyphen are looked at further, so asking costs next to nothing.
 std::optional<token_split> joined_token(const lexicon& lex, const token_split& first);
 
-// The analysis of a token that joined_token kept whole, from its parts: an abbreviation, a
-// number with its ending or a hyphenated word, asked in that order. Nothing when none reads it.
-std::optional<word_analysis> joined_token_analysis(const lexicon& lex, std::string_view token);
-
 }  // namespace moravil
 
 namespace moravil::extended {
