@@ -11,13 +11,16 @@ namespace moravil {
 sourced_analysis analyse_word(const lexicon& lex, std::string_view word, std::string_view raw_token,
                               const tagging_layers& layers) {
     if (auto a = rules_analysis(lex, word)) return {std::move(*a), analysis_source::rules};
-    // The empty word of a lone mark is the start-up record markit("",[]), the rules' own.
-    if (auto a = user_tag_lookup(lex, word))
-        return {std::move(*a), word.empty() ? analysis_source::rules : analysis_source::user};
+    auto user = user_tag_lookup(lex, word);
+    // The empty word of a lone final mark (, ? !) finds the start-up record markit("",[]): no
+    // hand-made tag but the rules' own empty analysis, a gap the extended layer may fill.
+    const bool lone_mark = word.empty();
+    if (user && !lone_mark) return {std::move(*user), analysis_source::user};
     if (layers.extended) {
         if (auto a = extended_analysis(lex, word, raw_token))
             return {std::move(*a), analysis_source::extended};
     }
+    if (user) return {std::move(*user), analysis_source::rules};
     if (layers.guess) {
         if (auto a = guessed_analysis(lex, word, raw_token))
             return {std::move(*a), analysis_source::guess};

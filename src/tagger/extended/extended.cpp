@@ -10,6 +10,7 @@
 #include "tagger/extended/joined_tokens.hpp"
 #include "tagger/extended/loanwords.hpp"
 #include "tagger/extended/obliques.hpp"
+#include "tagger/extended/punctuation.hpp"
 #include "tagger/extended/second_readings.hpp"
 #include "tagger/extended/stored_plurals.hpp"
 #include "tagger/text/text.hpp"
@@ -27,15 +28,17 @@ constexpr auto families = std::to_array<extended::family>({
     {family_reads::joined_token, extended::abbreviation},     // ti.mu.ka., ee.ke.raamanukku
     {family_reads::joined_token, extended::suffixed_number},  // 1992-m, 300il
     {family_reads::joined_token, extended::hyphenated_word},  // vaTa-kaashmiir
-    // Words, asked for a word the rules and the user tags leave a problem word.
-    {family_reads::word, extended::whole_loanword},   // a loanword in a stop: kirikkeT
-    {family_reads::word, extended::class_form_word},  // every principal part a class builds
-    {family_reads::word, extended::auxiliary_chain},  // uL, iru, viTu, koNTiru, paTu after a verb
-    {family_reads::word, extended::second_reading},   // kuRaittaar beside kuRaindtaar
-    {family_reads::word, extended::loanword_case},    // loanwords in a stop, sh, j: bajeTTil
-    {family_reads::word, extended::stored_plural},    // stored nouns in -kaL and -vai, -TkaL
-    {family_reads::word, extended::oblique_case},     // obliques beside the rules': aaNTil
-    {family_reads::word, extended::case_adjective},   // -aana after a case, -aaRu: ataRkaana
+    // Words, asked for a word the rules and the user tags leave a problem word, and for the
+    // empty analysis of a lone final mark.
+    {family_reads::word, extended::punctuation_mark},  // . , ? ( ) “ ” …
+    {family_reads::word, extended::whole_loanword},    // a loanword in a stop: kirikkeT
+    {family_reads::word, extended::class_form_word},   // every principal part a class builds
+    {family_reads::word, extended::auxiliary_chain},   // uL, iru, viTu, koNTiru, paTu after a verb
+    {family_reads::word, extended::second_reading},    // kuRaittaar beside kuRaindtaar
+    {family_reads::word, extended::loanword_case},     // loanwords in a stop, sh, j: bajeTTil
+    {family_reads::word, extended::stored_plural},     // stored nouns in -kaL and -vai, -TkaL
+    {family_reads::word, extended::oblique_case},      // obliques beside the rules': aaNTil
+    {family_reads::word, extended::case_adjective},    // -aana after a case, -aaRu: ataRkaana
     {family_reads::word, extended::demonstrative_noun},  // i-, a- before a noun: iccaTTam
     {family_reads::word, extended::number_in_digits},    // a number written in digits: 1992
 });

@@ -4,7 +4,8 @@
 // the rules or the user tags analyse without the layer has the same analysis with it. Where the
 // layer keeps a token whole that the splitter cuts (ti.mu.ka., 1992-m, i-meyil), the pieces have
 // no counterpart: only tokens cut the same way with and without the layer are compared, every
-// sentence must tag either way, and no layer makes a problem word where there was none.
+// sentence must tag either way, and no layer makes a problem word where there was none. A lone
+// final mark (, ? !) has the empty analysis, no reading: a gap like a problem word.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -72,6 +73,9 @@ bool is_problem_word(const tagged_word& w) {
     return !w.analysis.empty() && w.analysis.front() == "nul";
 }
 
+// True for a gap a layer may fill: a problem word, or the empty analysis of a lone final mark.
+bool is_gap(const tagged_word& w) { return w.analysis.empty() || is_problem_word(w); }
+
 // A problem word of the tagging with the layer that is no problem word, or not cut so, without
 // it: a joined token that nothing read whole.
 void expect_no_new_problem_word(comparison& c, const words_by_span& without,
@@ -98,7 +102,7 @@ void compare(comparison& c, const lexicon& lex, std::string_view sentence,
     const auto without_layer = by_span(sentence, *plain);
     expect_no_new_problem_word(c, without_layer, with_layer);
     for (const auto& [span, word] : without_layer) {
-        if (is_problem_word(*word)) continue;
+        if (is_gap(*word)) continue;
         const auto same_token = with_layer.find(span);
         if (same_token == with_layer.end()) continue;  // joined into a longer token
         ++c.compared;

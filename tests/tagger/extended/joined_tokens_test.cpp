@@ -55,7 +55,7 @@ TEST_F(JoinedTokensTest, AbbreviationsAndInitialsAreProperNouns) {
         {"ee.ke.paalcaami", R"([["nom","ee.ke.paalcaami"]])"},
         {"ee.paTi", R"([["nom","ee.paTi"]])"},
         // A longer word, a dot and no blank are no initials.
-        {"raaman.kaashmiir", R"([["nom","raaman"],["nul","."],["nom","kaashmiir"]])"},
+        {"raaman.kaashmiir", R"([["nom","raaman"],["punc","."],["nom","kaashmiir"]])"},
         // Endings after the spelled letters.
         {"vi.ci.ka.vin", R"([["gen","vi.ci.ka."]])"},
         {"em.el.ee.kkaL", R"([["nom","em.el.ee.","pl"]])"},
@@ -63,11 +63,11 @@ TEST_F(JoinedTokensTest, AbbreviationsAndInitialsAreProperNouns) {
         // A lone short syllable with a dot is an initial only when no rule reads it.
         {"Ti.", R"([["nom","Ti."]])"},
         {"Ti. raaman", R"([["nom","Ti."],["nom","raaman"]])"},
-        {"itu.", R"([["nom","itu"],["nul","."]])"},
-        {"raaman itu.", R"([["nom","raaman"],["nom","itu"],["nul","."]])"},
+        {"itu.", R"([["nom","itu"],["punc","."]])"},
+        {"raaman itu.", R"([["nom","raaman"],["nom","itu"],["punc","."]])"},
         // A word longer than a syllable before a full stop is never joined to it.
-        {"raaman.", R"([["nom","raaman"],["nul","."]])"},
-        {"vandtaarkaL.", R"([["nul","vandtaarkaL"],["nul","."]])"},
+        {"raaman.", R"([["nom","raaman"],["punc","."]])"},
+        {"vandtaarkaL.", R"([["nul","vandtaarkaL"],["punc","."]])"},
     };
     for (const auto& c : cases) EXPECT_EQ(tag(c.sentence), c.with_layer) << c.sentence;
 }
@@ -84,9 +84,9 @@ TEST_F(JoinedTokensTest, NumbersTakeWhatTheirEndingSays) {
         {"75 raaman", R"([["num","75"],["nom","raaman"]])"},
         // An ending the table does not know: the splitter cuts the token as without the layer,
         // and the number keeps its reading.
-        {"2020-xyz", R"([["num","2020"],["nul","-"],["nul","xyz"]])"},
+        {"2020-xyz", R"([["num","2020"],["punc","-"],["nul","xyz"]])"},
         {"2aayuppaa", R"([["num","2"],["tr","aay","voc.ppaa"]])"},
-        {"2020-", R"([["num","2020"],["nul","-"]])"},
+        {"2020-", R"([["num","2020"],["punc","-"]])"},
     };
     for (const auto& c : cases) EXPECT_EQ(tag(c.sentence), c.with_layer) << c.sentence;
 }
@@ -98,10 +98,10 @@ TEST_F(JoinedTokensTest, HyphenatedWordsReadTheirLastPart) {
         {"ii-raaman-kaashmiir", R"([["nom","ii-raaman-kaashmiir"]])"},
         // No reader knows the last part: cut as without the layer, the first part keeps its
         // analysis.
-        {"kaashmiir-xyzq", R"([["nom","kaashmiir"],["nul","-"],["nul","xyzq"]])"},
+        {"kaashmiir-xyzq", R"([["nom","kaashmiir"],["punc","-"],["nul","xyzq"]])"},
         // A lone hyphen and a hyphen between blanks are marks of their own.
-        {"raaman - kaashmiir", R"([["nom","raaman"],["nul","-"],["nom","kaashmiir"]])"},
-        {"raaman-", R"([["nom","raaman"],["nul","-"]])"},
+        {"raaman - kaashmiir", R"([["nom","raaman"],["punc","-"],["nom","kaashmiir"]])"},
+        {"raaman-", R"([["nom","raaman"],["punc","-"]])"},
     };
     for (const auto& c : cases) EXPECT_EQ(tag(c.sentence), c.with_layer) << c.sentence;
 }
