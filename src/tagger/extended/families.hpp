@@ -9,14 +9,30 @@
 
 #include "tagger/store/lexicon.hpp"
 #include "tagger/store/values.hpp"
+#include "tagger/words/clitics.hpp"
 
 namespace moravil::extended {
 
 // A word and the token it came from: the token as the splitter cut it, and the word the rules
-// read, which lacks a final sandhi consonant or punctuation mark the token may end in.
-struct word_in_token {
+// read, which lacks a final sandhi consonant or punctuation mark the token may end in. Several
+// families read the word after the rules' clitics come off it; the clitics are taken off once,
+// when a family first asks, and kept for the families asked after it.
+class word_in_token {
+  public:
+    word_in_token(std::string_view word, std::string_view raw_token)
+        : word(word), raw_token(raw_token) {}
+
     std::string_view word;
     std::string_view raw_token;
+
+    // The word with up to three clitics taken off by the rules (strip_clitics).
+    const clitic_strip& without_clitics(const lexicon& lex) const {
+        if (!without_clitics_) without_clitics_ = strip_clitics(lex, 3, word);
+        return *without_clitics_;
+    }
+
+  private:
+    mutable std::optional<clitic_strip> without_clitics_;
 };
 
 using family_reader = std::optional<word_analysis> (*)(const lexicon&, const word_in_token&);
