@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "support/lexicon_fixture.hpp"
 #include "tagger/driver/driver.hpp"
 #include "tagger/store/knowledge.hpp"
 #include "tagger/store/records.hpp"
@@ -25,11 +26,7 @@ class PunctuationTest : public ::testing::Test {
     }
 
     std::string tag(std::string_view sentence, bool extended = true) {
-        const auto t = tag_sentence(store.lex(), sentence, {.extended = extended});
-        if (!t) return "fails";
-        std::string out;
-        write_analyses(out, *t);
-        return out;
+        return testing::tagged_text(store.lex(), sentence, {.extended = extended});
     }
 
     record_store store;
