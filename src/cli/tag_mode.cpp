@@ -108,6 +108,10 @@ int tag_inputs(const lexicon& lex, const command_line& o) {
 }  // namespace
 
 int run_tag_mode(const command_line& options) {
+    if (const auto clash = input_that_is_the_output(options.operands)) {
+        report_input_is_the_output(*clash);
+        return 1;
+    }
     record_store store;
     if (!load_knowledge_or_report(store, options.run.knowledge)) return 1;
     return tag_inputs(store.lex(), options);

@@ -1,7 +1,5 @@
 // The CoNLL-U format: a sentence per input line in the conventions of the UD Tamil treebank,
 // with a multiword token line where a clitic or postposition is a word of its own.
-#include <memory>
-
 #include "output/line_writer.hpp"
 #include "output/universal_line.hpp"
 #include "output/written_text.hpp"
@@ -94,8 +92,8 @@ class conllu_writer final : public line_writer {
 
 }  // namespace
 
-std::unique_ptr<line_writer> make_conllu_writer(const line_start& start) {
-    return std::make_unique<conllu_writer>(start);
+line_writer& make_conllu_writer(const line_start& start, writer_slot& slot) {
+    return slot.emplace<conllu_writer>(start);
 }
 
 }  // namespace moravil::output::detail

@@ -8,9 +8,9 @@ namespace moravil::output {
 
 namespace detail {
 // Each format's writer, in a file of its own.
-std::unique_ptr<line_writer> make_records_writer(const line_start& start);
-std::unique_ptr<line_writer> make_tsv_writer(const line_start& start);
-std::unique_ptr<line_writer> make_conllu_writer(const line_start& start);
+line_writer& make_records_writer(const line_start& start, writer_slot& slot);
+line_writer& make_tsv_writer(const line_start& start, writer_slot& slot);
+line_writer& make_conllu_writer(const line_start& start, writer_slot& slot);
 }  // namespace detail
 
 namespace {
@@ -49,7 +49,7 @@ std::string format_header(output_format format) { return std::string(format->hea
 
 sentence_writer::sentence_writer(std::string& out, output_format format, const lexicon& lex,
                                  std::uint64_t number, std::string_view line, bool unicode)
-    : out_(out), writer_(format->make_writer({out, lex, number, line, unicode})) {}
+    : out_(out), writer_(format->make_writer({out, lex, number, line, unicode}, slot_)) {}
 
 void sentence_writer::add(std::string_view token, const sourced_analysis& result, source_span at) {
     // The text of a long word is made room for at once: growing out by doubling past it would
@@ -57,9 +57,9 @@ void sentence_writer::add(std::string_view token, const sourced_analysis& result
     std::size_t size = token.size();
     for (const auto& s : result.analysis) size += s.size();
     if (size > long_word && out_.capacity() - out_.size() < size) out_.reserve(out_.size() + size);
-    writer_->add(++words_, token, result, at);
+    writer_.add(++words_, token, result, at);
 }
 
-void sentence_writer::finish() { writer_->finish(words_); }
+void sentence_writer::finish() { writer_.finish(words_); }
 
 }  // namespace moravil::output

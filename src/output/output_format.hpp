@@ -29,8 +29,8 @@ struct format_row {
     // It writes a word's own characters of Unicode input, so that the transliteration of a
     // line must keep the place in the line of each of its bytes.
     bool needs_byte_sources;
-    // Makes the writer of one line, which writes the line's opening at once.
-    std::unique_ptr<line_writer> (*make_writer)(const line_start& start);
+    // Makes the writer of one line in the slot; the writer writes the line's opening at once.
+    line_writer& (*make_writer)(const line_start& start, writer_slot& slot);
 };
 
 // A format: its row of the table.
@@ -72,7 +72,8 @@ class sentence_writer {
 
   private:
     std::string& out_;
-    std::unique_ptr<line_writer> writer_;
+    writer_slot slot_;
+    line_writer& writer_;  // in slot_
     std::uint64_t words_ = 0;
 };
 

@@ -1,7 +1,5 @@
 // The records format: one mytag([...]) line per input line, the analyses in the record text
 // form.
-#include <memory>
-
 #include "output/line_writer.hpp"
 #include "tagger/store/text_form.hpp"
 
@@ -25,8 +23,8 @@ class records_writer final : public line_writer {
 
 }  // namespace
 
-std::unique_ptr<line_writer> make_records_writer(const line_start& start) {
-    return std::make_unique<records_writer>(start);
+line_writer& make_records_writer(const line_start& start, writer_slot& slot) {
+    return slot.emplace<records_writer>(start);
 }
 
 }  // namespace moravil::output::detail

@@ -1,8 +1,6 @@
 // The tsv format: one row per word with its sentence and word number, the token and its
 // Tamil script, the main tag, stem and further tags, the stem in Tamil script and the layer
 // that gave the analysis.
-#include <memory>
-
 #include "output/line_writer.hpp"
 #include "output/written_text.hpp"
 
@@ -57,8 +55,8 @@ class tsv_writer final : public line_writer {
 
 }  // namespace
 
-std::unique_ptr<line_writer> make_tsv_writer(const line_start& start) {
-    return std::make_unique<tsv_writer>(start);
+line_writer& make_tsv_writer(const line_start& start, writer_slot& slot) {
+    return slot.emplace<tsv_writer>(start);
 }
 
 }  // namespace moravil::output::detail
