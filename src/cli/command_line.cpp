@@ -131,6 +131,19 @@ constexpr option_entry option_table[] = {
      false,
      [](command_line& o, std::string_view) { o.bytes = true; },
      {"with --script: write the screen-font bytes instead"}},
+    {"--summary",
+     "",
+     program_mode::none,
+     false,
+     [](command_line& o, std::string_view) { o.progress.summary = true; },
+     {"end with a one-line summary on standard error even when it is",
+      "not a terminal (on a terminal it is always given)"}},
+    {"--quiet",
+     "",
+     program_mode::none,
+     false,
+     [](command_line& o, std::string_view) { o.progress.quiet = true; },
+     {"show neither the progress line nor the summary"}},
     {"--help",
      "",
      program_mode::none,
@@ -148,9 +161,9 @@ constexpr option_entry option_table[] = {
 // One mode: its synopsis in the usage and how it reads the options.
 struct mode_entry {
     program_mode mode;
-    std::string_view name;                     // the option that names it
-    std::array<std::string_view, 8> synopsis;  // the options its synopsis shows, in order
-    std::string_view operands;                 // what its other arguments are
+    std::string_view name;                      // the option that names it
+    std::array<std::string_view, 10> synopsis;  // the options its synopsis shows, in order
+    std::string_view operands;                  // what its other arguments are
     // A mode of its own: it takes only its synopsis options and --help (any other argument
     // beginning with "-" is unknown to it), and its usage is its synopsis alone.
     bool stands_alone;
@@ -161,7 +174,7 @@ constexpr mode_entry mode_table[] = {
     {program_mode::tag,
      "--tag",
      {"--lexicon", "--user-tags", "--format", "--jobs", "--extended", "--guess", "--max-line",
-      "--unicode"},
+      "--unicode", "--summary", "--quiet"},
      "FILE",
      false,
      " needs a value"},
@@ -278,7 +291,7 @@ void check_combination(command_line& o, const std::vector<argument>& arguments) 
         refuse("--tag and --script are two modes; give one");
     if (o.mode == program_mode::script &&
         (!o.run.knowledge.user_tags.empty() || o.run.format != output::default_format() ||
-         o.jobs != 0 || o.run.layers.extended))
+         o.jobs != 0 || o.run.layers.extended || o.progress.summary || o.progress.quiet))
         refuse("--script takes only --bytes, --unicode and --lexicon");
     if (o.bytes && o.mode != program_mode::script) refuse("--bytes needs --script");
 }

@@ -34,9 +34,13 @@ void line_pipeline::format_chunk(chunk& c, const line_formatter& format, word_ca
     std::size_t begin = 0;
     for (std::size_t i = 0; i < c.line_ends.size(); ++i) {
         const std::string_view line(c.text.data() + begin, c.line_ends[i] - begin);
-        c.words += format(c.out, c.first_number + i, line, cache, held_whole);
+        const auto tally = format(c.out, c.first_number + i, line, cache, held_whole);
+        c.tally.words += tally.words;
+        c.tally.problems += tally.problems;
+        c.tally.punctuation += tally.punctuation;
         begin = c.line_ends[i] + 1;
     }
+    c.bytes = c.text.size();
     c.text.clear();
     c.text.shrink_to_fit();
 }
@@ -92,7 +96,7 @@ bool line_pipeline::add_here(line_reader& reader, run_progress& done) {
         queued_ += c.line_ends.size();
         format_chunk(c, format_, *cache_);
         done.lines += c.line_ends.size();
-        done.words += c.words;
+        done.add(c.tally, c.bytes);
         if (!c.line_ends.empty() && !sink_(c.out, done)) refused_ = true;
         if (held && !refused_) tag_long_line(*held, done);
     }
@@ -122,7 +126,7 @@ void line_pipeline::write_front(run_progress& done) {
     --chunks_in_flight_;
     p.finished.get();
     done.lines += p.c->line_ends.size();
-    done.words += p.c->words;
+    done.add(p.c->tally, p.c->bytes);
     if (!refused_ && !sink_(p.c->out, done)) refused_ = true;
 }
 
@@ -135,9 +139,9 @@ bool line_pipeline::tag_long_line(std::string_view line, run_progress& done) {
     };
     std::string out;
     queued_ += 1;
-    const auto words = format_(out, queued_, line, *cache_, spill);
+    const auto tally = format_(out, queued_, line, *cache_, spill);
     done.lines += 1;
-    done.words += words;
+    done.add(tally, line.size() + 1);
     spill(out);
     return !refused_;
 }

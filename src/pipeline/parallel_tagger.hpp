@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "output/line_formatting.hpp"
 #include "output/text_spill.hpp"
 #include "pipeline/worker_pool.hpp"
 #include "tagger/driver/driver.hpp"
@@ -27,15 +28,26 @@ using output::text_spill;
 
 // Turns one input line (its 1-based number over the whole run) into output text appended to
 // out, using the thread's cache; when spill is set it may be handed out between words.
-// Returns the number of words tagged.
+// Returns what the line held: its words, problem words and punctuation marks.
 using line_formatter =
-    std::function<std::size_t(std::string& out, std::uint64_t number, std::string_view line,
-                              word_cache&, const text_spill& spill)>;
+    std::function<output::line_tally(std::string& out, std::uint64_t number, std::string_view line,
+                                     word_cache&, const text_spill& spill)>;
 
 // How far a run has come.
 struct run_progress {
     std::uint64_t lines = 0;
     std::uint64_t words = 0;
+    std::uint64_t problems = 0;     // words left problem words, punctuation marks not counted
+    std::uint64_t punctuation = 0;  // tokens that are punctuation marks
+    std::uint64_t bytes = 0;        // of the input lines, one terminator byte each
+
+    // Adds what one line or chunk of the given size in bytes held.
+    void add(const output::line_tally& tally, std::uint64_t line_bytes) {
+        words += tally.words;
+        problems += tally.problems;
+        punctuation += tally.punctuation;
+        bytes += line_bytes;
+    }
 };
 
 // Receives finished output in input order with the totals so far; returns false when it
@@ -90,7 +102,8 @@ class line_pipeline {
         std::string text;                    // the lines, each followed by "\n"
         std::vector<std::size_t> line_ends;  // end of each line in text (before its "\n")
         std::string out;
-        std::uint64_t words = 0;
+        output::line_tally tally;
+        std::uint64_t bytes = 0;  // of its lines, with their "\n"
     };
     // A chunk being tagged, or (without a chunk) what to run once the chunks before are written.
     struct pending {
