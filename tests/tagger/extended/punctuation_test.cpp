@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "support/family_reading.hpp"
 #include "support/lexicon_fixture.hpp"
 #include "tagger/driver/driver.hpp"
 #include "tagger/store/knowledge.hpp"
@@ -77,7 +78,9 @@ TEST_F(PunctuationTest, AHandMadeTagForAMarkWins) {
     EXPECT_EQ(tag("raaman."), R"j([["nom","raaman"],["stop","."]])j");
 }
 
-TEST(PunctuationMark, UnicodeMarksAreOneCharacterOfPunctuation) {
+// The family reads a token that is one mark, of ASCII or of Unicode's punctuation, and nothing
+// else.
+TEST(PunctuationMark, OneCharacterOfPunctuation) {
     struct token_case {
         std::string_view token;
         bool mark;
@@ -90,8 +93,11 @@ TEST(PunctuationMark, UnicodeMarksAreOneCharacterOfPunctuation) {
         {"\x93", false},  // a byte of the code page, no character
         {"a", false},    {"7", false}, {"..", false}, {"", false},
     };
+    const record_store store;
     for (const auto& c : cases)
-        EXPECT_EQ(extended::is_punctuation_mark(c.token), c.mark) << c.token;
+        EXPECT_EQ(testing::family_reading(extended::punctuation_mark, store.lex(), c.token),
+                  c.mark ? "[\"punc\",\"" + std::string(c.token) + "\"]" : "none")
+            << c.token;
 }
 
 }  // namespace
