@@ -8,30 +8,52 @@
 
 namespace moravil {
 
-sourced_analysis analyse_word(const lexicon& lex, std::string_view word, std::string_view raw_token,
-                              const tagging_layers& layers) {
-    if (auto a = rules_analysis(lex, word)) return {std::move(*a), analysis_source::rules};
+namespace {
+
+// The analysis the rules, the user tags and the layers give the word, asked in that order;
+// nothing when none gives one: the word is a problem word.
+std::optional<sourced_analysis> layered_analysis(const lexicon& lex, std::string_view word,
+                                                 std::string_view raw_token,
+                                                 const tagging_layers& layers) {
+    if (auto a = rules_analysis(lex, word)) return sourced_analysis{std::move(*a)};
     auto user = user_tag_lookup(lex, word);
     // The empty word of a lone final mark (, ? !) finds the start-up record markit("",[]): no
     // hand-made tag but the rules' own empty analysis, a gap the extended layer may fill.
     const bool lone_mark = word.empty();
-    if (user && !lone_mark) return {std::move(*user), analysis_source::user};
+    if (user && !lone_mark) return sourced_analysis{std::move(*user), analysis_source::user};
     if (layers.extended) {
         if (auto a = extended_analysis(lex, word, raw_token))
-            return {std::move(*a), analysis_source::extended};
+            return sourced_analysis{std::move(*a), analysis_source::extended};
     }
-    if (user) return {std::move(*user), analysis_source::rules};
+    if (user) return sourced_analysis{std::move(*user)};
     if (layers.guess) {
         if (auto a = guessed_analysis(lex, word, raw_token))
-            return {std::move(*a), analysis_source::guess};
+            return sourced_analysis{std::move(*a), analysis_source::guess};
     }
+    return std::nullopt;
+}
+
+// A part of a joined token (the name after initials, the last part of a hyphenated word) read
+// on its own as a word is with the extended layer, the guesser left out; nothing when it would
+// be a problem word or its analysis has no stem (a quoted literal, the empty word).
+std::optional<word_analysis> joined_part(const lexicon& lex, std::string_view part) {
+    auto a = layered_analysis(lex, strip_final_mark(part), part, {.extended = true});
+    if (!a || a->analysis.size() < 2 || a->analysis.front() == "spl") return std::nullopt;
+    return std::move(a->analysis);
+}
+
+}  // namespace
+
+sourced_analysis analyse_word(const lexicon& lex, std::string_view word, std::string_view raw_token,
+                              const tagging_layers& layers) {
+    if (auto a = layered_analysis(lex, word, raw_token, layers)) return std::move(*a);
     return {word_analysis{"nul", std::string(raw_token)}, analysis_source::rules};
 }
 
 std::optional<sourced_analysis> analyse_joined_token(const lexicon& lex, std::string_view token) {
     if (auto a = user_tag_lookup(lex, strip_final_mark(token)))
         return sourced_analysis{std::move(*a), analysis_source::user};
-    if (auto a = joined_token_analysis(lex, token))
+    if (auto a = joined_token_analysis(lex, token, joined_part))
         return sourced_analysis{std::move(*a), analysis_source::extended};
     return std::nullopt;
 }

@@ -58,8 +58,10 @@ std::optional<word_analysis> extended_analysis(const lexicon& lex, std::string_v
     return first_reading(lex, family_reads::word, {word, raw_token});
 }
 
-std::optional<word_analysis> joined_token_analysis(const lexicon& lex, std::string_view token) {
-    return first_reading(lex, family_reads::joined_token, {strip_final_mark(token), token});
+std::optional<word_analysis> joined_token_analysis(const lexicon& lex, std::string_view token,
+                                                   extended::part_reader read_part) {
+    return first_reading(lex, family_reads::joined_token,
+                         {strip_final_mark(token), token, read_part});
 }
 
 }  // namespace moravil

@@ -17,10 +17,17 @@ namespace moravil::extended {
 // read, which lacks a final sandhi consonant or punctuation mark the token may end in. Several
 // families read the word after the rules' clitics come off it; the clitics are taken off once,
 // when a family first asks, and kept for the families asked after it.
+// Reads a part of a joined token (the name after initials, the last part of a hyphenated word)
+// on its own, as the driver reads a word with this layer: its analysis, or nothing when it
+// would be a problem word or its analysis has no stem.
+using part_reader = std::optional<word_analysis> (*)(const lexicon&, std::string_view part);
+
 class word_in_token {
   public:
-    word_in_token(std::string_view word, std::string_view raw_token)
-        : word(word), raw_token(raw_token) {}
+    // read_part: how the families of joined tokens read the token's parts (none for a word).
+    word_in_token(std::string_view word, std::string_view raw_token,
+                  part_reader read_part = nullptr)
+        : word(word), raw_token(raw_token), read_part_(read_part) {}
 
     std::string_view word;
     std::string_view raw_token;
@@ -31,7 +38,14 @@ class word_in_token {
         return *without_clitics_;
     }
 
+    // The analysis of a part of the joined token; nothing when the part would be a problem
+    // word, or when the token came with no reader of its parts.
+    std::optional<word_analysis> part(const lexicon& lex, std::string_view text) const {
+        return read_part_ ? read_part_(lex, text) : std::nullopt;
+    }
+
   private:
+    part_reader read_part_;
     mutable std::optional<clitic_strip> without_clitics_;
 };
 

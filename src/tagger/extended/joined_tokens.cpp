@@ -1,6 +1,5 @@
 #include "tagger/extended/joined_tokens.hpp"
 
-#include "tagger/extended/extended.hpp"
 #include "tagger/extended/token_shapes.hpp"
 #include "tagger/text/text.hpp"
 #include "tagger/words/word_rules.hpp"
@@ -47,15 +46,6 @@ std::optional<token_split> joined_token(const lexicon& lex, const token_split& f
 }  // namespace moravil
 
 namespace moravil::extended {
-
-std::optional<word_analysis> part_analysis(const lexicon& lex, std::string_view part) {
-    const auto word = strip_final_mark(part);
-    auto analysis = rules_analysis(lex, word);
-    if (!analysis) analysis = user_tag_lookup(lex, word);
-    if (!analysis) analysis = extended_analysis(lex, word, part);
-    if (!analysis || analysis->size() < 2 || analysis->front() == "spl") return std::nullopt;
-    return analysis;
-}
 
 word_analysis with_stem_prefix(word_analysis analysis, std::string_view prefix) {
     analysis[1].insert(0, prefix);

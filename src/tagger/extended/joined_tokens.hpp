@@ -49,11 +49,6 @@ std::optional<word_analysis> hyphenated_word(const lexicon& lex, const word_in_t
 
 namespace moravil::extended {
 
-// The analysis that a part of a joined token gets on its own, as the driver with the layer
-// gives it: the rules, the user tags, then the extended families. Nothing when the part would
-// be a problem word, or when its analysis has no stem (a quoted literal, the empty word).
-std::optional<word_analysis> part_analysis(const lexicon& lex, std::string_view part);
-
 // The analysis with the prefix (the initials or the parts before a hyphen) put before its stem.
 word_analysis with_stem_prefix(word_analysis analysis, std::string_view prefix);
 
