@@ -13,15 +13,15 @@
 
 namespace moravil::extended {
 
-// A word and the token it came from: the token as the splitter cut it, and the word the rules
-// read, which lacks a final sandhi consonant or punctuation mark the token may end in. Several
-// families read the word after the rules' clitics come off it; the clitics are taken off once,
-// when a family first asks, and kept for the families asked after it.
 // Reads a part of a joined token (the name after initials, the last part of a hyphenated word)
 // on its own, as the driver reads a word with this layer: its analysis, or nothing when it
 // would be a problem word or its analysis has no stem.
 using part_reader = std::optional<word_analysis> (*)(const lexicon&, std::string_view part);
 
+// A word and the token it came from: the token as the splitter cut it, and the word the rules
+// read, which lacks a final sandhi consonant or punctuation mark the token may end in. Several
+// families read the word after the rules' clitics come off it; the clitics are taken off once,
+// when a family first asks, and kept for the families asked after it.
 class word_in_token {
   public:
     // read_part: how the families of joined tokens read the token's parts (none for a word).
