@@ -86,7 +86,8 @@ class line_pipeline {
     line_pipeline& operator=(const line_pipeline&) = delete;
 
     // Queues every line of the reader and writes the output that is ready, adding what is
-    // written to the totals in done. False once the sink has refused output.
+    // written to the totals in done. False once the sink has refused output. Throws
+    // std::bad_alloc when a line cannot be held in memory, once every line before it is written.
     bool add(line_reader& reader, run_progress& done);
     // Runs then once the output of every line queued so far has been written.
     void after_written(std::function<void()> then);
@@ -103,7 +104,17 @@ class line_pipeline {
         std::vector<std::size_t> line_ends;  // end of each line in text (before its "\n")
         std::string out;
         output::line_tally tally;
-        std::uint64_t bytes = 0;  // of its lines, with their "\n"
+        std::uint64_t bytes = 0;     // of its lines, with their "\n"
+        bool out_of_memory = false;  // the line after its last could not be held
+        // Empties the chunk for the next piece of input, keeping the memory of its buffers.
+        void reset() {
+            text.clear();
+            line_ends.clear();
+            out.clear();
+            tally = {};
+            bytes = 0;
+            out_of_memory = false;
+        }
     };
     // A chunk being tagged, or (without a chunk) what to run once the chunks before are written.
     struct pending {
@@ -113,8 +124,12 @@ class line_pipeline {
     };
     static bool fill_chunk(line_reader& reader, chunk& c, const parallel_options& o,
                            std::optional<std::string_view>& held);
-    static void format_chunk(chunk& c, const line_formatter& format, word_cache& cache);
+    // Tags the chunk's lines into its output; waits: the chunk then waits to be written, so the
+    // memory of its lines is given back.
+    static void format_chunk(chunk& c, const line_formatter& format, word_cache& cache, bool waits);
     bool add_here(line_reader& reader, run_progress& done);
+    // Writes the chunks in flight, then throws std::bad_alloc.
+    [[noreturn]] void fail_after_written(run_progress& done);
     void write_front(run_progress& done);
     bool tag_long_line(std::string_view line, run_progress& done);
 
@@ -123,6 +138,7 @@ class line_pipeline {
     const parallel_options& options_;
     std::uint64_t queued_;
     bool refused_ = false;
+    chunk here_;  // the chunk of the lines tagged on the calling thread
     std::optional<word_cache> own_cache_;
     word_cache* cache_;  // the calling thread's
     std::deque<pending> in_flight_;
