@@ -19,7 +19,8 @@ namespace moravil {
 // with that token. A lone short syllable with a dot ("Ti.") is kept whole only when neither
 // the rules nor the user tags read the syllable, so that a word before a full stop stays a
 // word. Nothing when no such token starts there; only a word before a dot or a hyphen and a
-// number before a letter or a hyphen are looked at further, so asking costs next to nothing.
+// number before a letter, a hyphen or a dot are looked at further (may_start_joined), so
+// asking costs next to nothing.
 std::optional<token_split> joined_token(const lexicon& lex, const token_split& first);
 
 }  // namespace moravil

@@ -31,7 +31,7 @@ bool may_start_joined(const token_split& first) {
     if (first.token.empty() || first.rest.empty()) return false;
     const char next = first.rest.front();
     if (letter_at(first.token, 0)) return next == '.' || next == '-';
-    if (digit_at(first.token, 0)) return next == '-' || letter_at(first.rest, 0);
+    if (digit_at(first.token, 0)) return next == '-' || next == '.' || letter_at(first.rest, 0);
     return false;
 }
 

@@ -12,8 +12,9 @@
 namespace moravil::extended {
 
 // True when a joined token may start with the splitter's token: a word before a dot or a
-// hyphen (an abbreviation, a hyphenated word), a number before a letter or a hyphen (a number
-// with its ending). Every joined token starts so; most tokens are rejected by one byte.
+// hyphen (an abbreviation, a hyphenated word), a number before a letter, a hyphen or a dot (a
+// number with its ending, numbers joined). Every joined token starts so; most tokens are
+// rejected by one byte.
 bool may_start_joined(const token_split& first);
 
 // The end of the run of letters that starts at position i (i itself when there is none).
