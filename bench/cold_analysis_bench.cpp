@@ -4,6 +4,7 @@
 // corpus, and left out when it is absent), the principal parts the lexicon's classes build for
 // every verb record (what `moravil --forms` lists), inflected forms of the lexicon's nouns and
 // verbs, and made-up words spelled from syllables. The lexicon is data/mywords.dat.
+// `cold_analysis_bench --print-words` lists them.
 //
 // The counter "allocs/word" is the number of heap allocations an analysis makes, on average.
 #include <benchmark/benchmark.h>
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <new>
 #include <set>
 #include <string>
@@ -142,4 +144,16 @@ BENCHMARK(extended)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// With --print-words, the words the benchmark analyses, one a line, to compare what two builds
+// of the tagger make of them; otherwise the benchmarks.
+int main(int argc, char** argv) {
+    if (argc == 2 && std::string_view(argv[1]) == "--print-words") {
+        for (const auto& w : shared_words().words) std::cout << w << '\n';
+        return std::cout.flush() ? 0 : 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

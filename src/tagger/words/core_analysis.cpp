@@ -6,6 +6,7 @@
 #include "tagger/nouns/noun_base.hpp"
 #include "tagger/nouns/noun_stems.hpp"
 #include "tagger/text/ending_set.hpp"
+#include "tagger/text/suffix_matcher.hpp"
 #include "tagger/text/text.hpp"
 #include "tagger/verbs/compound_verbs.hpp"
 #include "tagger/verbs/tense.hpp"
@@ -32,7 +33,7 @@ std::optional<tag_stem_further> plural_pronoun_genitive(const lexicon&, std::str
 
 // A case suffix on a noun base, possibly plural: marangkaLil -> loc maram noun pl.
 std::optional<tag_stem_further> case_form(const lexicon& lex, std::string_view host) {
-    const auto suffix = ends_with_any(host, case_suffixes);
+    const auto suffix = compiled_suffixes<case_suffixes>.first_of(host);
     if (!suffix) return std::nullopt;
     const auto with_case = analyse_case(lex, host, *suffix);
     if (!with_case) return std::nullopt;
@@ -98,7 +99,7 @@ constexpr std::array<core_rule, 9> core_rules = {
 }  // namespace
 
 std::optional<tag_stem_further> non_finite_verb(const lexicon& lex, std::string_view host) {
-    const auto ending = ends_with_any(host, non_finite_endings);
+    const auto ending = compiled_suffixes<non_finite_endings>.first_of(host);
     if (!ending) return std::nullopt;
     auto verb = analyse_compound_ending(lex, host, *ending);
     if (!verb) return std::nullopt;
