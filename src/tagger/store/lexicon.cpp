@@ -8,9 +8,9 @@ bool is_verb_category(std::string_view category) { return category == "tr" || ca
 
 std::span<const lexicon_entry> lexicon::lookup(std::string_view word) const {
     if (!stored_words_.may_hold(word)) return {};
-    const auto it = by_word_.find(word);
-    if (it == by_word_.end()) return {};
-    return it->second.entries;
+    const auto* records = by_word_.find(word);
+    if (!records) return {};
+    return records->entries;
 }
 
 const lexicon_entry* lexicon::first_with_category(std::string_view word,
@@ -22,9 +22,9 @@ const lexicon_entry* lexicon::first_with_category(std::string_view word,
 
 const lexicon_entry* lexicon::first_verb(std::string_view word) const {
     if (!stored_verbs_.may_hold(word)) return nullptr;
-    const auto it = by_word_.find(word);
-    if (it == by_word_.end()) return nullptr;
-    return it->second.first_verb;
+    const auto* records = by_word_.find(word);
+    if (!records) return nullptr;
+    return records->first_verb;
 }
 
 const lexicon_entry* lexicon::first_verb_prefix(std::string_view stem) const {
@@ -43,9 +43,9 @@ void lexicon::scan(const std::function<bool(const lexicon_entry&)>& visit) const
 }
 
 std::optional<word_analysis> lexicon::user_tags(std::string_view word) const {
-    const auto it = user_tags_.find(word);
-    if (it == user_tags_.end() || it->second.empty()) return std::nullopt;
-    return symbols_of(it->second.front().source->fields[1]);
+    const auto* tags = user_tags_.find(word);
+    if (!tags || tags->empty()) return std::nullopt;
+    return symbols_of(tags->front().source->fields[1]);
 }
 
 namespace {
@@ -96,21 +96,22 @@ void lexicon::on_add(const record& r, std::int64_t position) {
 void lexicon::on_remove(const record& r) {
     if (well_formed_words(r)) {
         const std::string& word = *r.fields[0].symbol();
-        auto it = by_word_.find(word);
-        if (it == by_word_.end()) return;
-        auto& records = it->second;
+        auto* found = by_word_.find(word);
+        if (!found) return;
+        auto& records = *found;
         std::erase_if(records.entries, [&](const lexicon_entry& e) {
             if (e.source != &r) return false;
             by_position_.erase(e.position);
             return true;
         });
         refresh_first_verb(records);
-        if (records.entries.empty()) by_word_.erase(it);
+        if (records.entries.empty()) by_word_.erase(word);
     } else if (well_formed_markit(r)) {
-        auto it = user_tags_.find(*r.fields[0].symbol());
-        if (it == user_tags_.end()) return;
-        std::erase_if(it->second, [&](const user_tag& u) { return u.source == &r; });
-        if (it->second.empty()) user_tags_.erase(it);
+        const std::string& word = *r.fields[0].symbol();
+        auto* tags = user_tags_.find(word);
+        if (!tags) return;
+        std::erase_if(*tags, [&](const user_tag& u) { return u.source == &r; });
+        if (tags->empty()) user_tags_.erase(word);
     }
 }
 

@@ -10,10 +10,10 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "tagger/store/values.hpp"
+#include "tagger/store/word_index.hpp"
 
 namespace moravil {
 
@@ -87,15 +87,6 @@ class lexicon {
         std::array<std::uint64_t, (std::size_t{1} << slot_bits) / 64> bits_{};
     };
 
-    struct string_hash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const noexcept {
-            return std::hash<std::string_view>{}(s);
-        }
-    };
-    template <class V>
-    using word_map = std::unordered_map<std::string, V, string_hash, std::equal_to<>>;
-
     struct user_tag {
         const record* source;
         std::int64_t position;
@@ -108,11 +99,11 @@ class lexicon {
     };
     static void refresh_first_verb(word_records& records);
 
-    word_map<word_records> by_word_;
+    word_index<word_records> by_word_;
     word_filter stored_words_;
     word_filter stored_verbs_;
     std::map<std::int64_t, lexicon_entry> by_position_;
-    word_map<std::vector<user_tag>> user_tags_;
+    word_index<std::vector<user_tag>> user_tags_;
     std::size_t longest_verb_ = 0;
     std::size_t longest_word_ = 0;
 };
