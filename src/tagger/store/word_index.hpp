@@ -1,7 +1,8 @@
 // An index from words to values for the lexicon: open addressing with linear probing over a
 // power-of-two table, each slot keeping its word's hash so that a probe compares words only
-// when the hashes agree. The hash reads a word eight bytes at a time, which suits the short
-// words of a lexicon. Nothing reads the index in slot order: the values keep their own order.
+// when the hashes agree; the hashes are kept in an array of their own. The hash reads a word eight
+// bytes at a time, which suits the short words of a lexicon. Nothing reads the index in slot order:
+// the values keep their own order.
 #pragma once
 
 #include <cstdint>
@@ -44,24 +45,24 @@ class word_index {
   public:
     // The value of the word; nullptr when the index has none.
     const V* find(std::string_view word) const {
-        if (slots_.empty()) return nullptr;
-        const auto h = word_hash(word);
+        if (hashes_.empty()) return nullptr;
+        const auto h = stored_hash(word);
         for (std::size_t i = h & mask();; i = (i + 1) & mask()) {
-            const slot& s = slots_[i];
-            if (!s.used) return nullptr;
-            if (s.hash == h && s.word == word) return &s.value;
+            if (hashes_[i] == empty) return nullptr;
+            if (hashes_[i] == h && slots_[i].word == word) return &slots_[i].value;
         }
     }
     V* find(std::string_view word) { return const_cast<V*>(std::as_const(*this).find(word)); }
 
     // The value of the word, added (value-initialised) when the index has none.
     V& operator[](std::string_view word) {
-        if ((size_ + 1) * 2 > slots_.size()) grow();
-        const auto h = word_hash(word);
+        if ((size_ + 1) * 2 > hashes_.size()) grow();
+        const auto h = stored_hash(word);
         std::size_t i = h & mask();
-        for (; slots_[i].used; i = (i + 1) & mask())
-            if (slots_[i].hash == h && slots_[i].word == word) return slots_[i].value;
-        slots_[i] = slot{std::string(word), V{}, h, true};
+        for (; hashes_[i] != empty; i = (i + 1) & mask())
+            if (hashes_[i] == h && slots_[i].word == word) return slots_[i].value;
+        hashes_[i] = h;
+        slots_[i] = slot{std::string(word), V{}};
         ++size_;
         return slots_[i].value;
     }
@@ -69,21 +70,23 @@ class word_index {
     // Removes the word and its value; nothing happens when the index has none. The words
     // probed past its slot are moved back, so no probe ever stops short of its word.
     void erase(std::string_view word) {
-        if (slots_.empty()) return;
-        const auto h = word_hash(word);
+        if (hashes_.empty()) return;
+        const auto h = stored_hash(word);
         std::size_t i = h & mask();
         for (;; i = (i + 1) & mask()) {
-            if (!slots_[i].used) return;
-            if (slots_[i].hash == h && slots_[i].word == word) break;
+            if (hashes_[i] == empty) return;
+            if (hashes_[i] == h && slots_[i].word == word) break;
         }
-        for (std::size_t j = (i + 1) & mask(); slots_[j].used; j = (j + 1) & mask()) {
+        for (std::size_t j = (i + 1) & mask(); hashes_[j] != empty; j = (j + 1) & mask()) {
             // The word at j may fill the hole at i when its home is not cyclically in (i, j].
-            const std::size_t home = slots_[j].hash & mask();
+            const std::size_t home = hashes_[j] & mask();
             const bool home_after_hole = i <= j ? (i < home && home <= j) : (i < home || home <= j);
             if (home_after_hole) continue;
+            hashes_[i] = hashes_[j];
             slots_[i] = std::move(slots_[j]);
             i = j;
         }
+        hashes_[i] = empty;
         slots_[i] = slot{};
         --size_;
     }
@@ -94,23 +97,33 @@ class word_index {
     struct slot {
         std::string word;
         V value{};
-        std::uint64_t hash = 0;
-        bool used = false;
     };
 
-    std::size_t mask() const { return slots_.size() - 1; }
+    // A free slot's hash; a word whose hash is this one is stored under 1 instead.
+    static constexpr std::uint64_t empty = 0;
+    static std::uint64_t stored_hash(std::string_view word) {
+        const auto h = word_hash(word);
+        return h == empty ? 1 : h;
+    }
+
+    std::size_t mask() const { return hashes_.size() - 1; }
 
     void grow() {
-        std::vector<slot> old =
-            std::exchange(slots_, std::vector<slot>(slots_.empty() ? 16 : slots_.size() * 2));
-        for (auto& s : old) {
-            if (!s.used) continue;
-            std::size_t i = s.hash & mask();
-            while (slots_[i].used) i = (i + 1) & mask();
-            slots_[i] = std::move(s);
+        const std::size_t size = hashes_.empty() ? 16 : hashes_.size() * 2;
+        auto old_hashes = std::exchange(hashes_, std::vector<std::uint64_t>(size, empty));
+        auto old_slots = std::exchange(slots_, std::vector<slot>(size));
+        for (std::size_t k = 0; k < old_hashes.size(); ++k) {
+            if (old_hashes[k] == empty) continue;
+            std::size_t i = old_hashes[k] & mask();
+            while (hashes_[i] != empty) i = (i + 1) & mask();
+            hashes_[i] = old_hashes[k];
+            slots_[i] = std::move(old_slots[k]);
         }
     }
 
+    // The probes read only the hashes, which are kept apart from the words and values so
+    // that a probe touches little memory; a slot is free when its hash is `empty`.
+    std::vector<std::uint64_t> hashes_;
     std::vector<slot> slots_;
     std::size_t size_ = 0;
 };

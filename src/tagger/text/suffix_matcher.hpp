@@ -60,6 +60,14 @@ class suffix_matcher {
         return suffixes_[i];
     }
 
+    // True when some entry occurs anywhere in the text (an empty entry always does): some
+    // entry is a suffix of one of the text's prefixes.
+    constexpr bool occurs_in(std::string_view text) const {
+        for (std::size_t end = text.size() + 1; end-- > 0;)
+            if (first_index(text.substr(0, end)) < N) return true;
+        return false;
+    }
+
   private:
     static constexpr std::uint16_t none = 0xFFFF;
 

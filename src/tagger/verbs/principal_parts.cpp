@@ -4,6 +4,7 @@
 
 // A genitive noun in "iya" is no past participle: verbs ask nouns, as nouns ask verbs.
 #include "tagger/nouns/case_stems.hpp"
+#include "tagger/text/suffix_matcher.hpp"
 #include "tagger/text/text.hpp"
 #include "tagger/verbs/verb_classes.hpp"
 #include "tagger/verbs/verb_root.hpp"
@@ -29,7 +30,9 @@ std::optional<std::string> build_form(const lexicon& lex, std::string_view root,
     return std::nullopt;
 }
 
-bool is_progressive(std::string_view form) { return contains_any(form, progressive_pieces); }
+bool is_progressive(std::string_view form) {
+    return compiled_suffixes<progressive_pieces>.occurs_in(form);
+}
 
 // The word less its last `n` letters followed by `ending`; nothing when it is too short.
 std::optional<std::string> replace_last(std::string_view word, int n, std::string_view ending) {
