@@ -55,7 +55,7 @@ std::optional<word_analysis> genitive_in_atu(const lexicon& lex, std::string_vie
 
 std::optional<word_analysis> future_third_plural(const lexicon& lex, std::string_view w,
                                                  const future_plural& rule) {
-    if (!w.ends_with(rule.ending)) return std::nullopt;
+    if (!ends_with(w, rule.ending)) return std::nullopt;
     const auto before = w.substr(0, w.size() - rule.ending.size());
     if (!before.ends_with("pp")) return std::nullopt;
     const auto root = before.substr(0, before.size() - 2);
