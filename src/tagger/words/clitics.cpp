@@ -226,8 +226,11 @@ clitic_strip strip_clitics(const lexicon& lex, int n, std::string_view word) {
         auto stripped = strip_last_clitic(lex, out.host);
         if (!stripped) break;
         out.host = std::move(stripped->host);
-        out.tags.insert(out.tags.begin(), std::make_move_iterator(stripped->tags.begin()),
-                        std::make_move_iterator(stripped->tags.end()));
+        if (out.tags.empty())
+            out.tags = std::move(stripped->tags);
+        else
+            out.tags.insert(out.tags.begin(), std::make_move_iterator(stripped->tags.begin()),
+                            std::make_move_iterator(stripped->tags.end()));
     }
     return out;
 }

@@ -31,16 +31,27 @@ std::optional<tag_stem_further> plural_pronoun_genitive(const lexicon&, std::str
     return tag_stem_further{"gen", std::string(*owner), {"noun", "pl"}};
 }
 
+// The further tags of a noun base: its own tag, then those of its plural ending.
+std::vector<std::string> tags_of_base(std::string base_tag,
+                                      const std::vector<std::string>& plural_tags) {
+    std::vector<std::string> tags;
+    tags.reserve(1 + plural_tags.size());
+    tags.push_back(std::move(base_tag));
+    tags.insert(tags.end(), plural_tags.begin(), plural_tags.end());
+    return tags;
+}
+
 // A case suffix on a noun base, possibly plural: marangkaLil -> loc maram noun pl.
 std::optional<tag_stem_further> case_form(const lexicon& lex, std::string_view host) {
     const auto suffix = compiled_suffixes<case_suffixes>.first_of(host);
     if (!suffix) return std::nullopt;
-    const auto with_case = analyse_case(lex, host, *suffix);
+    auto with_case = analyse_case(lex, host, *suffix);
     if (!with_case) return std::nullopt;
     const auto plural = strip_plural(with_case->stem);
-    const auto base = analyse_noun_base(lex, plural.base);
+    auto base = analyse_noun_base(lex, plural.base);
     if (!base) return std::nullopt;
-    return tag_stem_further{with_case->tag, base->stem, append_list({base->tag}, plural.tags)};
+    return tag_stem_further{std::move(with_case->tag), std::move(base->stem),
+                            tags_of_base(std::move(base->tag), plural.tags)};
 }
 
 // The negative forms of the verb il (to not be).
@@ -84,9 +95,10 @@ std::optional<tag_stem_further> adverb(const lexicon& lex, std::string_view host
 std::optional<tag_stem_further> nominative(const lexicon& lex, std::string_view host) {
     if (host.ends_with("tu")) return std::nullopt;
     const auto plural = strip_plural(host);
-    const auto base = analyse_noun_base(lex, plural.base);
+    auto base = analyse_noun_base(lex, plural.base);
     if (!base) return std::nullopt;
-    return tag_stem_further{"nom", base->stem, append_list({base->tag}, plural.tags)};
+    return tag_stem_further{"nom", std::move(base->stem),
+                            tags_of_base(std::move(base->tag), plural.tags)};
 }
 
 // The readings of a host in the order they are tried; the first that succeeds is final.
