@@ -44,9 +44,11 @@ template <class V>
 class word_index {
   public:
     // The value of the word; nullptr when the index has none.
-    const V* find(std::string_view word) const {
+    const V* find(std::string_view word) const { return find(word, word_hash(word)); }
+    // The same for a caller that has the word's word_hash already.
+    const V* find(std::string_view word, std::uint64_t hash) const {
         if (hashes_.empty()) return nullptr;
-        const auto h = stored_hash(word);
+        const auto h = hash == empty ? 1 : hash;
         for (std::size_t i = h & mask();; i = (i + 1) & mask()) {
             if (hashes_[i] == empty) return nullptr;
             if (hashes_[i] == h && slots_[i].word == word) return &slots_[i].value;
