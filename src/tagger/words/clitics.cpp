@@ -212,6 +212,10 @@ std::optional<clitic_strip> strip_last_clitic(const lexicon& lex, std::string_vi
 
 }  // namespace
 
+bool ends_in_clitic(std::string_view word) {
+    return compiled_suffixes<clitic_list>.first_of(word).has_value();
+}
+
 clitic_strip strip_clitic(const lexicon& lex, std::string_view word) {
     if (auto stripped = strip_last_clitic(lex, word)) return std::move(*stripped);
     return clitic_strip{std::string(word), {}};

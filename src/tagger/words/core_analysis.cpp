@@ -130,9 +130,9 @@ compound_split split_compound(const lexicon& lex, std::string_view word) {
     if (!lex.has_word(word)) {
         for (const auto part : compound_verb_parts)
             if (const auto cut = split_before(word, part))
-                return compound_split{std::string(cut->front), std::string(cut->back)};
+                return compound_split{cut->front, cut->back};
     }
-    return compound_split{"", std::string(word)};
+    return compound_split{"", word};
 }
 
 std::optional<tag_stem_further> analyse_core(const lexicon& lex, std::string_view host) {
