@@ -31,11 +31,18 @@ inline std::uint64_t word_hash(std::string_view word) {
         std::memcpy(&piece, p, 8);
         h = fold(h ^ piece, k1);
     }
-    if (n > 0) {
-        std::uint64_t piece = 0;
-        for (std::size_t i = 0; i < n; ++i)
-            piece |= std::uint64_t{static_cast<unsigned char>(p[i])} << (8 * i);
-        h = fold(h ^ piece, k1);
+    // The last 1 to 7 bytes, read as two overlapping 4-byte pieces or as three single bytes
+    // (the word's size, hashed first, tells the overlaps apart).
+    if (n >= 4) {
+        std::uint32_t head, tail;
+        std::memcpy(&head, p, 4);
+        std::memcpy(&tail, p + n - 4, 4);
+        h = fold(h ^ (std::uint64_t{head} << 32 | tail), k1);
+    } else if (n > 0) {
+        const auto byte = [&](std::size_t i) {
+            return std::uint64_t{static_cast<unsigned char>(p[i])};
+        };
+        h = fold(h ^ (byte(0) << 16 | byte(n / 2) << 8 | byte(n - 1)), k1);
     }
     return fold(h, k0);
 }
