@@ -224,17 +224,16 @@ clitic_strip strip_clitic(const lexicon& lex, std::string_view word) {
 clitic_strip strip_clitics(const lexicon& lex, int n, std::string_view word) {
     // Outermost clitic first; each pass's tags go before those of the passes before it, so the
     // tags come out in word order. A pass that leaves the word as it was would leave it so
-    // again: the removal ends there.
-    clitic_strip out{std::string(word), {}};
-    for (int pass = 0; pass < n; ++pass) {
+    // again: the removal ends there. The word is copied only when nothing is stripped.
+    auto first = n > 0 ? strip_last_clitic(lex, word) : std::nullopt;
+    if (!first) return clitic_strip{std::string(word), {}};
+    clitic_strip out = std::move(*first);
+    for (int pass = 1; pass < n; ++pass) {
         auto stripped = strip_last_clitic(lex, out.host);
         if (!stripped) break;
         out.host = std::move(stripped->host);
-        if (out.tags.empty())
-            out.tags = std::move(stripped->tags);
-        else
-            out.tags.insert(out.tags.begin(), std::make_move_iterator(stripped->tags.begin()),
-                            std::make_move_iterator(stripped->tags.end()));
+        out.tags.insert(out.tags.begin(), std::make_move_iterator(stripped->tags.begin()),
+                        std::make_move_iterator(stripped->tags.end()));
     }
     return out;
 }
