@@ -42,7 +42,8 @@ void line_pipeline::fail_after_written(run_progress& done) {
     throw std::bad_alloc();
 }
 
-void line_pipeline::format_chunk(chunk& c, const line_formatter& format, word_cache& cache) {
+void line_pipeline::format_chunk(chunk& c, const line_formatter& format, word_cache& cache,
+                                 bool waits) {
     static const text_spill held_whole;
     std::size_t begin = 0;
     for (std::size_t i = 0; i < c.line_ends.size(); ++i) {
@@ -55,7 +56,8 @@ void line_pipeline::format_chunk(chunk& c, const line_formatter& format, word_ca
     }
     c.bytes = c.text.size();
     c.text.clear();
-    c.text.shrink_to_fit();
+    // A chunk waiting its turn to be written holds its output alone.
+    if (waits) c.text.shrink_to_fit();
 }
 
 line_pipeline::line_pipeline(const line_formatter& format, const output_sink& sink,
@@ -86,8 +88,9 @@ bool line_pipeline::add(line_reader& reader, run_progress& done) {
         queued_ += c->line_ends.size();
         const bool out_of_memory = c->out_of_memory;
         if (!c->line_ends.empty()) {
-            auto finished = pool_->submit(
-                [c, &format = format_](word_cache& cache) { format_chunk(*c, format, cache); });
+            auto finished = pool_->submit([c, &format = format_](word_cache& cache) {
+                format_chunk(*c, format, cache, true);
+            });
             in_flight_.push_back({std::move(c), std::move(finished), {}});
             ++chunks_in_flight_;
             while (chunks_in_flight_ >= 2 * pool_->threads()) write_front(done);
@@ -105,12 +108,15 @@ bool line_pipeline::add(line_reader& reader, run_progress& done) {
 // Without threads: each chunk is tagged and written before the next is read.
 bool line_pipeline::add_here(line_reader& reader, run_progress& done) {
     while (!refused_) {
-        chunk c;
+        // One chunk serves every piece of the input, its buffers kept: a new chunk for each
+        // would ask the system for its memory again and again.
+        chunk& c = here_;
+        c.reset();
         c.first_number = queued_ + 1;
         std::optional<std::string_view> held;
         if (!fill_chunk(reader, c, options_, held)) break;
         queued_ += c.line_ends.size();
-        format_chunk(c, format_, *cache_);
+        format_chunk(c, format_, *cache_, false);
         done.lines += c.line_ends.size();
         done.add(c.tally, c.bytes);
         if (!c.line_ends.empty() && !sink_(c.out, done)) refused_ = true;

@@ -106,6 +106,15 @@ class line_pipeline {
         output::line_tally tally;
         std::uint64_t bytes = 0;     // of its lines, with their "\n"
         bool out_of_memory = false;  // the line after its last could not be held
+        // Empties the chunk for the next piece of input, keeping the memory of its buffers.
+        void reset() {
+            text.clear();
+            line_ends.clear();
+            out.clear();
+            tally = {};
+            bytes = 0;
+            out_of_memory = false;
+        }
     };
     // A chunk being tagged, or (without a chunk) what to run once the chunks before are written.
     struct pending {
@@ -115,7 +124,9 @@ class line_pipeline {
     };
     static bool fill_chunk(line_reader& reader, chunk& c, const parallel_options& o,
                            std::optional<std::string_view>& held);
-    static void format_chunk(chunk& c, const line_formatter& format, word_cache& cache);
+    // Tags the chunk's lines into its output; waits: the chunk then waits to be written, so the
+    // memory of its lines is given back.
+    static void format_chunk(chunk& c, const line_formatter& format, word_cache& cache, bool waits);
     bool add_here(line_reader& reader, run_progress& done);
     // Writes the chunks in flight, then throws std::bad_alloc.
     [[noreturn]] void fail_after_written(run_progress& done);
@@ -127,6 +138,7 @@ class line_pipeline {
     const parallel_options& options_;
     std::uint64_t queued_;
     bool refused_ = false;
+    chunk here_;  // the chunk of the lines tagged on the calling thread
     std::optional<word_cache> own_cache_;
     word_cache* cache_;  // the calling thread's
     std::deque<pending> in_flight_;
