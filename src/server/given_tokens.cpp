@@ -1,5 +1,6 @@
 #include "server/given_tokens.hpp"
 
+#include <utility>
 #include <vector>
 
 #include "server/data_checks.hpp"
@@ -17,9 +18,15 @@ namespace {
 // cache.
 sourced_analysis token_analysis(const lexicon& lex, std::string_view token,
                                 const tagging_layers& layers, word_cache& cache) {
+    // Where the splitter would cut the token, the extended layer may keep it whole, as the
+    // driver asks it; a token it keeps whole but nothing reads is analysed as one word here,
+    // since a given token is never cut.
     if (layers.extended) {
-        if (const auto j = joined_token(lex, token); j && j->rest.empty())
-            return analyse_joined_token(lex, token);
+        if (const auto first = next_token(token)) {
+            if (const auto j = joined_token(lex, *first); j && j->rest.empty()) {
+                if (auto joined = analyse_joined_token(lex, token)) return std::move(*joined);
+            }
+        }
     }
     if (const auto* hit = cache.find(token)) return *hit;
     auto result = analyse_word(lex, strip_final_mark(token), token, layers);
