@@ -179,3 +179,22 @@ print("done")
                             env=dict(os.environ), timeout=120)
     assert result.returncode == 0, result.stderr.decode()
     assert result.stdout == b"done\n"
+
+
+def test_record_error_crosses_a_process_boundary(tmp_path):
+    import multiprocessing
+    import pickle
+
+    bad = tmp_path / "bad.dat"
+    bad.write_text(BAD_RECORDS[0][0])
+    with pytest.raises(moravil.RecordError) as e:
+        moravil.Tagger(lexicon=bad)
+    back = pickle.loads(pickle.dumps(e.value))
+    assert type(back) is moravil.RecordError
+    assert (str(back), back.file, back.line, back.code, back.reason) == \
+        (str(e.value), e.value.file, e.value.line, e.value.code, e.value.reason)
+    # Raised in another process, it reaches this one whole.
+    with multiprocessing.get_context("spawn").Pool(1) as pool:
+        with pytest.raises(moravil.RecordError) as remote:
+            pool.apply(moravil.Tagger, (), {"lexicon": str(bad)})
+    assert (remote.value.file, remote.value.code) == (str(bad), 1409)
