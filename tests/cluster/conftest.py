@@ -5,6 +5,7 @@ line's output for each of them, and a Dask cluster of a scheduler and two worker
 from __future__ import annotations
 
 import concurrent.futures
+import contextlib
 import functools
 import os
 import signal
@@ -138,26 +139,31 @@ def lone_scheduler(tmp_path) -> Iterator[str]:
         _stop(scheduler)
 
 
-@pytest.fixture(scope="module")
-def cluster(tmp_path_factory) -> Iterator[Cluster]:
-    """dask-scheduler and two dask-worker processes (one thread each, no nanny, so that a
-    killed worker stays lost) on free ports of 127.0.0.1. They are stopped when the module's
-    tests end; should the tests themselves be killed, the workers end when they lose the
-    scheduler."""
-    logs = tmp_path_factory.mktemp("cluster")
+@contextlib.contextmanager
+def started_cluster(logs: Path, workers: int) -> Iterator[Cluster]:
+    """dask-scheduler and its dask-worker processes (one thread each, no nanny, so that a
+    killed worker stays lost) on free ports of 127.0.0.1, stopped when the block ends;
+    should the tests themselves be killed, the workers end when they lose the scheduler."""
     env = dict(os.environ)  # PYTHONPATH names the build's packages
     cluster = Cluster(*_start_scheduler(logs, env))
     try:
-        for number in (1, 2):
+        for number in range(1, workers + 1):
             cluster.workers.append(_start(
                 [PYTHON, "/usr/bin/dask-worker", cluster.address, "--host", "127.0.0.1", "--nthreads",
                  "1", "--no-nanny", "--no-dashboard", "--death-timeout", "20s",
                  "--name", f"worker-{number}",
                  "--local-directory", str(logs / f"space-{number}")],
                 logs / f"worker-{number}.log", env))
-        _wait_for_workers(cluster.address, 2, [cluster.scheduler, *cluster.workers])
+        _wait_for_workers(cluster.address, workers, [cluster.scheduler, *cluster.workers])
         yield cluster
     finally:
         for worker in cluster.workers:
             _stop(worker)
         _stop(cluster.scheduler)
+
+
+@pytest.fixture(scope="module")
+def cluster(tmp_path_factory) -> Iterator[Cluster]:
+    """A scheduler and two workers, shared by the module's tests."""
+    with started_cluster(tmp_path_factory.mktemp("cluster"), 2) as cluster:
+        yield cluster

@@ -11,7 +11,7 @@ from pathlib import Path
 
 import pytest
 from conftest import (DASK_PROGRAM, LEXICON, PROGRAM, cli_output, differing, free_port,
-                      run_dask)
+                      run_dask, started_cluster)
 
 
 def _written(out: Path) -> list[str]:
@@ -26,7 +26,9 @@ def test_a_run_again_skips_the_complete_files_and_force_tags_them_again(cluster,
                                                                         tmp_path):
     inputs = corpus[:3]
     args = ["--scheduler", cluster.address, "--out", str(tmp_path), *map(str, inputs)]
-    assert run_dask(*args).returncode == 0
+    first = run_dask(*args)
+    # Nothing of Dask's own logging on a run that goes well.
+    assert (first.returncode, first.stderr) == (0, "")
     # A file under its final name is taken as complete, whatever it holds.
     (tmp_path / inputs[0].name).write_bytes(b"kept\n")
     (tmp_path / inputs[1].name).unlink()
@@ -46,11 +48,11 @@ def test_a_run_again_skips_the_complete_files_and_force_tags_them_again(cluster,
     assert differing(inputs, tmp_path) == []
 
 
-def _started(address: str, out: Path, inputs: list[Path]) -> subprocess.Popen:
+def _started(address: str, out: Path, inputs: list[Path], *options: str) -> subprocess.Popen:
     """A run of small chunks (over a thousand for the corpus, a few seconds) in the
     background, returned once its first file is written."""
     run = subprocess.Popen(
-        [DASK_PROGRAM, "--lexicon", LEXICON, "--scheduler", address,
+        [DASK_PROGRAM, "--lexicon", LEXICON, "--scheduler", address, *options,
          "--chunk-size", "2K", "--out", str(out), *map(str, inputs)],
         stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True,
         # A run started in the background by a shell ignores SIGINT, as Python then does.
@@ -93,6 +95,38 @@ def test_a_run_ended_by_a_signal_leaves_no_partial_file_under_a_final_name(
     assert f"{len(corpus) - len(written)} written, {len(written)} complete already" in \
         rest.stdout
     assert differing(corpus, tmp_path) == []
+
+
+@pytest.mark.parametrize("verbose", [False, True])
+def test_a_run_that_loses_its_scheduler_says_so_in_one_line_within_its_wait(
+        corpus, tmp_path, verbose):
+    logs = tmp_path / "cluster"
+    logs.mkdir()
+    out = tmp_path / "out"
+    with started_cluster(logs, 1) as cluster:
+        run = _started(cluster.address, out, corpus, "--wait", "5",
+                       *(["--verbose"] if verbose else []))
+        try:
+            cluster.scheduler.kill()
+            lost_at = time.monotonic()
+            _, stderr = run.communicate(timeout=30)
+            ended_after = time.monotonic() - lost_at
+        finally:
+            if run.poll() is None:
+                run.kill()
+                run.wait()
+    lost = f"moravil-dask: lost the scheduler at {cluster.address}; the files not " \
+        "complete were not written\n"
+    assert run.returncode == 1, stderr
+    if verbose:
+        assert stderr.endswith(lost) and "distributed." in stderr
+    else:
+        assert stderr == lost
+    assert ended_after < 5 + 10, "--wait was not kept"
+    written = _written(out)
+    assert 0 < len(written) < len(corpus)
+    assert _partial(out) == []
+    assert differing([p for p in corpus if p.name in written], out) == []
 
 
 def test_runs_sharing_a_cluster_keep_their_own_knowledge(cluster, corpus, tmp_path):

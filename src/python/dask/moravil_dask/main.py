@@ -4,7 +4,6 @@ from __future__ import annotations
 
 import argparse
 import contextlib
-import logging
 import os
 import re
 import signal
@@ -13,7 +12,7 @@ import uuid
 import warnings
 from typing import TYPE_CHECKING, Iterator, Optional, Sequence
 
-from .failures import Failure
+from .failures import Failure, SchedulerLost
 
 if TYPE_CHECKING:
     # Dask is imported when a run needs it: a wrong option or a missing file is said at once.
@@ -81,6 +80,8 @@ def _options() -> argparse.ArgumentParser:
                         default=_DEFAULT_CHUNK_SIZE,
                         help="bytes of input sent to a worker at a time, cut at a line end "
                         "(K, M, G: binary multiples; default 2M)")
+    parser.add_argument("--verbose", action="store_true",
+                        help="let Dask's own log lines through to standard error")
     parser.add_argument("--out", metavar="DIR", required=True,
                         help="the directory the outputs are written to (created if missing)")
     parser.add_argument("inputs", metavar="FILE-OR-GLOB", nargs="+",
@@ -104,10 +105,12 @@ def _on_terminate(signum, frame) -> None:
 
 
 @contextlib.contextmanager
-def _cluster(scheduler: Optional[str], workers: Optional[int],
-             wait: float) -> Iterator[Client]:
+def _cluster(scheduler: Optional[str], workers: Optional[int], wait: float,
+             verbose: bool) -> Iterator[Client]:
     """A client of the scheduler named, or of a local cluster started for the run."""
     from distributed import Client, LocalCluster
+
+    from .dask_logging import worker_log_level
 
     if scheduler is None:
         # The local workers' own logs stay quiet: what fails in a run reaches this client and
@@ -117,7 +120,7 @@ def _cluster(scheduler: Optional[str], workers: Optional[int],
         # 8787 (taken by another cluster, it was a warning).
         with LocalCluster(n_workers=workers or _cores(), threads_per_worker=1, processes=True,
                           dashboard_address="127.0.0.1:0", scheduler_kwargs={"dashboard": False},
-                          silence_logs=logging.CRITICAL) as cluster, \
+                          silence_logs=worker_log_level(verbose)) as cluster, \
                 Client(cluster) as client:
             yield client
         return
@@ -135,11 +138,14 @@ def _cluster(scheduler: Optional[str], workers: Optional[int],
 
 
 def _run(options: argparse.Namespace) -> int:
+    from .dask_logging import quiet_dask_logging
     from .inputs import inputs_of
     from .knowledge import KnowledgePlugin, read_knowledge
     from .outputs import file_mode, prepare_directory, remove_left_over
     from .progress import ProgressBar, Totals, summary
-    from .run import Job, tag_files
+    from .run import Job, connected, tag_files
+
+    quiet_dask_logging(options.verbose)
 
     totals = Totals()
     mode = file_mode()
@@ -156,17 +162,26 @@ def _run(options: argparse.Namespace) -> int:
         expected_chunks = sum(max(1, -(-i.size // options.chunk_size)) for i in todo)
         progress = ProgressBar(sys.stderr, sys.stderr.isatty(),
                                sum(i.size for i in todo), expected_chunks)
-        with _cluster(options.scheduler, options.workers, options.wait) as client:
-            try:
-                client.register_worker_plugin(KnowledgePlugin(knowledge, job.run))
-            except Exception as e:
-                raise Failure(f"the workers could not load the knowledge: {e}") from None
-            try:
-                tag_files(client, job, totals, progress)
-            finally:
-                progress.finish()
-                with contextlib.suppress(Exception):
-                    client.unregister_worker_plugin(job.run)
+        try:
+            with _cluster(options.scheduler, options.workers, options.wait,
+                          options.verbose) as client:
+                try:
+                    client.register_worker_plugin(KnowledgePlugin(knowledge, job.run))
+                except Exception as e:
+                    if not connected(client):
+                        raise SchedulerLost() from None
+                    raise Failure(f"the workers could not load the knowledge: {e}") from None
+                try:
+                    tag_files(client, job, totals, progress)
+                finally:
+                    progress.finish()
+                    if connected(client):
+                        with contextlib.suppress(Exception):
+                            client.unregister_worker_plugin(job.run)
+        except SchedulerLost:
+            where = f" at {options.scheduler}" if options.scheduler else ""
+            raise Failure(f"lost the scheduler{where}; the files not complete were not "
+                          "written") from None
     sys.stdout.write(summary(totals))
     return 1 if totals.failed else 0
 
@@ -180,7 +195,6 @@ def main(argv: Optional[Sequence[str]] = None) -> int:
     # Chunks are sent whole in their tasks, so that the scheduler can give a lost worker's
     # chunks to another worker; they are large by design.
     warnings.filterwarnings("ignore", message="Large object of size")
-    logging.getLogger("distributed").setLevel(logging.ERROR)
     if signal.getsignal(signal.SIGTERM) != signal.SIG_IGN:
         signal.signal(signal.SIGTERM, _on_terminate)
     try:
