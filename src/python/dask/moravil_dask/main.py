@@ -141,14 +141,13 @@ def _run(options: argparse.Namespace) -> int:
     from .dask_logging import quiet_dask_logging
     from .inputs import inputs_of
     from .knowledge import KnowledgePlugin, read_knowledge
-    from .outputs import file_mode, prepare_directory, remove_left_over
+    from .outputs import prepare_directory, remove_left_over
     from .progress import ProgressBar, Totals, summary
     from .run import Job, connected, tag_files
 
     quiet_dask_logging(options.verbose)
 
     totals = Totals()
-    mode = file_mode()
     prepare_directory(options.out)
     inputs = inputs_of(options.inputs, options.out)
     knowledge = read_knowledge(options.lexicon, options.user_tags, options.extended,
@@ -158,7 +157,7 @@ def _run(options: argparse.Namespace) -> int:
     remove_left_over(options.out, {os.path.basename(i.output) for i in todo})
     if todo:
         job = Job(todo, options.format, options.unicode, options.chunk_size,
-                  f"moravil-dask-{uuid.uuid4().hex[:12]}", mode)
+                  f"moravil-dask-{uuid.uuid4().hex[:12]}")
         expected_chunks = sum(max(1, -(-i.size // options.chunk_size)) for i in todo)
         progress = ProgressBar(sys.stderr, sys.stderr.isatty(),
                                sum(i.size for i in todo), expected_chunks)

@@ -23,7 +23,7 @@ from .chunks import LineTooLong, Piece, pieces
 from .failures import Failure, SchedulerLost
 from .inputs import Input
 from .knowledge import Tagged, tag_piece
-from .outputs import OutputFile, ending_signals_held
+from .outputs import OutputFile
 from .progress import ProgressBar, Totals
 
 
@@ -36,7 +36,6 @@ class Job:
     unicode: bool
     chunk_size: int
     run: str  # the run's name: its knowledge plugin's, and the start of its tasks' keys
-    file_mode: int
 
 
 class _Cut(NamedTuple):
@@ -95,8 +94,10 @@ class _Writer:
 
     def write(self, cut: _Cut, tagged: Tagged) -> None:
         if cut.first:
-            with ending_signals_held():
-                self._file = OutputFile(cut.input.output, self._job.file_mode)
+            # Held before its file is made, so that abandon() removes it whenever the run
+            # is ended.
+            self._file = OutputFile(cut.input.output)
+            self._file.create()
             self._file.write(self._header)
             self._faults = []
         assert self._file is not None
