@@ -49,9 +49,10 @@ def _count(text: str) -> int:
 def _options() -> argparse.ArgumentParser:
     parser = argparse.ArgumentParser(
         prog="moravil-dask",
-        description="Tags many files with moravil on a Dask cluster. Each input file NAME "
-        "is written to DIR/NAME, byte for byte what `moravil --tag [OPTION...] NAME` prints; "
-        "files complete in DIR from an earlier run are skipped.",
+        description="Tags many files with moravil on a Dask cluster. Each input file "
+        "NAME.EXT is written to DIR/NAME.tag, .tsv or .conllu (the format's extension), byte "
+        "for byte what `moravil --tag [OPTION...] NAME.EXT` prints; files complete in DIR "
+        "from an earlier run are skipped.",
         epilog="Without --scheduler a cluster of local worker processes is started. With it, "
         "the workers need moravil installed (its Python module); the inputs, the record files "
         "and DIR are read and written by this program only.")
@@ -74,6 +75,9 @@ def _options() -> argparse.ArgumentParser:
     parser.add_argument("--extended", action="store_true", help="ask the extended layer")
     parser.add_argument("--guess", action="store_true",
                         help="guess unknown words (implies --extended)")
+    parser.add_argument("--keep-names", action="store_true",
+                        help="name each output exactly as its input, instead of replacing "
+                        "the input's extension by the format's (.tag, .tsv, .conllu)")
     parser.add_argument("--force", action="store_true",
                         help="tag again the files that are complete in DIR")
     parser.add_argument("--chunk-size", metavar="BYTES", type=_size,
@@ -116,10 +120,13 @@ def _cluster(scheduler: Optional[str], workers: Optional[int], wait: float,
         # The local workers' own logs stay quiet: what fails in a run reaches this client and
         # is reported here, and at the cluster's close a worker whose last heartbeat finds
         # the scheduler gone would print a traceback after a run that succeeded. No
-        # dashboard, and the scheduler's HTTP server on a free port of 127.0.0.1, not on
-        # 8787 (taken by another cluster, it was a warning).
+        # dashboard. Every server of the cluster listens on 127.0.0.1 only: the scheduler's
+        # HTTP server on a free port (not on 8787: taken by another cluster, it was a
+        # warning), and the workers' (left to themselves, on every address).
         with LocalCluster(n_workers=workers or _cores(), threads_per_worker=1, processes=True,
-                          dashboard_address="127.0.0.1:0", scheduler_kwargs={"dashboard": False},
+                          host="127.0.0.1", dashboard_address="127.0.0.1:0",
+                          scheduler_kwargs={"dashboard": False},
+                          worker_dashboard_address="127.0.0.1:0",
                           silence_logs=worker_log_level(verbose)) as cluster, \
                 Client(cluster) as client:
             yield client
@@ -139,7 +146,7 @@ def _cluster(scheduler: Optional[str], workers: Optional[int], wait: float,
 
 def _run(options: argparse.Namespace) -> int:
     from .dask_logging import quiet_dask_logging
-    from .inputs import inputs_of
+    from .inputs import OUTPUT_EXTENSIONS, inputs_of
     from .knowledge import KnowledgePlugin, read_knowledge
     from .outputs import prepare_directory, remove_left_over
     from .progress import ProgressBar, Totals, summary
@@ -149,7 +156,8 @@ def _run(options: argparse.Namespace) -> int:
 
     totals = Totals()
     prepare_directory(options.out)
-    inputs = inputs_of(options.inputs, options.out)
+    inputs = inputs_of(options.inputs, options.out,
+                       None if options.keep_names else OUTPUT_EXTENSIONS[options.format])
     knowledge = read_knowledge(options.lexicon, options.user_tags, options.extended,
                                options.guess)
     todo = [i for i in inputs if options.force or not os.path.exists(i.output)]
