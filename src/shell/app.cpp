@@ -56,10 +56,10 @@ void start_up(record_store& store, screen& scr, console& keys, std::string_view 
     scr.new_line();
     keys.show(scr);
     load_knowledge(store, {std::string(lexicon), {}});
-    if (store.size(record_kind::words) == 0) {
+    if (holds_no_words(store)) {
         scr.write("The lexicon ");
-        scr.write(lexicon);
-        scr.write(" holds no words records: every word will be a problem word.");
+        scr.write(empty_lexicon_warning(lexicon));
+        scr.write(".");
         scr.new_line();
         scr.write("Press any key to continue.");
         wait_for_key(scr, keys);

@@ -98,7 +98,7 @@ TEST_F(StartUpTest, ALexiconOfNoWordsIsToldBeforeTheHelp) {
     keys_.then_check([](const screen& s) {
         EXPECT_EQ(s.window_count(), 0u);
         EXPECT_EQ(s.text_at(1, 0, 76),
-                  "The lexicon mywords.dat holds no words records: every word will be a problem");
+                  "The lexicon mywords.dat holds no words records; every word will be a problem");
     });
     past_help().then_check(
         [](const screen& s) { EXPECT_EQ(s.active_number(), help_window.number); });

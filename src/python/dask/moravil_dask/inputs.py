@@ -12,9 +12,6 @@ from .failures import Failure
 
 _GLOB_CHARACTERS = frozenset("*?[")
 
-# The extension an output takes in each format, in place of its input's.
-OUTPUT_EXTENSIONS = {"records": ".tag", "tsv": ".tsv", "conllu": ".conllu"}
-
 
 class Input(NamedTuple):
     """An input file as the command line named it, and the path of its output."""
@@ -51,11 +48,11 @@ def _check_readable(name: str) -> int:
 
 def output_name(name: str, extension: Optional[str]) -> str:
     """The name of an input's output: its own base name with its extension replaced by
-    extension (a.txt, a: a.conllu), or kept as it is when extension is None."""
+    extension, a format's (a.txt, a: a.conllu), or kept as it is when extension is None."""
     base = os.path.basename(name)
     if extension is None:
         return base
-    return os.path.splitext(base)[0] + extension
+    return f"{os.path.splitext(base)[0]}.{extension}"
 
 
 def inputs_of(operands: Sequence[str], out_dir: str,

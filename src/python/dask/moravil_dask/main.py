@@ -12,6 +12,8 @@ import uuid
 import warnings
 from typing import TYPE_CHECKING, Iterator, Optional, Sequence
 
+import moravil
+
 from .failures import Failure, SchedulerLost
 
 if TYPE_CHECKING:
@@ -68,8 +70,8 @@ def _options() -> argparse.ArgumentParser:
     parser.add_argument("--lexicon", metavar="FILE", help="the lexicon (default: mywords.dat)")
     parser.add_argument("--user-tags", metavar="FILE", action="append", default=[],
                         help="a user tag file read after the lexicon (may be repeated)")
-    parser.add_argument("--format", choices=("records", "tsv", "conllu"), default="records",
-                        help="the output format (default: records)")
+    parser.add_argument("--format", choices=moravil.FORMATS, default=moravil.FORMATS[0],
+                        help=f"the output format (default: {moravil.FORMATS[0]})")
     parser.add_argument("--unicode", action="store_true",
                         help="the input is Unicode Tamil (UTF-8)")
     parser.add_argument("--extended", action="store_true", help="ask the extended layer")
@@ -146,7 +148,7 @@ def _cluster(scheduler: Optional[str], workers: Optional[int], wait: float,
 
 def _run(options: argparse.Namespace) -> int:
     from .dask_logging import quiet_dask_logging
-    from .inputs import OUTPUT_EXTENSIONS, inputs_of
+    from .inputs import inputs_of
     from .knowledge import KnowledgePlugin, read_knowledge
     from .outputs import prepare_directory, remove_left_over
     from .progress import ProgressBar, Totals, summary
@@ -157,7 +159,7 @@ def _run(options: argparse.Namespace) -> int:
     totals = Totals()
     prepare_directory(options.out)
     inputs = inputs_of(options.inputs, options.out,
-                       None if options.keep_names else OUTPUT_EXTENSIONS[options.format])
+                       None if options.keep_names else moravil.FORMAT_EXTENSIONS[options.format])
     knowledge = read_knowledge(options.lexicon, options.user_tags, options.extended,
                                options.guess)
     todo = [i for i in inputs if options.force or not os.path.exists(i.output)]
