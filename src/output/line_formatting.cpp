@@ -2,6 +2,7 @@
 
 #include "output/input_line.hpp"
 #include "output/line_words.hpp"
+#include "output/punctuation_token.hpp"
 
 namespace moravil::output {
 
@@ -29,7 +30,10 @@ line_tally format_line(std::string& out, const line_settings& settings, std::uin
                                           source_span at) {
         writer.add(token, result, at);
         ++tally.words;
-        if (is_problem_word(result.analysis)) ++tally.problems;
+        if (is_punctuation_token(token))
+            ++tally.punctuation;
+        else if (is_problem_word(result.analysis))
+            ++tally.problems;
         if (spill && out.size() >= spill_size) spill(out);
     };
     if (settings.unicode != nullptr) {

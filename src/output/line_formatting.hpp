@@ -26,9 +26,11 @@ struct line_settings {
     unicode_input* unicode = nullptr;  // set exactly when run.unicode is
 };
 
-// The words of a line and how many of them are problem words (main tag nul).
+// The tokens of a line, how many of them are punctuation (made only of punctuation
+// characters), and how many of the others are problem words (main tag nul).
 struct line_tally {
-    std::size_t words = 0;
+    std::size_t words = 0;  // every token, punctuation too
+    std::size_t punctuation = 0;
     std::size_t problems = 0;
 };
 

@@ -31,6 +31,7 @@ chunk_output tag_chunk(const lexicon& lex, std::string_view data, const chunk_op
     const line_formatter format = [&](std::string& out, std::uint64_t number, std::string_view line,
                                       word_cache& cache, const text_spill& spill) {
         const auto tally = output::format_line(out, settings, number, line, cache, spill);
+        result.punctuation += tally.punctuation;
         result.problems += tally.problems;
         return tally.words;
     };

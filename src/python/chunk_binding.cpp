@@ -31,8 +31,10 @@ Attributes:
     text      bytes: exactly what ``moravil --tag --format F [--unicode]`` prints for
               these lines of the file (without the tsv header row).
     lines     int: the number of lines of the piece.
-    words     int: the number of words tagged.
-    problems  int: the words left problem words (main tag ``nul``).
+    words     int: the number of tokens tagged (punctuation too).
+    punctuation  int: the tokens made only of punctuation characters (, ? ... “).
+    problems  int: the other tokens left problem words (main tag ``nul``): a
+              punctuation mark is no problem word.
     faults    list[tuple[int, str]]: under unicode, each line that is not valid UTF-8,
               as its 1-based number in the file and the message the command line
               prints for it (``"byte 3: invalid UTF-8 byte FF"``); such a line gives
@@ -43,6 +45,7 @@ A Chunk can be pickled (to be sent between processes).)")
                                [](const pipeline::chunk_output& c) { return py::bytes(c.text); })
         .def_readonly("lines", &pipeline::chunk_output::lines)
         .def_readonly("words", &pipeline::chunk_output::words)
+        .def_readonly("punctuation", &pipeline::chunk_output::punctuation)
         .def_readonly("problems", &pipeline::chunk_output::problems)
         .def_property_readonly("faults",
                                [](const pipeline::chunk_output& c) {
@@ -56,10 +59,13 @@ A Chunk can be pickled (to be sent between processes).)")
                 py::list faults;
                 for (const auto& f : c.faults)
                     faults.append(py::make_tuple(f.number, py::bytes(f.message)));
-                return py::make_tuple(py::bytes(c.text), c.lines, c.words, c.problems, faults);
+                return py::make_tuple(py::bytes(c.text), c.lines, c.words, c.problems, faults,
+                                      c.punctuation);
             },
             [](const py::tuple& t) {
-                if (t.size() != 5) throw py::value_error("not the state of a Chunk");
+                // The state of a Chunk pickled before punctuation was counted has 5 fields.
+                if (t.size() != 5 && t.size() != 6)
+                    throw py::value_error("not the state of a Chunk");
                 pipeline::chunk_output c;
                 c.text = t[0].cast<std::string>();
                 c.lines = t[1].cast<std::uint64_t>();
@@ -70,11 +76,14 @@ A Chunk can be pickled (to be sent between processes).)")
                     c.faults.push_back(
                         {fault[0].cast<std::uint64_t>(), fault[1].cast<std::string>()});
                 }
+                if (t.size() == 6) c.punctuation = t[5].cast<std::uint64_t>();
                 return c;
             }))
         .def("__repr__", [](const pipeline::chunk_output& c) {
             return "<moravil.Chunk lines=" + std::to_string(c.lines) +
-                   " words=" + std::to_string(c.words) + " problems=" + std::to_string(c.problems) +
+                   " words=" + std::to_string(c.words) +
+                   " punctuation=" + std::to_string(c.punctuation) +
+                   " problems=" + std::to_string(c.problems) +
                    " faults=" + std::to_string(c.faults.size()) + ">";
         });
     py::list formats;

@@ -60,7 +60,7 @@ def test_a_run_ended_at_any_step_of_an_output_leaves_no_temporary_file(tmp_path)
     final = out / "a.txt"
     item = Input(str(source), str(final), 5)
     job = Job([item], "records", False, 1 << 20, "run")
-    tagged = Tagged(b"mytag([])\n", 1, 1, 0, ())
+    tagged = Tagged(b"mytag([])\n", 1, 1, 0, 0, ())
     cut = _Cut(item, Piece(1, b"avan\n"), True, True)
     for step in range(1, 10_000):
         writer = _Writer(job, Totals())

@@ -105,6 +105,7 @@ class _Writer:
         self._faults.extend(tagged.faults)
         self._totals.chunks += 1
         self._totals.words += tagged.words
+        self._totals.punctuation += tagged.punctuation
         self._totals.problems += tagged.problems
         self._totals.bytes_tagged += len(cut.piece.data)
         if cut.last:
