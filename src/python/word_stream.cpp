@@ -1,5 +1,6 @@
 #include "python/word_stream.hpp"
 
+#include <chrono>
 #include <thread>
 
 #include "pipeline/parallel_tagger.hpp"
@@ -107,7 +108,10 @@ void word_stream::read_ahead() {
 void word_stream::take_front() {
     auto front = std::move(in_flight_.front());
     in_flight_.pop_front();
-    {
+    // The GIL is let go only to wait. Let go and taken back at once for a batch that is done,
+    // it would reset the interpreter's switch interval every time, and another Python thread
+    // waiting for it might never be handed it.
+    if (front.finished.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
         const py::gil_scoped_release unlocked;
         front.finished.wait();
     }
