@@ -9,8 +9,9 @@ that fills the tagging threads' caches:
   lists   the Words of every line handed over (the list of each line taken)
   fields  and the token and tag of every Word read
   conllu  and the upos, feats and lemma of every Word read (the CoNLL-U mapping asked)
-The memory figure is the growth of the peak resident set of a fresh process, divided by the
-words of the sentence it tagged with tag() (the Words kept until the end).
+The memory figure is the growth of the resident memory of a fresh process while it tags one
+sentence with tag() and keeps its Words, divided by its words (the sentence is the text's
+first MAX_SENTENCE_BYTES, the most tag() takes).
 
 usage: PYTHONPATH=build/python bench/python/tag_many.py [--jobs 8] [--words 2000000]
        [--corpus ../shared/corpus/ud-tamil-dev.tsv]
@@ -85,7 +86,8 @@ def speed(tagger, lines: list[str], jobs: int, reading: str, runs: int) -> tuple
 
 
 def memory_per_word(words: int, corpus: Path) -> float:
-    """Bytes of peak resident set per word of one sentence tagged with tag(), in a new process."""
+    """Bytes of resident memory per word of one sentence tagged with tag() (its Words kept), in
+    a new process."""
     code = f"""
 import resource, sys
 sys.path[:0] = {sys.path!r}
@@ -95,20 +97,25 @@ from tag_many import text_of
 tagger = moravil.Tagger(lexicon={str(LEXICON)!r})
 from pathlib import Path
 lines, _ = text_of({words}, Path({str(corpus)!r}))
-sentence = " ".join(lines)
-limit = getattr(moravil, "MAX_SENTENCE_BYTES", None)
+sentence = " ".join(lines).encode()
+limit = getattr(moravil, "MAX_SENTENCE_BYTES", None)  # the longest sentence tag() takes
 if limit:
-    sentence = sentence[:limit].rsplit(" ", 1)[0]
+    sentence = sentence[:limit].rsplit(b" ", 1)[0]
+del lines
 tagger.tag("avan")
-before = resource.getrusage(resource.RUSAGE_SELF).ru_maxrss
+
+def resident():
+    with open("/proc/self/statm") as stream:
+        return int(stream.read().split()[1]) * resource.getpagesize()
+
+before = resident()
 kept = tagger.tag(sentence)
-after = resource.getrusage(resource.RUSAGE_SELF).ru_maxrss
-print(len(kept), (after - before) * 1024)
+print(len(kept), resident() - before)
 """
     out = subprocess.run([sys.executable, "-c", code], capture_output=True, text=True, check=True,
                          env=dict(os.environ, PYTHONPATH=os.pathsep.join(sys.path)))
     n, grown = map(int, out.stdout.split())
-    print(f"tag() of one sentence of {n:,} words: peak resident set grew {grown / 2**20:.1f} MiB, "
+    print(f"tag() of one sentence of {n:,} words: resident memory grew {grown / 2**20:.1f} MiB, "
           f"{grown / n:.0f} bytes a word")
     return grown / n
 

@@ -79,6 +79,7 @@ class Tagger:
 
 FORMATS: tuple[str, ...]
 FORMAT_EXTENSIONS: dict[str, str]
+MAX_SENTENCE_BYTES: int
 DEFAULT_LEXICON: str
 
 def empty_lexicon_warning(lexicon: str) -> str: ...
