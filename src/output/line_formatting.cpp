@@ -2,7 +2,7 @@
 
 #include "output/input_line.hpp"
 #include "output/line_words.hpp"
-#include "output/punctuation_token.hpp"
+#include "tagger/text/punctuation.hpp"
 
 namespace moravil::output {
 
@@ -30,7 +30,7 @@ line_tally format_line(std::string& out, const line_settings& settings, std::uin
                                           source_span at) {
         writer.add(token, result, at);
         ++tally.words;
-        if (is_punctuation_token(token))
+        if (is_punctuation_mark(token))
             ++tally.punctuation;
         else if (is_problem_word(result.analysis))
             ++tally.problems;

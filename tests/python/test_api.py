@@ -204,7 +204,7 @@ def test_words_outlive_their_tagger_and_cross_a_process_boundary(tamil_sentences
     import pickle
 
     tagger = moravil.Tagger(lexicon=LEXICON, guess=True)
-    lines = ["maramum kaTTukkuL vandtaan .", "xqzzv avaL", ""]
+    lines = ["maramum kaTTukkuL vandtaan .", "xqzzv avaL x1y2", ""]
     words = [tagger.tag(line) for line in lines] + [tagger.tag(tamil_sentences[0], unicode=True)]
     streamed = list(tagger.tag_many(lines, jobs=2))
     fields = [[repr(w) for w in line] for line in words]

@@ -30,6 +30,7 @@ from ._moravil import (
     WordStream,
     empty_lexicon_warning,
     find_data_file,
+    is_punctuation_mark,
     format_header,
     translit,
 )
@@ -46,7 +47,7 @@ __all__ = [
 ]
 
 __all__ += ["DEFAULT_LEXICON", "FORMATS", "FORMAT_EXTENSIONS", "MAX_SENTENCE_BYTES",
-            "empty_lexicon_warning"]
+            "empty_lexicon_warning", "is_punctuation_mark"]
 
 for _name in __all__:
     if _name.isupper():
