@@ -26,7 +26,7 @@ line_tally format_line(std::string& out, const line_settings& settings, std::uin
     std::string composed;
     line = composed_text(without_trailing_blanks(line), composed);
     const bool unicode = settings.unicode != nullptr && reads_as_unicode(settings.run.script, line);
-    sentence_writer writer(out, settings.run.format, settings.lex, number, line, unicode);
+    sentence_writer writer(out, settings.run.format, settings.lex, number, line, unicode, &cache);
     line_tally tally;
     const placed_word_visitor write = [&](std::string_view token, const sourced_analysis& result,
                                           source_span at) {
