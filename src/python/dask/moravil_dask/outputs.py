@@ -10,6 +10,7 @@ from __future__ import annotations
 
 import os
 import secrets
+import shutil
 from typing import BinaryIO, Optional
 
 from .failures import Failure
@@ -100,15 +101,24 @@ class OutputFile:
             pass
 
 
+PIECES_SUFFIX = ".partial.d"
+
+
 def remove_left_over(directory: str, names: set[str]) -> None:
-    """Removes the temporary files that a killed run left in directory for the names."""
+    """Removes the temporary files that a killed run left in directory for the names: the
+    outputs being written and, with --shared, the directories of their pieces."""
     for entry in os.listdir(directory):
+        path = os.path.join(directory, entry)
+        if entry.startswith(".") and entry.endswith(PIECES_SUFFIX) and \
+                entry[1:-len(PIECES_SUFFIX)] in names:
+            shutil.rmtree(path, ignore_errors=True)
+            continue
         # .NAME.XXXXXXXX.partial
         stem = entry[1:-len(PARTIAL_SUFFIX)]
         name, dot = stem[:-_RANDOM_PART - 1], stem[-_RANDOM_PART - 1:-_RANDOM_PART]
         if entry.startswith(".") and entry.endswith(PARTIAL_SUFFIX) and dot == "." and \
                 name in names:
             try:
-                os.unlink(os.path.join(directory, entry))
+                os.unlink(path)
             except OSError:
                 pass  # gone already

@@ -1,0 +1,157 @@
+"""Tagging input files that every worker can read into a directory every worker can write:
+the client sends names and byte ranges, never the text, and gets back a few numbers a file.
+
+Each file is cut into ranges by its size alone. Its tasks are: counting the line ends of each
+range, summing them into each range's first line number, tagging each range into a piece
+beside the output, and joining the pieces into the output. Dask runs a lost worker's tasks
+again elsewhere; the client waits for the files in input order and reports each as the
+command line would.
+"""
+
+from __future__ import annotations
+
+import contextlib
+import dataclasses
+import os
+import shutil
+import sys
+import time
+from dataclasses import dataclass
+from typing import Sequence
+
+import moravil
+from distributed import Client, Future, TimeoutError
+
+from .chunks import LineTooLong
+from .failures import Failure, SchedulerLost
+from .inputs import Input
+from .outputs import remove_left_over
+from .progress import ProgressBar, Totals
+from .run import Job, connected
+from .shared import (FileTally, Range, count_line_ends, join_pieces, lines_before,
+                     pieces_directory, ranges, tag_range)
+
+
+@dataclass
+class _File:
+    """An input's tasks on the cluster."""
+
+    input: Input
+    ranges: list[Range]
+    pieces: str  # the directory of its pieces
+    tags: list[Future]
+    join: Future
+
+
+def expected_tasks(inputs: Sequence[Input], length: int) -> int:
+    """The ranges the inputs are cut into."""
+    return sum(len(ranges(i.size, length)) for i in inputs)
+
+
+def _submit(client: Client, job: Job, number: int, item: Input, header: bytes) -> _File:
+    # The workers' working directories are not the client's: they are given whole paths.
+    path, output = os.path.abspath(item.name), os.path.abspath(item.output)
+    pieces = pieces_directory(output)
+    try:
+        os.makedirs(pieces, exist_ok=True)
+    except OSError as e:
+        raise Failure(f"cannot write to {os.path.dirname(output)}: {e.strerror}") from None
+    cut = ranges(item.size, job.chunk_size)
+    key = f"{job.run}-{number}"
+    counts = [client.submit(count_line_ends, path, where, key=f"{key}-count-{k}")
+              for k, where in enumerate(cut)]
+    before = client.submit(lines_before, *counts, key=f"{key}-lines")
+    tags = [client.submit(tag_range, job.run, path, where, k, before, pieces, job.format,
+                          job.unicode, key=f"{key}-range-{k}")
+            for k, where in enumerate(cut)]
+    join = client.submit(join_pieces, output, pieces, header, *tags, key=f"{key}-join")
+    return _File(item, cut, pieces, tags, join)
+
+
+def _failure(client: Client, file: _File, error: BaseException) -> Exception:
+    """What ends the run when a task of the file failed."""
+    name = file.input.name
+    if file.join.cancelled() or not connected(client):
+        return SchedulerLost()
+    if isinstance(error, LineTooLong):
+        return Failure(f"{name}:{error.line}: {error}")
+    if isinstance(error, Failure):
+        return Failure(error.message)
+    if isinstance(error, OSError):
+        return Failure(f"{name}: a worker cannot read or write its files: {error} (with "
+                       "--shared every worker sees the inputs and DIR at the client's paths)")
+    return Failure(f"{name}: could not be tagged: {type(error).__name__}: {error}")
+
+
+def _progress(totals: Totals, files: Sequence[_File]) -> Totals:
+    """The totals with the ranges tagged in the files not yet joined."""
+    chunks = bytes_tagged = 0
+    for file in files:
+        for where, tag in zip(file.ranges, file.tags):
+            if tag.status == "finished":
+                chunks += 1
+                bytes_tagged += where.end - where.start
+    return dataclasses.replace(totals, chunks=totals.chunks + chunks,
+                               bytes_tagged=totals.bytes_tagged + bytes_tagged)
+
+
+def _count(totals: Totals, file: _File, tally: FileTally) -> None:
+    totals.chunks += tally.pieces
+    totals.bytes_tagged += tally.bytes
+    totals.words += tally.words
+    totals.punctuation += tally.punctuation
+    totals.problems += tally.problems
+    if not tally.faults:
+        totals.files += 1
+        return
+    for line, message in sorted(tally.faults):
+        print(f"moravil-dask: {file.input.name}:{line}: {message}", file=sys.stderr)
+    print(f"moravil-dask: {file.input.name}: not written: {len(tally.faults)} lines are not "
+          "valid UTF-8", file=sys.stderr)
+    totals.failed += 1
+
+
+def _joined(client: Client, file: _File, waiting: Sequence[_File], totals: Totals,
+            progress: ProgressBar) -> FileTally:
+    """The file's tally once its output is written; the progress bar redrawn meanwhile."""
+    while True:
+        try:
+            return file.join.result(timeout=0.2)
+        except TimeoutError:
+            progress.update(_progress(totals, waiting))
+        except Exception as e:
+            raise _failure(client, file, e) from None
+
+
+def tag_shared_files(client: Client, job: Job, out_dir: str, totals: Totals,
+                     progress: ProgressBar) -> None:
+    """Tags every input of the job on the cluster, each worker reading its ranges and
+    writing its pieces, and waits for the outputs in input order."""
+    header = moravil.format_header(job.format)
+    files: list[_File] = []
+    done = 0
+    totals.tagging_started = time.monotonic()
+    try:
+        for number, item in enumerate(job.inputs):
+            files.append(_submit(client, job, number, item, header))
+        for file in files:
+            _count(totals, file, _joined(client, file, files[done:], totals, progress))
+            done += 1
+            file.tags, file.join = [], None  # the cluster may forget them
+            progress.update(totals)
+        totals.tagging_ended = time.monotonic()
+    except (Failure, SchedulerLost):
+        raise
+    except Exception:
+        if not connected(client):
+            raise SchedulerLost() from None
+        raise
+    finally:
+        left = files[done:]
+        if left and connected(client):
+            with contextlib.suppress(Exception):
+                client.cancel([f for file in left for f in (*file.tags, file.join)])
+        # A worker still at its task finds its directory gone and writes nothing.
+        for file in left:
+            shutil.rmtree(file.pieces, ignore_errors=True)
+        remove_left_over(out_dir, {os.path.basename(f.input.output) for f in left})
