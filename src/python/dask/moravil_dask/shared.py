@@ -8,7 +8,7 @@ number comes from the count of line ends before start, made by a first, cheap pa
 ranges (count_line_ends), so that every sentence and fault keeps its number in the file.
 
 A piece is written under a temporary name and linked to its final name (DIR/.NAME.partial.d/
-000123) once whole; a range tagged twice (its worker lost after writing) finds the piece there
+RUN/000123) once whole; a range tagged twice (its worker lost after writing) finds the piece there
 and leaves it. The joined file is written under a temporary name, synced and renamed.
 """
 
@@ -45,10 +45,12 @@ def ranges(size: int, length: int) -> list[Range]:
             for start in range(0, size, length)] or [Range(0, 0)]
 
 
-def pieces_directory(output: str) -> str:
-    """Where the pieces of output are written: DIR/.NAME.partial.d."""
+def pieces_directory(output: str, run: str) -> str:
+    """Where a run writes the pieces of output: DIR/.NAME.partial.d/RUN. A task of an
+    earlier run still going on a worker (its client killed) finds its own directory gone
+    and cannot leave a piece of other ranges among this run's."""
     directory, name = os.path.split(output)
-    return os.path.join(directory, f".{name}{PIECES_SUFFIX}")
+    return os.path.join(directory, f".{name}{PIECES_SUFFIX}", run)
 
 
 def piece_name(directory: str, number: int) -> str:
@@ -198,5 +200,15 @@ def join_pieces(output: str, pieces: str, header: bytes, *tallies: PieceTally) -
             joined.commit()
         finally:
             joined.abandon()
-    shutil.rmtree(pieces, ignore_errors=True)
+    remove_pieces(pieces)
     return tally
+
+
+def remove_pieces(pieces: str) -> None:
+    """Removes a run's pieces of an output, and their directory when no other run's are left
+    in it."""
+    shutil.rmtree(pieces, ignore_errors=True)
+    try:
+        os.rmdir(os.path.dirname(pieces))
+    except OSError:
+        pass

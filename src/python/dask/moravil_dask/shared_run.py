@@ -13,7 +13,6 @@ from __future__ import annotations
 import contextlib
 import dataclasses
 import os
-import shutil
 import sys
 import time
 from dataclasses import dataclass
@@ -29,7 +28,7 @@ from .outputs import remove_left_over
 from .progress import ProgressBar, Totals
 from .run import Job, connected
 from .shared import (FileTally, Range, count_line_ends, join_pieces, lines_before,
-                     pieces_directory, ranges, tag_range)
+                     pieces_directory, ranges, remove_pieces, tag_range)
 
 
 @dataclass
@@ -51,7 +50,7 @@ def expected_tasks(inputs: Sequence[Input], length: int) -> int:
 def _submit(client: Client, job: Job, number: int, item: Input, header: bytes) -> _File:
     # The workers' working directories are not the client's: they are given whole paths.
     path, output = os.path.abspath(item.name), os.path.abspath(item.output)
-    pieces = pieces_directory(output)
+    pieces = pieces_directory(output, job.run)
     try:
         os.makedirs(pieces, exist_ok=True)
     except OSError as e:
@@ -153,5 +152,5 @@ def tag_shared_files(client: Client, job: Job, out_dir: str, totals: Totals,
                 client.cancel([f for file in left for f in (*file.tags, file.join)])
         # A worker still at its task finds its directory gone and writes nothing.
         for file in left:
-            shutil.rmtree(file.pieces, ignore_errors=True)
+            remove_pieces(file.pieces)
         remove_left_over(out_dir, {os.path.basename(f.input.output) for f in left})
