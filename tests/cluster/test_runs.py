@@ -24,7 +24,8 @@ def _tagged(inputs: list[Path], out: Path) -> list[Path]:
 
 
 def _partial(out: Path) -> list[str]:
-    return sorted(p.name for p in out.iterdir() if p.name.endswith(".partial"))
+    """The temporary files of outputs and the directories of their pieces (--shared)."""
+    return sorted(p.name for p in out.iterdir() if p.name.endswith((".partial", ".partial.d")))
 
 
 def test_a_run_again_skips_the_complete_files_and_force_tags_them_again(cluster, corpus,
@@ -48,6 +49,20 @@ def test_a_run_again_skips_the_complete_files_and_force_tags_them_again(cluster,
                     *map(str, inputs))
     assert done.returncode == 0, done.stderr
     assert "0 written, 3 complete already" in done.stdout
+    # What a killed run left of the files to tag is removed, the rest is kept.
+    stale = [tmp_path / f".{output_of(inputs[1], tmp_path).name}.partial.d" / "run" / "000000",
+             tmp_path / f".{output_of(inputs[1], tmp_path).name}.0123abcd.partial"]
+    kept = tmp_path / f".{output_of(inputs[0], tmp_path).name}.partial.d"
+    for path in [*stale, kept]:
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_bytes(b"stale\n")
+    output_of(inputs[1], tmp_path).unlink()
+    cleaned = run_dask("--shared", *args)
+    assert cleaned.returncode == 0, cleaned.stderr
+    assert not any(p.exists() for p in stale) and not stale[0].parent.parent.exists()
+    assert kept.read_bytes() == b"stale\n"
+    kept.unlink()
+    assert differing(inputs, tmp_path) == [inputs[0].name]
     forced = run_dask("--force", *args)
     assert forced.returncode == 0, forced.stderr
     assert "files:         3 written\n" in forced.stdout
@@ -76,10 +91,11 @@ ENDINGS = [(signal.SIGTERM, 143, True), (signal.SIGINT, 130, True),
            (signal.SIGKILL, -signal.SIGKILL, False)]
 
 
+@pytest.mark.parametrize("mode", [[], ["--shared"]], ids=["client", "shared"])
 @pytest.mark.parametrize("sent,status,cleans_up", ENDINGS)
 def test_a_run_ended_by_a_signal_leaves_no_partial_file_under_a_final_name(
-        cluster, corpus, tmp_path, sent, status, cleans_up):
-    run = _started(cluster.address, tmp_path, corpus)
+        cluster, corpus, tmp_path, sent, status, cleans_up, mode):
+    run = _started(cluster.address, tmp_path, corpus, *mode)
     try:
         run.send_signal(sent)
         _, stderr = run.communicate(timeout=30)
@@ -97,7 +113,8 @@ def test_a_run_ended_by_a_signal_leaves_no_partial_file_under_a_final_name(
         assert _partial(tmp_path) == []
         assert "the files not complete were not written" in stderr
     # The next run writes the rest and removes what a killed run left.
-    rest = run_dask("--scheduler", cluster.address, "--out", str(tmp_path), *map(str, corpus))
+    rest = run_dask("--scheduler", cluster.address, *mode, "--out", str(tmp_path),
+                    *map(str, corpus))
     assert rest.returncode == 0, rest.stderr
     assert f"{len(corpus) - len(written)} written, {len(written)} complete already" in \
         rest.stdout

@@ -14,7 +14,7 @@ from typing import TYPE_CHECKING, Iterator, Optional, Sequence
 
 import moravil
 
-from .failures import Failure, SchedulerLost
+from .failures import ENDING_SIGNALS, Failure, SchedulerLost, Terminated
 
 if TYPE_CHECKING:
     # Dask is imported when a run needs it: a wrong option or a missing file is said at once.
@@ -106,14 +106,6 @@ def _cores() -> int:
         return len(os.sched_getaffinity(0))
     except AttributeError:
         return os.cpu_count() or 1
-
-
-class _Terminated(BaseException):
-    """The run was ended by SIGTERM (like KeyboardInterrupt, no error a step may handle)."""
-
-
-def _on_terminate(signum, frame) -> None:
-    raise _Terminated()
 
 
 @contextlib.contextmanager
@@ -223,7 +215,10 @@ def main(argv: Optional[Sequence[str]] = None) -> int:
     # chunks to another worker; they are large by design.
     warnings.filterwarnings("ignore", message="Large object of size")
     if signal.getsignal(signal.SIGTERM) != signal.SIG_IGN:
-        signal.signal(signal.SIGTERM, _on_terminate)
+        signal.signal(signal.SIGTERM, ENDING_SIGNALS.handler(Terminated))
+    # A run started in the background by a shell ignores SIGINT, and keeps ignoring it.
+    if signal.getsignal(signal.SIGINT) == signal.default_int_handler:
+        signal.signal(signal.SIGINT, ENDING_SIGNALS.handler(KeyboardInterrupt))
     try:
         return _run(options)
     except Failure as e:
@@ -237,7 +232,7 @@ def main(argv: Optional[Sequence[str]] = None) -> int:
         print("moravil-dask: interrupted; the files not complete were not written",
               file=sys.stderr)
         return 130
-    except _Terminated:
+    except Terminated:
         print("moravil-dask: terminated; the files not complete were not written",
               file=sys.stderr)
         return 143

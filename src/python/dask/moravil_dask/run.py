@@ -20,7 +20,7 @@ import moravil
 from distributed import Client, Future, TimeoutError
 
 from .chunks import LineTooLong, Piece, pieces
-from .failures import Failure, SchedulerLost
+from .failures import Failure, SchedulerLost, raise_if_ended
 from .inputs import Input
 from .knowledge import Tagged, tag_piece
 from .outputs import OutputFile
@@ -144,6 +144,7 @@ def _output_of(client: Client, sent: _Sent, totals: Totals, progress: ProgressBa
     """The chunk's output, once its worker has sent it; the progress bar is redrawn while
     waiting."""
     while True:
+        raise_if_ended()
         try:
             return sent.future.result(timeout=0.2)
         except TimeoutError:

@@ -17,6 +17,7 @@ from __future__ import annotations
 import os
 import secrets
 import shutil
+import time
 from typing import BinaryIO, NamedTuple, Optional, Sequence
 
 from distributed import get_worker
@@ -26,6 +27,7 @@ from .chunks import LineTooLong
 from .outputs import PARTIAL_SUFFIX, PIECES_SUFFIX, OutputFile
 
 _BLOCK = 1 << 20
+_REMOVAL_PAUSE = 0.02  # seconds between two tries at removing a run's pieces
 
 
 class Range(NamedTuple):
@@ -204,10 +206,16 @@ def join_pieces(output: str, pieces: str, header: bytes, *tallies: PieceTally) -
     return tally
 
 
-def remove_pieces(pieces: str) -> None:
+def remove_pieces(pieces: str, tries: int = 1) -> None:
     """Removes a run's pieces of an output, and their directory when no other run's are left
-    in it."""
-    shutil.rmtree(pieces, ignore_errors=True)
+    in it. A worker may be writing a piece as it goes (a task cannot be stopped once it runs):
+    removing the directory is tried again while the piece makes it fail, up to tries times;
+    a task that comes later finds the directory gone and writes nothing."""
+    for _ in range(tries):
+        shutil.rmtree(pieces, ignore_errors=True)
+        if not os.path.lexists(pieces):
+            break
+        time.sleep(_REMOVAL_PAUSE)
     try:
         os.rmdir(os.path.dirname(pieces))
     except OSError:

@@ -16,19 +16,23 @@ import os
 import sys
 import time
 from dataclasses import dataclass
-from typing import Sequence
+from typing import Optional, Sequence
 
 import moravil
 from distributed import Client, Future, TimeoutError
 
 from .chunks import LineTooLong
-from .failures import Failure, SchedulerLost
+from .failures import Failure, SchedulerLost, raise_if_ended
 from .inputs import Input
 from .outputs import remove_left_over
 from .progress import ProgressBar, Totals
 from .run import Job, connected
 from .shared import (FileTally, Range, count_line_ends, join_pieces, lines_before,
                      pieces_directory, ranges, remove_pieces, tag_range)
+
+
+# How often the client tries to remove the pieces of a file that its run leaves unfinished.
+_REMOVAL_TRIES = 50
 
 
 @dataclass
@@ -38,8 +42,8 @@ class _File:
     input: Input
     ranges: list[Range]
     pieces: str  # the directory of its pieces
-    tags: list[Future]
-    join: Future
+    tags: list[Future] = dataclasses.field(default_factory=list)
+    join: Optional[Future] = None
 
 
 def expected_tasks(inputs: Sequence[Input], length: int) -> int:
@@ -47,30 +51,29 @@ def expected_tasks(inputs: Sequence[Input], length: int) -> int:
     return sum(len(ranges(i.size, length)) for i in inputs)
 
 
-def _submit(client: Client, job: Job, number: int, item: Input, header: bytes) -> _File:
+def _submit(client: Client, job: Job, number: int, file: _File, header: bytes) -> None:
+    """Makes the file's directory of pieces and gives the cluster its tasks."""
     # The workers' working directories are not the client's: they are given whole paths.
-    path, output = os.path.abspath(item.name), os.path.abspath(item.output)
-    pieces = pieces_directory(output, job.run)
+    path, output = os.path.abspath(file.input.name), os.path.abspath(file.input.output)
     try:
-        os.makedirs(pieces, exist_ok=True)
+        os.makedirs(file.pieces, exist_ok=True)
     except OSError as e:
         raise Failure(f"cannot write to {os.path.dirname(output)}: {e.strerror}") from None
-    cut = ranges(item.size, job.chunk_size)
     key = f"{job.run}-{number}"
     counts = [client.submit(count_line_ends, path, where, key=f"{key}-count-{k}")
-              for k, where in enumerate(cut)]
+              for k, where in enumerate(file.ranges)]
     before = client.submit(lines_before, *counts, key=f"{key}-lines")
-    tags = [client.submit(tag_range, job.run, path, where, k, before, pieces, job.format,
-                          job.unicode, key=f"{key}-range-{k}")
-            for k, where in enumerate(cut)]
-    join = client.submit(join_pieces, output, pieces, header, *tags, key=f"{key}-join")
-    return _File(item, cut, pieces, tags, join)
+    file.tags = [client.submit(tag_range, job.run, path, where, k, before, file.pieces,
+                               job.format, job.unicode, key=f"{key}-range-{k}")
+                 for k, where in enumerate(file.ranges)]
+    file.join = client.submit(join_pieces, output, file.pieces, header, *file.tags,
+                              key=f"{key}-join")
 
 
 def _failure(client: Client, file: _File, error: BaseException) -> Exception:
     """What ends the run when a task of the file failed."""
     name = file.input.name
-    if file.join.cancelled() or not connected(client):
+    if (file.join is not None and file.join.cancelled()) or not connected(client):
         return SchedulerLost()
     if isinstance(error, LineTooLong):
         return Failure(f"{name}:{error.line}: {error}")
@@ -114,7 +117,9 @@ def _joined(client: Client, file: _File, waiting: Sequence[_File], totals: Total
             progress: ProgressBar) -> FileTally:
     """The file's tally once its output is written; the progress bar redrawn meanwhile."""
     while True:
+        raise_if_ended()
         try:
+            assert file.join is not None
             return file.join.result(timeout=0.2)
         except TimeoutError:
             progress.update(_progress(totals, waiting))
@@ -132,7 +137,11 @@ def tag_shared_files(client: Client, job: Job, out_dir: str, totals: Totals,
     totals.tagging_started = time.monotonic()
     try:
         for number, item in enumerate(job.inputs):
-            files.append(_submit(client, job, number, item, header))
+            raise_if_ended()
+            # Known before its directory is made, so that the run removes it however it ends.
+            files.append(_File(item, ranges(item.size, job.chunk_size),
+                               pieces_directory(os.path.abspath(item.output), job.run)))
+            _submit(client, job, number, files[-1], header)
         for file in files:
             _count(totals, file, _joined(client, file, files[done:], totals, progress))
             done += 1
@@ -149,8 +158,9 @@ def tag_shared_files(client: Client, job: Job, out_dir: str, totals: Totals,
         left = files[done:]
         if left and connected(client):
             with contextlib.suppress(Exception):
-                client.cancel([f for file in left for f in (*file.tags, file.join)])
+                client.cancel([f for file in left for f in (*file.tags, file.join)
+                               if f is not None])
         # A worker still at its task finds its directory gone and writes nothing.
         for file in left:
-            remove_pieces(file.pieces)
+            remove_pieces(file.pieces, tries=_REMOVAL_TRIES)
         remove_left_over(out_dir, {os.path.basename(f.input.output) for f in left})
