@@ -107,7 +107,7 @@ def test_a_run_ended_by_a_signal_leaves_no_partial_file_under_a_final_name(
     written = _written(tmp_path)
     assert 0 < len(written) < len(corpus)
     assert len(_tagged(corpus, tmp_path)) == len(written)
-    assert differing(_tagged(corpus, tmp_path), tmp_path) == \
+    assert sorted(differing(_tagged(corpus, tmp_path), tmp_path)) == \
         [f"left: {p}" for p in _partial(tmp_path)]
     if cleans_up:
         assert _partial(tmp_path) == []

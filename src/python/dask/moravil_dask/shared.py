@@ -59,8 +59,9 @@ def piece_name(directory: str, number: int) -> str:
     return os.path.join(directory, f"{number:06d}")
 
 
-def count_line_ends(path: str, where: Range) -> int:
-    """The LF bytes in the range."""
+def count_line_ends(path: str, where: tuple[int, int]) -> int:
+    """The LF bytes in the range [start, end)."""
+    where = Range(*where)
     count = 0
     with open(path, "rb") as stream:
         stream.seek(where.start)
@@ -157,9 +158,11 @@ def _write_piece(final: str, data: bytes) -> None:
             pass
 
 
-def tag_range(plugin_name: str, path: str, where: Range, number: int,
+def tag_range(plugin_name: str, path: str, where: tuple[int, int], number: int,
               before: Sequence[int], pieces: str, format: str, unicode: bool) -> PieceTally:
-    """Tags one range of a file on a worker and writes its piece number into pieces."""
+    """Tags one range [start, end) of a file on a worker and writes its piece number into
+    pieces."""
+    where = Range(*where)
     plugin = get_worker().plugins.get(plugin_name)
     if plugin is None or plugin.tagger is None:
         raise RuntimeError(f"the knowledge {plugin_name} is not loaded on this worker")

@@ -59,15 +59,19 @@ def _submit(client: Client, job: Job, number: int, file: _File, header: bytes) -
         os.makedirs(file.pieces, exist_ok=True)
     except OSError as e:
         raise Failure(f"cannot write to {os.path.dirname(output)}: {e.strerror}") from None
+    # The file's tasks go as one graph, in one message: submitted one at a time, each cost
+    # the client 40 times as much. A task names the tasks whose results it takes by their
+    # keys (every other argument is a whole path, a range, a name or a flag: none is a key).
     key = f"{job.run}-{number}"
-    counts = [client.submit(count_line_ends, path, where, key=f"{key}-count-{k}")
-              for k, where in enumerate(file.ranges)]
-    before = client.submit(lines_before, *counts, key=f"{key}-lines")
-    file.tags = [client.submit(tag_range, job.run, path, where, k, before, file.pieces,
-                               job.format, job.unicode, key=f"{key}-range-{k}")
-                 for k, where in enumerate(file.ranges)]
-    file.join = client.submit(join_pieces, output, file.pieces, header, *file.tags,
-                              key=f"{key}-join")
+    counts = [f"{key}-count-{k}" for k in range(len(file.ranges))]
+    tags = [f"{key}-range-{k}" for k in range(len(file.ranges))]
+    graph: dict = {f"{key}-lines": (lines_before, *counts), f"{key}-join": (
+        join_pieces, output, file.pieces, header, *tags)}
+    for k, where in enumerate(file.ranges):
+        graph[counts[k]] = (count_line_ends, path, tuple(where))
+        graph[tags[k]] = (tag_range, job.run, path, tuple(where), k, f"{key}-lines",
+                          file.pieces, job.format, job.unicode)
+    *file.tags, file.join = client.get(graph, [*tags, f"{key}-join"], sync=False)
 
 
 def _failure(client: Client, file: _File, error: BaseException) -> Exception:
