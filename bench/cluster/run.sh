@@ -65,12 +65,12 @@ dask_seconds() { # workers, options... -> "whole tagging" seconds of one run ove
 }
 
 row() { # label seconds
-    printf '   %-40s %9.3f %12.0f\n' "$1" "$2" "$(echo "$total_words / $2" | bc -l)"
+    printf '   %-50s %9.3f %12.0f\n' "$1" "$2" "$(echo "$total_words / $2" | bc -l)"
 }
 
 echo "== $total_words words in ${#inputs[@]} files ($(du -ch "${inputs[@]}" | tail -1 | cut -f1)),"\
      "format $format, $(nproc) cores"
-printf '   %-40s %9s %12s\n' "" seconds words/s
+printf '   %-50s %9s %12s\n' "" seconds words/s
 for jobs in $counts; do
     row "moravil --tag --jobs $jobs" "$(for _ in $(seq "$runs"); do cli_seconds "$jobs"; done | best)"
 done

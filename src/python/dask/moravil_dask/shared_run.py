@@ -10,7 +10,6 @@ command line would.
 
 from __future__ import annotations
 
-import contextlib
 import dataclasses
 import os
 import sys
@@ -26,7 +25,7 @@ from .failures import Failure, SchedulerLost, raise_if_ended
 from .inputs import Input
 from .outputs import remove_left_over
 from .progress import ProgressBar, Totals
-from .run import Job, connected
+from .run import Job, cancel, connected, scheduler_loss_told
 from .shared import (FileTally, Range, count_line_ends, join_pieces, lines_before,
                      pieces_directory, ranges, remove_pieces, tag_range)
 
@@ -140,30 +139,23 @@ def tag_shared_files(client: Client, job: Job, out_dir: str, totals: Totals,
     done = 0
     totals.tagging_started = time.monotonic()
     try:
-        for number, item in enumerate(job.inputs):
-            raise_if_ended()
-            # Known before its directory is made, so that the run removes it however it ends.
-            files.append(_File(item, ranges(item.size, job.chunk_size),
-                               pieces_directory(os.path.abspath(item.output), job.run)))
-            _submit(client, job, number, files[-1], header)
-        for file in files:
-            _count(totals, file, _joined(client, file, files[done:], totals, progress))
-            done += 1
-            file.tags, file.join = [], None  # the cluster may forget them
-            progress.update(totals)
-        totals.tagging_ended = time.monotonic()
-    except (Failure, SchedulerLost):
-        raise
-    except Exception:
-        if not connected(client):
-            raise SchedulerLost() from None
-        raise
+        with scheduler_loss_told(client):
+            for number, item in enumerate(job.inputs):
+                raise_if_ended()
+                # Known before its directory is made, so that the run removes it however it
+                # ends.
+                files.append(_File(item, ranges(item.size, job.chunk_size),
+                                   pieces_directory(os.path.abspath(item.output), job.run)))
+                _submit(client, job, number, files[-1], header)
+            for file in files:
+                _count(totals, file, _joined(client, file, files[done:], totals, progress))
+                done += 1
+                file.tags, file.join = [], None  # the cluster may forget them
+                progress.update(totals)
+            totals.tagging_ended = time.monotonic()
     finally:
         left = files[done:]
-        if left and connected(client):
-            with contextlib.suppress(Exception):
-                client.cancel([f for file in left for f in (*file.tags, file.join)
-                               if f is not None])
+        cancel(client, [f for file in left for f in (*file.tags, file.join) if f is not None])
         # A worker still at its task finds its directory gone and writes nothing.
         for file in left:
             remove_pieces(file.pieces, tries=_REMOVAL_TRIES)
