@@ -8,6 +8,7 @@ done.
 
 from __future__ import annotations
 
+import errno
 import os
 import secrets
 import shutil
@@ -17,6 +18,29 @@ from .failures import Failure
 
 PARTIAL_SUFFIX = ".partial"
 _RANDOM_PART = 8  # the random characters between .NAME. and the suffix
+
+
+_COPY_BLOCK = 1 << 20
+
+
+def _copied_by_the_kernel(source: int, target: int) -> bool:
+    """Copies the file source to the end of target with copy_file_range; False when the
+    kernel or the file system cannot (before anything was copied)."""
+    size = os.fstat(source).st_size
+    copied = 0
+    os.lseek(target, 0, os.SEEK_END)
+    while copied < size:
+        try:
+            count = os.copy_file_range(source, target, size - copied)
+        except OSError as e:
+            if copied == 0 and e.errno in (errno.EXDEV, errno.ENOSYS, errno.EINVAL,
+                                           errno.EOPNOTSUPP):
+                return False
+            raise
+        if count == 0:
+            break  # the file was shorter than its size said
+        copied += count
+    return True
 
 
 def prepare_directory(out_dir: str) -> None:
@@ -72,6 +96,21 @@ class OutputFile:
         assert self._stream is not None
         try:
             self._stream.write(data)
+        except OSError as e:
+            raise Failure(f"cannot write {self.temporary}: {e.strerror}") from None
+
+    def append_file(self, path: str) -> None:
+        """Writes the whole file path at the end. The kernel copies it (on a network file
+        system that can, the server copies it without its bytes crossing the network),
+        through this process where it cannot."""
+        assert self._stream is not None
+        try:
+            self._stream.flush()
+            with open(path, "rb") as source:
+                if not _copied_by_the_kernel(source.fileno(), self._stream.fileno()):
+                    source.seek(0)
+                    self._stream.seek(0, os.SEEK_END)
+                    shutil.copyfileobj(source, self._stream, _COPY_BLOCK)
         except OSError as e:
             raise Failure(f"cannot write {self.temporary}: {e.strerror}") from None
 

@@ -200,8 +200,7 @@ def join_pieces(output: str, pieces: str, header: bytes, *tallies: PieceTally) -
             joined.create()
             joined.write(header)
             for number in range(len(tallies)):
-                with open(piece_name(pieces, number), "rb") as stream:
-                    joined.write(stream.read())
+                joined.append_file(piece_name(pieces, number))
             joined.commit()
         finally:
             joined.abandon()
