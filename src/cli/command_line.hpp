@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/progress.hpp"
 #include "output/run_options.hpp"
 
 namespace moravil::cli {
@@ -29,7 +30,8 @@ struct command_line {
     unsigned jobs = 0;                  // 0: the number of cores
     bool help = false;
     bool version = false;
-    bool bytes = false;  // --script writes the font bytes
+    bool bytes = false;        // --script writes the font bytes
+    progress_choice progress;  // what --tag says on standard error while and after it runs
 };
 
 // A command line no mode takes: why, and the mode whose usage goes with the report.

@@ -60,6 +60,10 @@ class script_writer {
 }  // namespace
 
 int run_script_mode(const command_line& options) {
+    if (const auto clash = input_that_is_the_output(options.operands)) {
+        report_input_is_the_output(*clash);
+        return 1;
+    }
     record_store store;
     if (!load_knowledge_or_report(store, options.run.knowledge)) return 1;
     const script_writer writer(store.lex(), options);

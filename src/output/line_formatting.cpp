@@ -2,7 +2,7 @@
 
 #include "output/input_line.hpp"
 #include "output/line_words.hpp"
-#include "output/punctuation_token.hpp"
+#include "tagger/text/punctuation.hpp"
 
 namespace moravil::output {
 
@@ -24,13 +24,13 @@ line_tally format_line(std::string& out, const line_settings& settings, std::uin
                        std::string_view line, word_cache& cache, const text_spill& spill) {
     line = without_trailing_blanks(line);
     sentence_writer writer(out, settings.run.format, settings.lex, number, line,
-                           settings.unicode != nullptr);
+                           settings.unicode != nullptr, &cache);
     line_tally tally;
     const placed_word_visitor write = [&](std::string_view token, const sourced_analysis& result,
                                           source_span at) {
         writer.add(token, result, at);
         ++tally.words;
-        if (is_punctuation_token(token))
+        if (is_punctuation_mark(token))
             ++tally.punctuation;
         else if (is_problem_word(result.analysis))
             ++tally.problems;

@@ -26,12 +26,12 @@ struct line_settings {
     unicode_input* unicode = nullptr;  // set exactly when run.unicode is
 };
 
-// The tokens of a line, how many of them are punctuation (made only of punctuation
-// characters), and how many of the others are problem words (main tag nul).
+// The words of a line, how many of them are problem words (main tag nul; a punctuation mark
+// is none) and how many are punctuation marks.
 struct line_tally {
-    std::size_t words = 0;  // every token, punctuation too
-    std::size_t punctuation = 0;
+    std::size_t words = 0;
     std::size_t problems = 0;
+    std::size_t punctuation = 0;
 };
 
 // True when the analysis marks a problem word (its main tag is nul).

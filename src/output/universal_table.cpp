@@ -1,6 +1,7 @@
 #include "output/universal_table.hpp"
 
 #include <stdexcept>
+#include <utility>
 
 namespace moravil::output {
 
@@ -18,59 +19,64 @@ std::vector<std::string> fields_of(std::string_view line) {
     return fields;
 }
 
+using field_list = std::vector<std::string>;
+
+// Appends a row of the fields (the kind's name first) to the table's rows of its kind, each
+// field after the name in its place of the row.
+template <auto rows, std::size_t size>
+void store_row(universal_table& t, const field_list& f) {
+    [&]<std::size_t... i>(std::index_sequence<i...>) { (t.*rows).push_back({f[i + 1]...}); }
+    (std::make_index_sequence<size - 1>{});
+}
+
+// One kind of row: its name, its number of fields (the name included) and where it is stored.
+struct row_kind {
+    std::string_view name;
+    std::size_t size;
+    void (*store)(universal_table&, const field_list&);
+};
+
+template <auto rows, std::size_t size>
+constexpr row_kind kind(std::string_view name) {
+    return {name, size, &store_row<rows, size>};
+}
+
+// Every kind of row the table file may hold; one new kind is one new line here.
+constexpr row_kind row_kinds[] = {
+    kind<&universal_table::tags, 4>("tag"),
+    kind<&universal_table::nouns_of, 4>("noun-of"),
+    kind<&universal_table::persons, 4>("person"),
+    kind<&universal_table::clause_ends, 3>("clause-end"),
+    kind<&universal_table::after_tags, 3>("after"),
+    kind<&universal_table::whole_tags, 2>("whole-tag"),
+    kind<&universal_table::wholes, 2>("whole"),
+    kind<&universal_table::joined, 4>("joined"),
+    kind<&universal_table::numerals, 4>("numeral"),
+    kind<&universal_table::quoting, 2>("quoting"),
+    kind<&universal_table::manners, 2>("manner"),
+    kind<&universal_table::guessed, 3>("guessed"),
+    kind<&universal_table::verbal_cases, 2>("verbal-case"),
+    kind<&universal_table::derived, 4>("derived"),
+    kind<&universal_table::endings, 3>("ending"),
+    kind<&universal_table::classes, 3>("class"),
+    kind<&universal_table::words, 5>("word"),
+    kind<&universal_table::clitics, 6>("clitic"),
+    kind<&universal_table::noun_endings, 3>("noun-ending"),
+    kind<&universal_table::case_splits, 8>("case-split"),
+    kind<&universal_table::aspects, 6>("aspect"),
+    kind<&universal_table::aux_tags, 4>("aux-tag"),
+    kind<&universal_table::marks, 4>("mark"),
+};
+
 // Adds the row of the fields to its kind's rows; false for an unknown kind or a wrong count.
-bool add_row(universal_table& t, const std::vector<std::string>& f) {
-    const auto& kind = f[0];
-    const auto n = f.size();
-    if (kind == "tag" && n == 4)
-        t.tags.push_back({f[1], f[2], f[3]});
-    else if (kind == "noun-of" && n == 4)
-        t.nouns_of.push_back({f[1], f[2], f[3]});
-    else if (kind == "person" && n == 4)
-        t.persons.push_back({f[1], f[2], f[3]});
-    else if (kind == "clause-end" && n == 3)
-        t.clause_ends.push_back({f[1], f[2]});
-    else if (kind == "after" && n == 3)
-        t.after_tags.push_back({f[1], f[2]});
-    else if (kind == "whole-tag" && n == 2)
-        t.whole_tags.push_back(f[1]);
-    else if (kind == "whole" && n == 2)
-        t.wholes.push_back(f[1]);
-    else if (kind == "joined" && n == 4)
-        t.joined.push_back({f[1], f[2], f[3]});
-    else if (kind == "numeral" && n == 4)
-        t.numerals.push_back({f[1], f[2], f[3]});
-    else if (kind == "quoting" && n == 2)
-        t.quoting.push_back(f[1]);
-    else if (kind == "manner" && n == 2)
-        t.manners.push_back(f[1]);
-    else if (kind == "guessed" && n == 3)
-        t.guessed.push_back({f[1], f[2]});
-    else if (kind == "verbal-case" && n == 2)
-        t.verbal_cases.push_back(f[1]);
-    else if (kind == "derived" && n == 4)
-        t.derived.push_back({f[1], f[2], f[3]});
-    else if (kind == "ending" && n == 3)
-        t.endings.push_back({f[1], f[2]});
-    else if (kind == "class" && n == 3)
-        t.classes.push_back({f[1], f[2]});
-    else if (kind == "word" && n == 5)
-        t.words.push_back({f[1], f[2], f[3], f[4]});
-    else if (kind == "clitic" && n == 6)
-        t.clitics.push_back({f[1], f[2], f[3], f[4], f[5]});
-    else if (kind == "noun-ending" && n == 3)
-        t.noun_endings.push_back({f[1], f[2]});
-    else if (kind == "case-split" && n == 8)
-        t.case_splits.push_back({f[1], f[2], f[3], f[4], f[5], f[6], f[7]});
-    else if (kind == "aspect" && n == 6)
-        t.aspects.push_back({f[1], f[2], f[3], f[4], f[5]});
-    else if (kind == "aux-tag" && n == 4)
-        t.aux_tags.push_back({f[1], f[2], f[3]});
-    else if (kind == "mark" && n == 4)
-        t.marks.push_back({f[1], f[2], f[3]});
-    else
-        return false;
-    return true;
+bool add_row(universal_table& t, const field_list& f) {
+    for (const auto& k : row_kinds) {
+        if (k.name == f[0] && k.size == f.size()) {
+            k.store(t, f);
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace

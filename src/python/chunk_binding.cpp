@@ -31,10 +31,10 @@ Attributes:
     text      bytes: exactly what ``moravil --tag --format F [--unicode]`` prints for
               these lines of the file (without the tsv header row).
     lines     int: the number of lines of the piece.
-    words     int: the number of tokens tagged (punctuation too).
-    punctuation  int: the tokens made only of punctuation characters (, ? ... “).
-    problems  int: the other tokens left problem words (main tag ``nul``): a
-              punctuation mark is no problem word.
+    words     int: the number of words tagged.
+    problems  int: the words left problem words (main tag ``nul``; a punctuation
+              mark is none).
+    punctuation  int: the tokens that are punctuation marks.
     faults    list[tuple[int, str]]: under unicode, each line that is not valid UTF-8,
               as its 1-based number in the file and the message the command line
               prints for it (``"byte 3: invalid UTF-8 byte FF"``); such a line gives
@@ -45,8 +45,8 @@ A Chunk can be pickled (to be sent between processes).)")
                                [](const pipeline::chunk_output& c) { return py::bytes(c.text); })
         .def_readonly("lines", &pipeline::chunk_output::lines)
         .def_readonly("words", &pipeline::chunk_output::words)
-        .def_readonly("punctuation", &pipeline::chunk_output::punctuation)
         .def_readonly("problems", &pipeline::chunk_output::problems)
+        .def_readonly("punctuation", &pipeline::chunk_output::punctuation)
         .def_property_readonly("faults",
                                [](const pipeline::chunk_output& c) {
                                    py::list out;
@@ -63,27 +63,24 @@ A Chunk can be pickled (to be sent between processes).)")
                                       c.punctuation);
             },
             [](const py::tuple& t) {
-                // The state of a Chunk pickled before punctuation was counted has 5 fields.
-                if (t.size() != 5 && t.size() != 6)
-                    throw py::value_error("not the state of a Chunk");
+                if (t.size() != 6) throw py::value_error("not the state of a Chunk");
                 pipeline::chunk_output c;
                 c.text = t[0].cast<std::string>();
                 c.lines = t[1].cast<std::uint64_t>();
                 c.words = t[2].cast<std::uint64_t>();
                 c.problems = t[3].cast<std::uint64_t>();
+                c.punctuation = t[5].cast<std::uint64_t>();
                 for (const auto f : t[4].cast<py::list>()) {
                     const auto fault = f.cast<py::tuple>();
                     c.faults.push_back(
                         {fault[0].cast<std::uint64_t>(), fault[1].cast<std::string>()});
                 }
-                if (t.size() == 6) c.punctuation = t[5].cast<std::uint64_t>();
                 return c;
             }))
         .def("__repr__", [](const pipeline::chunk_output& c) {
             return "<moravil.Chunk lines=" + std::to_string(c.lines) +
-                   " words=" + std::to_string(c.words) +
+                   " words=" + std::to_string(c.words) + " problems=" + std::to_string(c.problems) +
                    " punctuation=" + std::to_string(c.punctuation) +
-                   " problems=" + std::to_string(c.problems) +
                    " faults=" + std::to_string(c.faults.size()) + ">";
         });
     py::list formats;

@@ -123,5 +123,40 @@ TEST(BadInput, ATenMegabyteLineIsTaggedWhole) {
     EXPECT_EQ(longest, word.size());
 }
 
+// An input that is also the standard output (opened for reading and writing on it) would be
+// overwritten as it is read: it is refused, and left as it was, before anything is written;
+// help and version that cannot be written say so.
+TEST(BadInput, AnInputThatIsTheOutputIsRefusedAndKept) {
+    scratch_dir dir;
+    const auto lex = dir.file("lex.dat", "words(\"maram\",\"noun\",\"\",[])\n");
+    const std::string text = "maram maram\nmaram\n";
+    const auto input = dir.file("in.txt", text);
+    const auto program = testing::shell_quote(moravil_binary);
+    const auto lexicon = testing::shell_quote(lex);
+    const auto named = testing::shell_quote(input);
+    for (const std::string& line :
+         {program + " --tag --lexicon " + lexicon + " " + named + " 1<>" + named,
+          program + " --tag --lexicon " + lexicon + " - < " + named + " 1<>" + named,
+          program + " --script --lexicon " + lexicon + " " + named + " 1<>" + named}) {
+        const auto r = run_program("/bin/sh", {"-c", line}, "", dir);
+        EXPECT_EQ(r.status, 1) << line;
+        EXPECT_NE(r.err.find("is also the standard output"), std::string::npos) << r.err;
+        EXPECT_EQ(dir.read("in.txt"), text) << line;
+    }
+    // Another file, or a device, as the output is no clash.
+    auto r = run_program("/bin/sh",
+                         {"-c", program + " --tag --lexicon " + lexicon + " " + named + " > " +
+                                    testing::shell_quote(dir.path("out.txt"))},
+                         "", dir);
+    EXPECT_EQ(r.status, 0) << r.err;
+    const auto written = dir.read("out.txt");
+    EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 2);
+    for (const std::string option : {"--help", "--version"}) {
+        r = run_program("/bin/sh", {"-c", program + " " + option + " > /dev/full"}, "", dir);
+        EXPECT_EQ(r.status, 1) << option;
+        EXPECT_NE(r.err.find("cannot write the output"), std::string::npos) << option;
+    }
+}
+
 }  // namespace
 }  // namespace moravil

@@ -6,12 +6,12 @@ shared storage (--shared)."""
 from __future__ import annotations
 
 import re
-import string
 import signal
 import subprocess
 import time
 from pathlib import Path
 
+import moravil
 import pytest
 from conftest import DASK_PROGRAM, LEXICON, cli_output, differing, run_dask, started_cluster
 
@@ -40,18 +40,14 @@ def _loads(log: str) -> int:
     return len(re.findall(r"moravil-dask: knowledge \S+ loaded", log))
 
 
-def _is_punctuation(token: bytes) -> bool:
-    return bool(token) and all(chr(c) in string.punctuation for c in token)
-
-
 def _counts(inputs, tsv_options) -> tuple[int, int, int]:
-    """Words, punctuation tokens and problem words of the inputs, from the command line's
-    tsv rows: punctuation is counted apart, neither a word nor a problem word."""
+    """Words, punctuation marks and problem words of the inputs, from the command line's tsv
+    rows: punctuation is counted apart, neither a word nor a problem word."""
     words = punctuation = problems = 0
     for path in inputs:
         for row in cli_output(path, *tsv_options).split(b"\n")[1:-1]:
             fields = row.split(b"\t")
-            if _is_punctuation(fields[2]):
+            if moravil.is_punctuation_mark(fields[2]):
                 punctuation += 1
             else:
                 words += 1
@@ -74,7 +70,7 @@ def test_every_output_is_what_the_command_line_prints(cluster, corpus, tmp_path,
     if format == "tsv":  # the summary counts the rows of the tsv output
         words, punctuation, problems = _counts(inputs, options)
         assert punctuation > 0
-        assert f"words:         {words:,}\npunctuation:   {punctuation:,}\n" \
+        assert f"words:         {words + punctuation:,} ({punctuation:,} punctuation marks)\n" \
             f"problem words: {problems:,} ({problems / words:.1%})\n" in result.stdout
     # About 70 chunks went to the two workers: each loaded the knowledge once for the run.
     assert [_loads(cluster.log(n)) - loads_before[n - 1] for n in (1, 2)] == [1, 1]

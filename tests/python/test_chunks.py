@@ -3,7 +3,6 @@ and the chunks of a file, each numbered from its first line, give exactly the by
 moravil --tag prints for the file, in every format, with and without --unicode."""
 
 import random
-import string
 
 import pytest
 
@@ -70,29 +69,21 @@ def test_chunks_give_the_command_lines_bytes(cli, tagger, guessing_tagger, fmt, 
     assert (expected.returncode != 0) == bool(faults)
 
 
-def is_punctuation(token: bytes) -> bool:
-    """A token made only of punctuation characters (those the test files hold)."""
-    text = token.decode("utf-8", "surrogateescape")
-    return bool(text) and all(c in string.punctuation or c in "“”‘’–—…«»" for c in text)
-
-
 @pytest.mark.parametrize("unicode", [False, True], ids=["translit", "unicode"])
-def test_chunk_counts_the_words_punctuation_and_problem_words_of_the_tsv_rows(cli, tagger,
-                                                                              unicode):
+def test_chunk_counts_the_words_and_problem_words_of_the_tsv_rows(cli, tagger, unicode):
     data = unicode_file(cli) if unicode else translit_file()
     rows = [r.split(b"\t") for r in
             cli.tag(data, "--format", "tsv", *(["--unicode"] if unicode else [])).stdout
             .splitlines()[1:]]
-    punctuation = [r for r in rows if is_punctuation(r[2])]
     for fmt in FORMATS:
         pieces = [tagger.tag_chunk(p, fmt, unicode, first) for p, first in chunks_of(data, [5])]
         assert sum(p.words for p in pieces) == len(rows)
-        assert sum(p.punctuation for p in pieces) == len(punctuation)
-        # A punctuation mark is no problem word, whatever its tag.
-        assert sum(p.problems for p in pieces) == \
-            sum(1 for r in rows if r[4] == b"nul" and not is_punctuation(r[2]))
+        # A punctuation mark is counted apart, never as a problem word.
+        assert sum(p.punctuation for p in pieces) == sum(
+            1 for r in rows if moravil.is_punctuation_mark(r[2]))
+        assert sum(p.problems for p in pieces) == sum(
+            1 for r in rows if r[4] == b"nul" and not moravil.is_punctuation_mark(r[2]))
     assert any(r[4] == b"nul" for r in rows)
-    assert any(r[4] == b"nul" for r in punctuation)  # such as the quotation mark
 
 
 def test_random_cuts_of_a_larger_file(cli, tagger):

@@ -121,7 +121,7 @@ class Tagged(NamedTuple):
     text: bytes
     lines: int
     words: int  # every token, punctuation too
-    punctuation: int  # tokens made only of punctuation characters
+    punctuation: int  # tokens that are punctuation marks
     problems: int  # the other tokens that are problem words
     faults: tuple[tuple[int, str], ...]  # (line in the file, message) of invalid UTF-8
 
