@@ -182,13 +182,14 @@ def test_without_a_scheduler_a_local_cluster_is_started(corpus, tmp_path):
     assert differing(inputs, tmp_path, "--format", "tsv", keep_names=True) == []
 
 
-def test_lines_not_in_utf8_are_reported_as_the_command_line_does(cluster, tmp_path):
+@pytest.mark.parametrize("mode", [[], ["--shared"]], ids=["client", "shared"])
+def test_lines_not_in_utf8_are_reported_as_the_command_line_does(cluster, tmp_path, mode):
     good = tmp_path / "good.ta"
     bad = tmp_path / "bad.ta"
     good.write_bytes("அவன் வந்தான்\n".encode())
     bad.write_bytes("அவன்\n".encode() + b"\xe0\xae\xff\n" * 2 + "மரம்\n".encode())
     out = tmp_path / "out"
-    result = run_dask("--scheduler", cluster.address, "--unicode", "--chunk-size", "8",
+    result = run_dask("--scheduler", cluster.address, *mode, "--unicode", "--chunk-size", "8",
                       "--out", str(out), str(good), str(bad))
     cli = subprocess.run([PROGRAM, "--tag", "--unicode", "--lexicon", LEXICON, str(bad)],
                          capture_output=True, text=True)
@@ -198,7 +199,7 @@ def test_lines_not_in_utf8_are_reported_as_the_command_line_does(cluster, tmp_pa
     assert result.stderr.splitlines() == reports + [
         f"moravil-dask: {bad}: not written: 2 lines are not valid UTF-8"]
     # The file without fault is written; the other is not, so that a run again reports it.
-    assert _written(out) == ["good.tag"]
+    assert _written(out) == ["good.tag"] and _partial(out) == []
     assert (out / "good.tag").read_bytes() == cli_output(good, "--unicode")
     assert "1 written, 1 not written (lines not valid UTF-8)" in result.stdout
 
