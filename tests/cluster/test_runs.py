@@ -238,6 +238,8 @@ def test_what_cannot_be_done_is_said_before_any_cluster_is_asked(tmp_path):
          f"{os.path.join(out, 'a.conllu')}: tag them in separate runs (another --out)\n"),
         (["--keep-names", "--wait", "1", str(other / "a.ta"), str(other / "a.tsv")], None),
         ([str(text), str(text)], f"moravil-dask: {text} is given twice\n"),
+        (["--shared", "/dev/null"], "moravil-dask: /dev/null is not a regular file: with "
+         "--shared the workers read it themselves (tag it without --shared)\n"),
         (["--user-tags", str(bad_records), str(text)],
          _cli_report("--lexicon", LEXICON, "--user-tags", str(bad_records))),
         (["--user-tags", str(tmp_path / "none.dat"), str(text)],

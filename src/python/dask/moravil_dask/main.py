@@ -156,7 +156,7 @@ def _run(options: argparse.Namespace) -> int:
     from .outputs import prepare_directory, remove_left_over
     from .progress import ProgressBar, Totals, summary
     from .run import Job, connected, tag_files
-    from .shared_run import expected_tasks, tag_shared_files
+    from .shared_run import check_shared, expected_tasks, tag_shared_files
 
     quiet_dask_logging(options.verbose)
 
@@ -164,6 +164,8 @@ def _run(options: argparse.Namespace) -> int:
     prepare_directory(options.out)
     inputs = inputs_of(options.inputs, options.out,
                        None if options.keep_names else moravil.FORMAT_EXTENSIONS[options.format])
+    if options.shared:
+        check_shared(inputs)
     knowledge = read_knowledge(options.lexicon, options.user_tags, options.extended,
                                options.guess)
     todo = [i for i in inputs if options.force or not os.path.exists(i.output)]

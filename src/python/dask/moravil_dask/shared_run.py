@@ -12,6 +12,7 @@ from __future__ import annotations
 
 import dataclasses
 import os
+import stat
 import sys
 import time
 from dataclasses import dataclass
@@ -43,6 +44,15 @@ class _File:
     pieces: str  # the directory of its pieces
     tags: list[Future] = dataclasses.field(default_factory=list)
     join: Optional[Future] = None
+
+
+def check_shared(inputs: Sequence[Input]) -> None:
+    """Refuses an input that is no regular file (a pipe, a device): the workers read an input
+    by byte ranges of the size the client saw, and would find nothing in it."""
+    for item in inputs:
+        if not stat.S_ISREG(os.stat(item.name).st_mode):
+            raise Failure(f"{item.name} is not a regular file: with --shared the workers read "
+                          "it themselves (tag it without --shared)")
 
 
 def expected_tasks(inputs: Sequence[Input], length: int) -> int:
