@@ -76,7 +76,7 @@ TEST(UniversalWords, MapTagsWordClassesAndSplits) {
          {"pa", "vaa", "3mas.sg"},
          "vandtaan/vaa/VERB/Gender=Masc|Mood=Ind|Number=Sing|Person=3|Polarity=Pos|Tense=Past|"
          "VerbForm=Fin|Voice=Act"},
-        {"ceyyaata", {"neg.ajp", "cey"}, "ceyyaata/cey/ADJ/Polarity=Neg|VerbForm=Part"},
+        {"ceyyaata", {"neg.ajp", "cey"}, "ceyyaata/cey/VERB/Polarity=Neg|VerbForm=Part"},
         {"vimaana", {"adj", "vimaanam"}, "vimaana/vimaanam/PROPN/Gender=Neut|Number=Sing|Person=3"},
         {"nalla", {"adj", "nalla"}, "nalla/nalla/ADJ/_"},
         {"indta", {"adj", "indta"}, "indta/indta/DET/_"},
@@ -91,7 +91,7 @@ TEST(UniversalWords, MapTagsWordClassesAndSplits) {
         {"marattiluLLa",
          {"loc", "maram", "ajp_ulla"},
          "marattil/maram/NOUN/Case=Loc|Gender=Neut|Number=Sing|Person=3 + "
-         "uLLa/uL/ADJ/Polarity=Pos|VerbForm=Part"},
+         "uLLa/uL/VERB/Polarity=Pos|VerbForm=Part"},
         {"cennaiyilirundtu",
          {"abl", "cennai"},
          "cennaiy/cennai/PROPN/Case=Nom|Gender=Neut|Number=Sing|Person=3 + "
@@ -138,7 +138,7 @@ TEST(UniversalWords, MapTagsWordClassesAndSplits) {
          {"gen", "taan"},
          "tanatu/taan/PRON/"
          "Animacy=Anim|Case=Gen|Gender=Com|Number=Sing|Person=3|PronType=Prs|Reflex=Yes"},
-        // a verbal noun in a case is the verb form, an ordinal number an adjective
+        // a verbal noun in a case is the verb form, an ordinal a number
         {"ceyvataRku",
          {"dat", "cey", "fut_ajp_pn_neut.sg"},
          "ceyvataRku/cey/VERB/"
@@ -146,7 +146,7 @@ TEST(UniversalWords, MapTagsWordClassesAndSplits) {
         {"ceypavanaal",
          {"inst", "cey", "fut_ajp_pn_mas.sg"},
          "ceypavanaal/cey/NOUN/Case=Ins|Gender=Neut|Number=Sing|Person=3"},
-        {"12vatu", {"num", "12", "ord"}, "12vatu/12/ADJ/NumType=Ord"},
+        {"12vatu", {"num", "12", "ord"}, "12vatu/12/NUM/NumType=Ord"},
         {"uLLana",
          {"part", "uLLana"},
          "uLLana/uL/AUX/"
@@ -173,7 +173,7 @@ TEST(UniversalWords, MapTagsWordClassesAndSplits) {
         {"ceytirundta",
          {"pa_ajp_perf", "cey"},
          "ceyt/cey/VERB/Polarity=Pos|VerbForm=Part|Voice=Act + "
-         "irundta/iru/ADJ/Polarity=Pos|Tense=Past|VerbForm=Part"},
+         "irundta/iru/AUX/Polarity=Pos|Tense=Past|VerbForm=Part"},
         {"ceyyavillai",
          {"pr_neg", "cey"},
          "ceyyav/cey/VERB/Polarity=Pos|VerbForm=Inf|Voice=Act + "
@@ -182,7 +182,7 @@ TEST(UniversalWords, MapTagsWordClassesAndSplits) {
         // the passive participle is one word
         {"ceyyappaTTa",
          {"pa_ajp_pass", "cey"},
-         "ceyyappaTTa/cey/ADJ/Polarity=Pos|Tense=Past|VerbForm=Part"},
+         "ceyyappaTTa/cey/VERB/Polarity=Pos|Tense=Past|VerbForm=Part"},
         // an aspect whose auxiliary the form does not hold is no split
         {"ceyttatu",
          {"pr_perf", "cey", "neut.sg"},
@@ -262,14 +262,14 @@ TEST(UniversalWords, TheWordsAroundATokenDecideWhatItsFormIs) {
     };
     // the future in -um: a participle before its noun, finite before a mark or the line's end
     EXPECT_EQ(upos_feats("ceyyum", {"fut_neut", "cey"}, {}),
-              "ADJ/Polarity=Pos|Tense=Fut|VerbForm=Part");
+              "VERB/Polarity=Pos|Tense=Fut|VerbForm=Part");
     const auto finite =
         "VERB/Gender=Neut|Mood=Ind|Number=Sing|Person=3|Polarity=Pos|Tense=Fut|VerbForm=Fin|"
         "Voice=Act";
     EXPECT_EQ(upos_feats("ceyyum", {"fut_neut", "cey"}, {true, "", ""}), finite);
     // ... and before a quoting word, which ends the clause too
     EXPECT_EQ(upos_feats("ceyyum", {"fut_neut", "cey"}, {false, "", "enRu"}), finite);
-    EXPECT_EQ(upos_feats("ceyyum", {"fut_neut", "cey"}, {false, "", "maram"}).substr(0, 4), "ADJ/");
+    EXPECT_EQ(upos_feats("ceyyum", {"fut_neut", "cey"}, {false, "", "maram"}), "VERB/Polarity=Pos|Tense=Fut|VerbForm=Part");
     // a verb after a verbal participle is its auxiliary; after a noun it stays a verb
     EXPECT_EQ(upos_feats("koNTu", {"avp", "koL"}, {false, "avp", ""}),
               "AUX/Polarity=Pos|VerbForm=Part|Voice=Act");
@@ -295,8 +295,9 @@ TEST(UniversalWords, TheWriterTellsAWordTheWordAfterIt) {
         return row.substr(0, row.find('\n'));
     };
     // finite before the quoting word, with the tagger's own tag as XPOS
-    EXPECT_THAT(upos_of_first("ceyyum enRu", {"part", "enRu"}), HasSubstr("\tVERB\tfut_neut\t"));
-    EXPECT_THAT(upos_of_first("ceyyum maram", {"nom", "maram"}), HasSubstr("\tADJ\t"));
+    EXPECT_THAT(upos_of_first("ceyyum enRu", {"part", "enRu"}), HasSubstr("\tVERB\tfut_neut\tGender=Neut|Mood=Ind|"));
+    EXPECT_THAT(upos_of_first("ceyyum maram", {"nom", "maram"}),
+                HasSubstr("\tVERB\tfut_neut\tPolarity=Pos|Tense=Fut|VerbForm=Part\t"));
 }
 
 TEST(UniversalTable, TheShippedTableParsesAndBadRowsAreNamed) {
