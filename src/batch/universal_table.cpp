@@ -60,6 +60,8 @@ bool add_row(universal_table& t, const std::vector<std::string>& f) {
         t.clitics.push_back({f[1], f[2], f[3], f[4], f[5]});
     else if (kind == "noun-ending" && n == 3)
         t.noun_endings.push_back({f[1], f[2]});
+    else if (kind == "noun-class" && n == 3)
+        t.noun_classes.push_back({f[1], f[2]});
     else if (kind == "case-split" && n == 8)
         t.case_splits.push_back({f[1], f[2], f[3], f[4], f[5], f[6], f[7]});
     else if (kind == "aspect" && n == 6)

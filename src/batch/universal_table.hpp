@@ -34,6 +34,9 @@ struct universal_table {
     struct noun_ending_row {
         std::string ending, feats;
     };
+    struct noun_class_row {
+        std::string info, feats;
+    };
     struct case_split_row {
         std::string tag, from, surface, upos, feats, lemma, host_tag;
     };
@@ -74,6 +77,7 @@ struct universal_table {
     std::vector<word_row> words;
     std::vector<clitic_row> clitics;
     std::vector<noun_ending_row> noun_endings;
+    std::vector<noun_class_row> noun_classes;
     std::vector<case_split_row> case_splits;
     std::vector<aspect_row> aspects;
     std::vector<aux_tag_row> aux_tags;

@@ -180,6 +180,20 @@ std::string_view class_upos(const table& t, const lexicon& lex, std::string_view
     return {};
 }
 
+// The features that make a noun stem a person or persons. A common noun of the lexicon is one
+// when its record says so (officer, minister); a proper noun, or a stem the lexicon does not
+// hold, is read by its ending (-ar, -aar: a person, politely).
+std::string_view person_feats(const table& t, const lexicon& lex, std::string_view stem) {
+    if (const auto* noun = lex.first_with_category(stem, "noun")) {
+        for (const auto& c : t.noun_classes)
+            if (has_info(*noun, c.info)) return c.feats;
+        if (!has_info(*noun, "propn")) return {};
+    }
+    for (const auto& e : t.noun_endings)
+        if (stem.ends_with(e.ending)) return e.feats;
+    return {};
+}
+
 // The features a pronominal ending gives.
 std::string_view ending_feats(const table& t, std::string_view tag) {
     const auto pn = pronominal_at(tag);
@@ -255,6 +269,20 @@ universal_word host_word(const table& t, const lexicon& lex, std::string_view fo
                 feats.set(ending_feats(t, a[2]));
                 feats.set_only(case_feats, {"Case"});
             }
+    // A noun made of a participle with a personal ending (ceytavan "the one who did",
+    // ceytavarkaL, ceytoor) takes the ending's gender and number; one in -ar is a person,
+    // politely.
+    if (w.upos == "NOUN" && further_end > 2 && !a[2].ends_with("pn_neut.sg") &&
+        pronominal_at(a[2]) != std::string_view::npos) {
+        feats.set(ending_feats(t, a[2]));
+        auto stem = form;
+        if (stem.ends_with("kaL")) stem.remove_suffix(3);
+        for (const auto& e : t.noun_endings)
+            if (stem.ends_with(e.ending)) {
+                feats.set(e.feats);
+                break;
+            }
+    }
     // A further tag that makes another part of speech of the word (an ordinal number).
     for (std::size_t i = 2; i < further_end; ++i)
         if (const auto* d = row_named(t.derived, a[i], &table::tag_row::tag)) {
@@ -277,13 +305,8 @@ universal_word host_word(const table& t, const lexicon& lex, std::string_view fo
         if (const auto upos = class_upos(t, lex, a[1]); !upos.empty()) w.upos = upos;
     if (w.upos == "NOUN" && std::find(a.begin() + 2, a.end(), "guess") != a.end())
         if (const auto* g = row_named(t.guessed, main, &table::upos_row::tag)) w.upos = g->upos;
-    if ((w.upos == "NOUN" || w.upos == "PROPN") && a.size() > 1) {
-        for (const auto& e : t.noun_endings) {
-            if (!a[1].ends_with(e.ending)) continue;
-            feats.set(e.feats);
-            break;
-        }
-    }
+    if ((w.upos == "NOUN" || w.upos == "PROPN") && a.size() > 1)
+        feats.set(person_feats(t, lex, a[1]));
     for (std::size_t i = 2; i < further_end; ++i) {
         for (const auto& p : t.persons) {
             if (p.tag != a[i] || !form.ends_with(p.ending)) continue;
@@ -499,7 +522,25 @@ std::vector<universal_word> mapped_words(const table& t, const lexicon& lex, std
     return words;
 }
 
+// The name of a person: a proper noun of no gender in the singular is one of common gender,
+// politely (the treebank's convention for persons).
+void make_person(universal_word& w) {
+    feature_set feats;
+    feats.set(w.feats);
+    if (w.upos != "PROPN" || !feats.has("Gender", "Neut") || !feats.has("Number", "Sing")) return;
+    feats.set("Gender=Com|Polite=Form");
+    w.feats = feats.text();
+}
+
 }  // namespace
+
+bool names_a_person(const universal_word& word) {
+    if (word.upos == "PROPN" && written_with_dots(word.form)) return true;
+    feature_set feats;
+    feats.set(word.feats);
+    return (word.upos == "NOUN" || word.upos == "PROPN") && feats.has("Gender", "Com") &&
+           feats.has("Number", "Sing") && feats.has("Case", "Nom");
+}
 
 std::vector<universal_word> universal_words(const lexicon& lex, std::string_view token,
                                             const word_analysis& given,
@@ -524,6 +565,7 @@ std::vector<universal_word> universal_words(const lexicon& lex, std::string_view
         row && words.size() == 1 && words.front().upos == "VERB" &&
         words.front().feats.find("Case=") == std::string::npos)
         words.front().upos = row->upos;
+    if (context.after_person && !words.empty()) make_person(words.front());
     return words;
 }
 

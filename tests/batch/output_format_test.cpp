@@ -41,7 +41,11 @@ std::string_view small_lexicon() {
            "words(\"maram\",\"noun\",\"\",[])\n"
            "words(\"vimaanam\",\"noun\",\"\",[])\n"
            "words(\"nalla\",\"adj\",\"\",[])\n"
-           "words(\"mukkiyam\",\"noun\",\"\",[])\n";
+           "words(\"mukkiyam\",\"noun\",\"\",[])\n"
+           "words(\"atikaari\",\"noun\",\"\",[\"person\"])\n"
+           "words(\"makkaL\",\"noun\",\"\",[\"persons\"])\n"
+           "words(\"akToopar\",\"noun\",\"\",[])\n"
+           "words(\"kumaar\",\"noun\",\"\",[\"propn\"])\n";
 }
 
 TEST(UniversalWords, MapTagsWordClassesAndSplits) {
@@ -130,6 +134,34 @@ TEST(UniversalWords, MapTagsWordClassesAndSplits) {
          "vandtanar/vaa/VERB/"
          "Gender=Com|Mood=Ind|Number=Plur|Person=3|Polarity=Pos|Polite=Form|Tense=Past|VerbForm="
          "Fin|Voice=Act"},
+        // persons by the lexicon's mark: a person noun (polite in the singular, animate in the
+        // plural), a noun of people plural in itself; a noun in -ar the lexicon holds unmarked
+        // is no person, a name or an unknown stem in -ar is one by its ending
+        {"atikaari",
+         {"nom", "atikaari"},
+         "atikaari/atikaari/NOUN/Case=Nom|Gender=Com|Number=Sing|Person=3|Polite=Form"},
+        {"atikaarikaLin",
+         {"gen", "atikaari", "noun", "pl"},
+         "atikaarikaLin/atikaari/NOUN/Animacy=Anim|Case=Gen|Gender=Com|Number=Plur|Person=3"},
+        {"makkaLukku",
+         {"dat", "makkaL", "noun"},
+         "makkaLukku/makkaL/NOUN/Animacy=Anim|Case=Dat|Gender=Com|Number=Plur|Person=3"},
+        {"akToopar",
+         {"nom", "akToopar"},
+         "akToopar/akToopar/NOUN/Case=Nom|Gender=Neut|Number=Sing|Person=3"},
+        {"kumaar",
+         {"nom", "kumaar"},
+         "kumaar/kumaar/PROPN/Case=Nom|Gender=Com|Number=Sing|Person=3|Polite=Form"},
+        {"ceyalar",
+         {"nom", "ceyalar", "guess"},
+         "ceyalar/ceyalar/PROPN/Case=Nom|Gender=Com|Number=Sing|Person=3|Polite=Form"},
+        // a participle made a noun of persons: the ending's gender and number, -ar polite
+        {"ceytavar",
+         {"nom", "cey", "pa_ajp_pn_mas.sg"},
+         "ceytavar/cey/NOUN/Case=Nom|Gender=Com|Number=Sing|Person=3|Polite=Form"},
+        {"ceytoor",
+         {"nom", "cey", "pa_0pn_humpl"},
+         "ceytoor/cey/NOUN/Animacy=Anim|Case=Nom|Gender=Com|Number=Plur|Person=3"},
         // the adjective of a name in -aa is the name
         {"ilangka", {"adj", "ilangka"}, "ilangka/ilangkaa/PROPN/Gender=Neut|Number=Sing|Person=3"},
         // the emphatic particle taan is no pronoun; the pronoun taan is
@@ -145,7 +177,7 @@ TEST(UniversalWords, MapTagsWordClassesAndSplits) {
          "Case=Dat|Gender=Neut|Number=Sing|Person=3|Polarity=Pos|Tense=Fut|VerbForm=Ger|Voice=Act"},
         {"ceypavanaal",
          {"inst", "cey", "fut_ajp_pn_mas.sg"},
-         "ceypavanaal/cey/NOUN/Case=Ins|Gender=Neut|Number=Sing|Person=3"},
+         "ceypavanaal/cey/NOUN/Case=Ins|Gender=Masc|Number=Sing|Person=3"},
         {"12vatu", {"num", "12", "ord"}, "12vatu/12/NUM/NumType=Ord"},
         {"uLLana",
          {"part", "uLLana"},
@@ -269,7 +301,8 @@ TEST(UniversalWords, TheWordsAroundATokenDecideWhatItsFormIs) {
     EXPECT_EQ(upos_feats("ceyyum", {"fut_neut", "cey"}, {true, "", ""}), finite);
     // ... and before a quoting word, which ends the clause too
     EXPECT_EQ(upos_feats("ceyyum", {"fut_neut", "cey"}, {false, "", "enRu"}), finite);
-    EXPECT_EQ(upos_feats("ceyyum", {"fut_neut", "cey"}, {false, "", "maram"}), "VERB/Polarity=Pos|Tense=Fut|VerbForm=Part");
+    EXPECT_EQ(upos_feats("ceyyum", {"fut_neut", "cey"}, {false, "", "maram"}),
+              "VERB/Polarity=Pos|Tense=Fut|VerbForm=Part");
     // a verb after a verbal participle is its auxiliary; after a noun it stays a verb
     EXPECT_EQ(upos_feats("koNTu", {"avp", "koL"}, {false, "avp", ""}),
               "AUX/Polarity=Pos|VerbForm=Part|Voice=Act");
@@ -277,6 +310,42 @@ TEST(UniversalWords, TheWordsAroundATokenDecideWhatItsFormIs) {
               "VERB/Polarity=Pos|VerbForm=Part|Voice=Act");
     // a noun after a participle is no auxiliary
     EXPECT_EQ(upos_feats("maram", {"nom", "maram"}, {false, "avp", ""}).substr(0, 5), "NOUN/");
+}
+
+// A name after a title, a person's name or initials is a person's; after a place it is not.
+TEST(UniversalWords, ANameAfterATitleOrInitialsIsAPerson) {
+    record_store store;
+    store.add_last(parse_record("words(\"atikaari\",\"noun\",\"\",[\"person\"])"));
+    store.add_last(parse_record("words(\"cennai\",\"noun\",\"\",[\"propn\"])"));
+    const auto conllu = [&](std::vector<std::pair<std::string, word_analysis>> tokens) {
+        std::string line, out;
+        for (const auto& [token, a] : tokens) line += (line.empty() ? "" : " ") + token;
+        sentence_writer writer(out, output_format::conllu, store.lex(), 1, line, false);
+        std::size_t at = 0;
+        for (const auto& [token, a] : tokens) {
+            writer.add(token, {a, analysis_source::rules}, {at, at + token.size()});
+            at += token.size() + 1;
+        }
+        writer.finish();
+        return out;
+    };
+    const word_analysis name = {"nom", "raaman", "propn", "guess"};
+    const auto person =
+        "\tPROPN\tnom|propn|guess\tCase=Nom|Gender=Com|Number=Sing|Person=3|Polite=Form\t";
+    const auto no_person = "\tPROPN\tnom|propn|guess\tCase=Nom|Gender=Neut|Number=Sing|Person=3\t";
+    EXPECT_THAT(conllu({{"atikaari", {"nom", "atikaari"}}, {"raaman", name}}), HasSubstr(person));
+    EXPECT_THAT(conllu({{"ee.ke.", {"nom", "ee.ke."}}, {"raaman", name}}), HasSubstr(person));
+    // a chain of names: each after a person's name
+    EXPECT_THAT(
+        conllu({{"atikaari", {"nom", "atikaari"}}, {"kee.", {"nom", "kee."}}, {"raaman", name}}),
+        HasSubstr(person));
+    EXPECT_THAT(conllu({{"cennai", {"nom", "cennai"}}, {"raaman", name}}), HasSubstr(no_person));
+    EXPECT_THAT(conllu({{"raaman", name}}), HasSubstr(no_person));
+    // a title in another case, and a plural of persons, name no one
+    EXPECT_THAT(conllu({{"atikaariyin", {"gen", "atikaari"}}, {"raaman", name}}),
+                HasSubstr(no_person));
+    EXPECT_THAT(conllu({{"atikaarikaL", {"nom", "atikaari", "noun", "pl"}}, {"raaman", name}}),
+                HasSubstr(no_person));
 }
 
 // The CoNLL-U writer tells each word what follows it: the word after it, once that is tagged.
@@ -295,7 +364,8 @@ TEST(UniversalWords, TheWriterTellsAWordTheWordAfterIt) {
         return row.substr(0, row.find('\n'));
     };
     // finite before the quoting word, with the tagger's own tag as XPOS
-    EXPECT_THAT(upos_of_first("ceyyum enRu", {"part", "enRu"}), HasSubstr("\tVERB\tfut_neut\tGender=Neut|Mood=Ind|"));
+    EXPECT_THAT(upos_of_first("ceyyum enRu", {"part", "enRu"}),
+                HasSubstr("\tVERB\tfut_neut\tGender=Neut|Mood=Ind|"));
     EXPECT_THAT(upos_of_first("ceyyum maram", {"nom", "maram"}),
                 HasSubstr("\tVERB\tfut_neut\tPolarity=Pos|Tense=Fut|VerbForm=Part\t"));
 }
