@@ -42,8 +42,6 @@ bool add_row(universal_table& t, const std::vector<std::string>& f) {
         t.numerals.push_back({f[1], f[2], f[3]});
     else if (kind == "quoting" && n == 2)
         t.quoting.push_back(f[1]);
-    else if (kind == "manner" && n == 2)
-        t.manners.push_back(f[1]);
     else if (kind == "guessed" && n == 3)
         t.guessed.push_back({f[1], f[2]});
     else if (kind == "verbal-case" && n == 2)

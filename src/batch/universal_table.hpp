@@ -64,7 +64,6 @@ struct universal_table {
     std::vector<tag_row> derived;
     std::vector<std::string> verbal_cases;
     std::vector<std::string> wholes;
-    std::vector<std::string> manners;
     std::vector<std::string> quoting;
     std::vector<upos_row> guessed;
     std::vector<numeral_row> numerals;

@@ -396,18 +396,6 @@ std::vector<universal_word> case_split_words(const table& t, const lexicon& lex,
     return {};
 }
 
-// The -aaka adverb or -aana adjective of a noun of manner (muRaiyaaka) as one word, with the
-// noun as its lemma; empty for another analysis.
-std::vector<universal_word> manner_word(const table& t, std::string_view host,
-                                        const word_analysis& a, std::size_t further_end) {
-    if (further_end != 3 || a[2] != "noun" ||
-        std::find(t.manners.begin(), t.manners.end(), a[1]) == t.manners.end())
-        return {};
-    const auto* row = tag_row_of(t, a[0]);
-    if (!row || (row->upos != "ADV" && row->upos != "ADJ")) return {};
-    return {{std::string(host), a[1], row->upos, "_", a[0] + "|" + a[2]}};
-}
-
 // The aspect row that ends the main tag, may stand in this place (outermost or inside another
 // auxiliary) and whose auxiliary the form holds after its start, with where that auxiliary
 // begins; nothing when there is none.
@@ -487,6 +475,15 @@ word_analysis with_joined_clitic(const table& t, const word_analysis& a) {
     return split;
 }
 
+// The first clitic row of the tag whose surface the host ends in (the emphatic -ee doubled as
+// -eeyee before -ee alone), leaving a host; nothing when there is none.
+const table::clitic_row* clitic_row_of(const table& t, std::string_view tag,
+                                       std::string_view host) {
+    for (const auto& c : t.clitics)
+        if (c.tag == tag && host.size() > c.surface.size() && host.ends_with(c.surface)) return &c;
+    return nullptr;
+}
+
 // The words of a token by the table, without regard to the words around it.
 std::vector<universal_word> mapped_words(const table& t, const lexicon& lex, std::string_view token,
                                          const word_analysis& given) {
@@ -502,8 +499,8 @@ std::vector<universal_word> mapped_words(const table& t, const lexicon& lex, std
     const bool whole = analysis.size() > 1 &&
                        std::find(t.wholes.begin(), t.wholes.end(), analysis[1]) != t.wholes.end();
     while (further_end > 2 && !whole) {
-        const auto* c = row_named(t.clitics, analysis[further_end - 1], &table::clitic_row::tag);
-        if (!c || host.size() <= c->surface.size() || !host.ends_with(c->surface)) break;
+        const auto* c = clitic_row_of(t, analysis[further_end - 1], host);
+        if (!c) break;
         host.remove_suffix(c->surface.size());
         feature_set feats;
         feats.set(c->feats);
@@ -513,8 +510,10 @@ std::vector<universal_word> mapped_words(const table& t, const lexicon& lex, std
     std::vector<universal_word> words;
     // A problem word is mapped by the table too: in running text it is most often a name.
     if (analysis[0] == "nul") return {host_word(t, lex, token, {"nul", std::string(token)}, 2)};
-    auto host_words = manner_word(t, host, analysis, further_end);
-    if (host_words.empty()) host_words = case_split_words(t, lex, host, analysis, further_end);
+    // A noun with -aaka or -aana (muRaiyaaka) is the noun and the particle, as the treebank
+    // writes them; an adverb the lexicon stores whole is read whole by the rules, with no noun
+    // tag, and stays one word.
+    auto host_words = case_split_words(t, lex, host, analysis, further_end);
     if (host_words.empty()) host_words = verb_words(t, lex, host, analysis, further_end);
     words.insert(words.end(), host_words.begin(), host_words.end());
     words.insert(words.end(), clitics.rbegin(), clitics.rend());

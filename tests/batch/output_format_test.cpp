@@ -248,9 +248,15 @@ TEST(UniversalWords, MapTagsWordClassesAndSplits) {
         {"maramuTan",
          {"soc", "maram", "noun"},
          "maram/maram/NOUN/Case=Nom|Gender=Neut|Number=Sing|Person=3 + uTan/uTan/ADP/AdpType=Post"},
-        // a noun of manner keeps -aaka and -aana: an adverb and an adjective of its own
-        {"muRaiyaaka", {"adv", "muRai", "noun"}, "muRaiyaaka/muRai/ADV/_"},
-        {"mukkiyamaana", {"adj", "mukkiyam", "noun"}, "mukkiyamaana/mukkiyam/ADJ/_"},
+        // a noun of manner is the noun and -aaka or -aana too; an adverb the lexicon holds
+        // whole is one word
+        {"muRaiyaaka",
+         {"adv", "muRai", "noun"},
+         "muRaiy/muRai/NOUN/Case=Nom|Gender=Neut|Number=Sing|Person=3 + aaka/aaku/ADV/_"},
+        {"mukkiyamaana",
+         {"adj", "mukkiyam", "noun"},
+         "mukkiyam/mukkiyam/NOUN/Case=Nom|Gender=Neut|Number=Sing|Person=3 + aana/aana/PART/_"},
+        {"kaaraNamaaka", {"postp", "kaaraNamaaka"}, "kaaraNamaaka/kaaraNamaaka/ADP/AdpType=Post"},
         // a noun written without its final -u has the written form as lemma, unless a suffix
         // took the -u away
         {"kirikkeT",
