@@ -40,6 +40,9 @@ struct universal_table {
     struct case_split_row {
         std::string tag, from, surface, upos, feats, lemma, host_tag;
     };
+    struct split_word_row {
+        std::string stem, host, host_tag, surface, upos, feats, lemma;
+    };
     struct aspect_row {
         std::string aspect, place, surface, host_tag, root;
     };
@@ -78,6 +81,7 @@ struct universal_table {
     std::vector<noun_ending_row> noun_endings;
     std::vector<noun_class_row> noun_classes;
     std::vector<case_split_row> case_splits;
+    std::vector<split_word_row> split_words;
     std::vector<aspect_row> aspects;
     std::vector<aux_tag_row> aux_tags;
     std::vector<mark_row> marks;

@@ -396,6 +396,24 @@ std::vector<universal_word> case_split_words(const table& t, const lexicon& lex,
     return {};
 }
 
+// A word the lexicon holds whole that the treebank writes as a host and a word after it
+// (kaaraNamaaka: kaaraNam and aaka); empty for another word.
+std::vector<universal_word> stored_split_words(const table& t, const lexicon& lex,
+                                               std::string_view host, const word_analysis& a,
+                                               std::size_t further_end) {
+    if (a.size() < 2 || further_end != 2) return {};
+    for (const auto& row : t.split_words) {
+        if (row.stem != a[1] || host.size() <= row.surface.size() || !host.ends_with(row.surface))
+            continue;
+        const auto at = host.size() - row.surface.size();
+        feature_set feats;
+        feats.set(row.feats);
+        return {host_word(t, lex, host.substr(0, at), {row.host_tag, row.host}, 2),
+                {std::string(host.substr(at)), row.lemma, row.upos, feats.text(), a[0]}};
+    }
+    return {};
+}
+
 // The aspect row that ends the main tag, may stand in this place (outermost or inside another
 // auxiliary) and whose auxiliary the form holds after its start, with where that auxiliary
 // begins; nothing when there is none.
@@ -513,8 +531,13 @@ std::vector<universal_word> mapped_words(const table& t, const lexicon& lex, std
     // A noun with -aaka or -aana (muRaiyaaka) is the noun and the particle, as the treebank
     // writes them; an adverb the lexicon stores whole is read whole by the rules, with no noun
     // tag, and stays one word.
-    auto host_words = case_split_words(t, lex, host, analysis, further_end);
-    if (host_words.empty()) host_words = verb_words(t, lex, host, analysis, further_end);
+    auto host_words = stored_split_words(t, lex, host, analysis, further_end);
+    if (host_words.empty()) host_words = case_split_words(t, lex, host, analysis, further_end);
+    // The participle uLLa written after a verb form (ceyyappaTTuLLa) is the last auxiliary of
+    // a perfect: the auxiliaries before it are inner ones (ceyyap-paTT-uLLa).
+    const bool last_auxiliary = clitics.empty() || clitics.front().upos != "VERB";
+    if (host_words.empty())
+        host_words = verb_words(t, lex, host, analysis, further_end, last_auxiliary);
     words.insert(words.end(), host_words.begin(), host_words.end());
     words.insert(words.end(), clitics.rbegin(), clitics.rend());
     if (words.size() == 1) keep_written_lemma(words.front(), token, analysis);

@@ -7,6 +7,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <tuple>
 #include <variant>
 
 #include "batch/universal_table.hpp"
@@ -256,7 +257,6 @@ TEST(UniversalWords, MapTagsWordClassesAndSplits) {
         {"mukkiyamaana",
          {"adj", "mukkiyam", "noun"},
          "mukkiyam/mukkiyam/NOUN/Case=Nom|Gender=Neut|Number=Sing|Person=3 + aana/aana/PART/_"},
-        {"kaaraNamaaka", {"postp", "kaaraNamaaka"}, "kaaraNamaaka/kaaraNamaaka/ADP/AdpType=Post"},
         // a noun written without its final -u has the written form as lemma, unless a suffix
         // took the -u away
         {"kirikkeT",
@@ -289,6 +289,99 @@ TEST(UniversalWords, MapTagsWordClassesAndSplits) {
         }
         EXPECT_EQ(got, r.words) << r.token;
     }
+}
+
+// The families of tokens the treebank writes as several words, each with its cases: where the
+// token is cut, and what each word is.
+TEST(UniversalWords, SegmentationFamilies) {
+    record_store store;
+    for (auto text = small_lexicon(); !text.empty();) {
+        const auto end = text.find('\n');
+        store.add_last(parse_record(text.substr(0, end)));
+        text.remove_prefix(end + 1);
+    }
+    struct family {
+        std::string_view name;
+        std::vector<std::tuple<std::string_view, word_analysis, std::string>> cases;
+    };
+    const std::string nom = "NOUN/Case=Nom|Gender=Neut|Number=Sing|Person=3";
+    const std::vector<family> families = {
+        {"iTam after a noun or pronoun; not after an adjective",
+         {{"avariTam",
+           {"hloc", "avar", "noun"},
+           "avar/avar/PRON/Case=Nom|Gender=Com|Number=Sing|Person=3|Polite=Form|PronType=Prs + "
+           "iTam/iTam/ADP/AdpType=Post"},
+          {"maramiTam",
+           {"hloc", "maram", "noun"},
+           "maram/maram/NOUN/Case=Nom|Gender=Neut|Number=Sing|Person=3 + "
+           "iTam/iTam/ADP/AdpType=Post"},
+          {"mutaliTam",
+           {"hloc", "mutal", "adj"},
+           "mutaliTam/mutal/NOUN/Animacy=Anim|Case=Loc|Gender=Com|Number=Sing|Person=3"}}},
+        {"uL inside after a dative",
+         {{"marattukkuL",
+           {"dat", "maram", "noun", "loc.pp"},
+           "marattukk/maram/NOUN/Case=Dat|Gender=Neut|Number=Sing|Person=3 + "
+           "uL/uL/ADP/AdpType=Post"},
+          {"marattukku",
+           {"dat", "maram", "noun"},
+           "marattukku/maram/NOUN/Case=Dat|Gender=Neut|Number=Sing|Person=3"}}},
+        {"-aaRu after the participle in -um",
+         {{"ceyyumaaRu",
+           {"fut_neut", "cey", "m.adv"},
+           "ceyyum/cey/VERB/Polarity=Pos|Tense=Fut|VerbForm=Part + aaRu/aaRu/PART/_"},
+          {"ceyyum", {"fut_neut", "cey"}, "ceyyum/cey/VERB/Polarity=Pos|Tense=Fut|VerbForm=Part"}}},
+        {"-ooTu after a verbal noun; uTan after a noun",
+         {{"ceyvatooTu",
+           {"soc", "cey", "fut_ajp_pn_neut.sg"},
+           "ceyvat/cey/VERB/Case=Nom|Gender=Neut|Number=Sing|Person=3|Polarity=Pos|Tense=Fut|"
+           "VerbForm=Ger|Voice=Act + ooTu/ooTu/ADP/AdpType=Post"},
+          {"marattooTu",
+           {"soc", "maram", "noun"},
+           "marattooTu/maram/NOUN/Case=Com|Gender=Neut|Number=Sing|Person=3"}}},
+        {"kaaraNam + aaka, which the lexicon holds whole",
+         {{"kaaraNamaaka",
+           {"postp", "kaaraNamaaka"},
+           "kaaraNam/kaaraNam/" + nom + " + aaka/aaku/ADP/AdpType=Post"},
+          {"kaaraNamaakavum",
+           {"postp", "kaaraNamaaka", "conj"},
+           "kaaraNamaakav/kaaraNamaaka/ADP/AdpType=Post + um/um/PART/_"}}},
+        {"the postpositions after an accusative, joined to its -ai",
+         {{"marattaippaRRi",
+           {"acc", "maram", "noun", "acc.pp"},
+           "marattaip/maram/NOUN/Case=Acc|Gender=Neut|Number=Sing|Person=3 + "
+           "paRRi/paRRu/ADP/AdpType=Post"},
+          {"marattaiyoTTi",
+           {"acc", "maram", "noun", "acc.pp"},
+           "marattaiy/maram/NOUN/Case=Acc|Gender=Neut|Number=Sing|Person=3 + "
+           "oTTi/oTTu/VERB/Polarity=Pos|VerbForm=Part|Voice=Act"}}},
+        {"the emphatic -ee, doubled or not",
+         {{"marattileeyee",
+           {"loc", "maram", "noun", "empe", "empe"},
+           "marattil/maram/NOUN/Case=Loc|Gender=Neut|Number=Sing|Person=3 + eeyee/eeyee/PART/_"},
+          {"marattilee",
+           {"loc", "maram", "noun", "empe"},
+           "marattil/maram/NOUN/Case=Loc|Gender=Neut|Number=Sing|Person=3 + ee/ee/PART/_"}}},
+        {"a passive before the participle uLLa is an inner auxiliary",
+         {{"ceyyappaTTuLLa",
+           {"avp_pass", "cey", "ajp_ulla"},
+           "ceyyap/cey/VERB/Polarity=Pos|VerbForm=Inf|Voice=Act + "
+           "paTT/paTu/AUX/Polarity=Pos|VerbForm=Part|Voice=Pass + "
+           "uLLa/uL/VERB/Polarity=Pos|VerbForm=Part"},
+          {"ceyyappaTTu",
+           {"avp_pass", "cey"},
+           "ceyya/cey/VERB/Polarity=Pos|VerbForm=Inf|Voice=Act + "
+           "ppaTTu/paTu/AUX/Polarity=Pos|VerbForm=Part|Voice=Pass"}}},
+    };
+    for (const auto& f : families)
+        for (const auto& [token, analysis, expected] : f.cases) {
+            std::string got;
+            for (const auto& w : universal_words(store.lex(), token, analysis)) {
+                if (!got.empty()) got += " + ";
+                got += w.form + "/" + w.lemma + "/" + w.upos + "/" + w.feats;
+            }
+            EXPECT_EQ(got, expected) << f.name << ": " << token;
+        }
 }
 
 TEST(UniversalWords, TheWordsAroundATokenDecideWhatItsFormIs) {

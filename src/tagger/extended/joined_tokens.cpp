@@ -24,6 +24,7 @@ bool read_without_layer(const lexicon& lex, std::string_view token) {
 // nothing when it starts with none.
 std::optional<std::size_t> joined_length(const lexicon& lex, std::string_view text) {
     if (const auto number = extended::suffixed_number_at(text)) return number->end;
+    if (const auto range = extended::number_range_end(text)) return range;
     if (const auto dotted = extended::dotted_at(text)) {
         const bool lone = dotted->parts == 1 && dotted->end == dotted->parts_end;
         if (!lone) return dotted->end;
@@ -48,9 +49,10 @@ std::optional<token_split> joined_token(const lexicon& lex, std::string_view tex
 
 std::optional<word_analysis> joined_token_analysis(const lexicon& lex, std::string_view token) {
     // The readers of the joined tokens, asked in this order.
-    constexpr std::array<extended::family_reader, 3> readers = {
+    constexpr std::array<extended::family_reader, 4> readers = {
         extended::abbreviation,
         extended::suffixed_number,
+        extended::number_range,
         extended::hyphenated_word,
     };
     const extended::word_in_token w{strip_final_mark(token), token};

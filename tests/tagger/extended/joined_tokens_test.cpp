@@ -84,6 +84,14 @@ TEST_F(JoinedTokensTest, NumbersTakeWhatTheirEndingSays) {
         // An ending the table does not know leaves the whole token a problem word.
         {"2020-xyz", R"([["nul","2020-xyz"]])"},
         {"2020-", R"([["num","2020"],["nul","-"]])"},
+        // Ranges, scores and dates in digits are one numeral; a number before a full stop
+        // keeps its stop.
+        {"2010-2011", R"([["num","2010-2011"]])"},
+        {"22-20 raaman", R"([["num","22-20"],["nom","raaman"]])"},
+        {"14.10.2010", R"([["num","14.10.2010"]])"},
+        {"raaman 2010.", R"([["nom","raaman"],["num","2010"],["nul","."]])"},
+        // with an ending after it, the last number takes the ending
+        {"2010-2011-m", R"([["num","2010"],["nul","-"],["num","2011","ord"]])"},
     };
     for (const auto& c : cases) EXPECT_EQ(tag(c.sentence), c.with_layer) << c.sentence;
 }
@@ -135,6 +143,8 @@ TEST(JoinedToken, CutsOnlyTheShapesItKnows) {
         {"  vi.ci.ka. x", "vi.ci.ka."},
         {"ee.ke.raaman.", "ee.ke.raaman"},
         {"12-m,", "12-m"},
+        {"19-21, x", "19-21"},
+        {"19-", ""},
         {"12m_x", ""},
         {"12", ""},
         {"raaman", ""},
