@@ -135,10 +135,16 @@ void append_word_line(std::string& out, std::uint64_t id, const universal_word& 
     out.append(misc).push_back('\n');
 }
 
-// A word's form or lemma as the output writes it: in Tamil script when the input was.
+// A word's form or lemma as the output writes it: in Tamil script when the input was. The
+// screen font has no aaytam, which its rendering leaves as the transliteration's "q": a word
+// of the CoNLL-U output is written with the aaytam itself.
 std::string written_text(const lexicon& lex, bool unicode, std::string_view translit) {
     if (!unicode) return std::string(translit);
-    return script_form(lex, translit);
+    auto text = script_form(lex, translit);
+    if (std::any_of(translit.begin(), translit.end(), [](char c) { return c & 0x80; })) return text;
+    for (auto q = text.find('q'); q != std::string::npos; q = text.find('q', q))
+        text.replace(q, 1, "\u0B83");
+    return text;
 }
 
 // True when a mark that ends a clause, or the end of the line, follows the bytes up to end.

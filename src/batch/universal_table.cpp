@@ -58,12 +58,18 @@ bool add_row(universal_table& t, const std::vector<std::string>& f) {
         t.clitics.push_back({f[1], f[2], f[3], f[4], f[5]});
     else if (kind == "noun-ending" && n == 3)
         t.noun_endings.push_back({f[1], f[2]});
+    else if (kind == "adjective-class" && n == 4)
+        t.adjective_classes.push_back({f[1], f[2], f[3]});
     else if (kind == "noun-class" && n == 3)
         t.noun_classes.push_back({f[1], f[2]});
     else if (kind == "case-split" && n == 8)
         t.case_splits.push_back({f[1], f[2], f[3], f[4], f[5], f[6], f[7]});
     else if (kind == "split-word" && n == 8)
         t.split_words.push_back({f[1], f[2], f[3], f[4], f[5], f[6], f[7]});
+    else if (kind == "verb-lemma" && n == 4)
+        t.verb_lemmas.push_back({f[1], f[2], f[3]});
+    else if (kind == "oblique" && n == 4)
+        t.obliques.push_back({f[1], f[2], f[3]});
     else if (kind == "aspect" && n == 6)
         t.aspects.push_back({f[1], f[2], f[3], f[4], f[5]});
     else if (kind == "aux-tag" && n == 4)

@@ -43,6 +43,12 @@ struct universal_table {
     struct split_word_row {
         std::string stem, host, host_tag, surface, upos, feats, lemma;
     };
+    struct verb_lemma_row {
+        std::string end, surface, lemma_end;
+    };
+    struct oblique_row {
+        std::string stem, number, lemma;
+    };
     struct aspect_row {
         std::string aspect, place, surface, host_tag, root;
     };
@@ -80,8 +86,11 @@ struct universal_table {
     std::vector<clitic_row> clitics;
     std::vector<noun_ending_row> noun_endings;
     std::vector<noun_class_row> noun_classes;
+    std::vector<tag_row> adjective_classes;
     std::vector<case_split_row> case_splits;
     std::vector<split_word_row> split_words;
+    std::vector<verb_lemma_row> verb_lemmas;
+    std::vector<oblique_row> obliques;
     std::vector<aspect_row> aspects;
     std::vector<aux_tag_row> aux_tags;
     std::vector<mark_row> marks;

@@ -209,6 +209,30 @@ bool adjective_of_noun(const lexicon& lex, const word_analysis& a) {
            lex.first_with_category(a[1], "adj") == nullptr;
 }
 
+// The numeral an ordinal is made of (iraNTaavatu: iraNTu, mutalaam: mutal); the stem itself
+// when it is none.
+std::string ordinal_lemma(const lexicon& lex, std::string_view stem) {
+    for (const std::string_view ending : {"aavatu", "aam"}) {
+        if (!stem.ends_with(ending)) continue;
+        const auto base = std::string(stem.substr(0, stem.size() - ending.size()));
+        if (lex.first_with_category(base + "u", "num") != nullptr) return base + "u";
+        if (lex.has_word(base)) return base;
+    }
+    return std::string(stem);
+}
+
+// The row of an adjective whose lexicon record as an adjective carries the row's info (an
+// ordinal), for an adjective alone; nullptr otherwise.
+const table::tag_row* adjective_class(const table& t, const lexicon& lex, const word_analysis& a,
+                                      std::size_t further_end) {
+    if (a[0] != "adj" || further_end != 2 || a.size() < 2) return nullptr;
+    const auto* adjective = lex.first_with_category(a[1], "adj");
+    if (adjective == nullptr) return nullptr;
+    for (const auto& row : t.adjective_classes)
+        if (has_info(*adjective, row.tag)) return &row;
+    return nullptr;
+}
+
 // The lemma as the treebank writes it: an adjective in -a of a noun in -am has the noun as its
 // lemma (mukkiya: mukkiyam).
 std::string treebank_lemma(const lexicon& lex, const universal_word& w, const word_analysis& a) {
@@ -219,6 +243,32 @@ std::string treebank_lemma(const lexicon& lex, const universal_word& w, const wo
         if (lex.first_with_category(noun, "noun") != nullptr) return noun;
     }
     return w.lemma;
+}
+
+// The lemma of a verb form on the stem the treebank uses for it: a root in -vaa or -taa whose
+// form is built on its stem varu-, taru- (varukiRatu, varum, taruvatu) has that stem as its
+// lemma; the lemma as it is otherwise.
+std::string verb_lemma(const table& t, std::string_view form, std::string_view lemma) {
+    for (const auto& row : t.verb_lemmas) {
+        if (!lemma.ends_with(row.end)) continue;
+        const auto at = lemma.size() - row.end.size();
+        if (form.size() > at && form.substr(at).starts_with(row.surface))
+            return std::string(lemma.substr(0, at)) + row.lemma_end;
+    }
+    return std::string(lemma);
+}
+
+// The lemma of a pronoun in a case other than the nominative: the oblique stem the treebank
+// uses (enakku: en of naan); the lemma as it is otherwise.
+std::string oblique_lemma(const table& t, const word_analysis& a, const std::string& lemma) {
+    if (a.size() < 2 || a[0] == "nom") return lemma;
+    const bool plural = std::find(a.begin() + 2, a.end(), "pl") != a.end();
+    for (const auto& row : t.obliques) {
+        if (row.stem != a[1]) continue;
+        if (!row.number.empty() && (row.number == "Plur") != plural) continue;
+        return row.lemma;
+    }
+    return lemma;
 }
 
 // A noun token written without the final -u of its stem (a loanword ending in a consonant:
@@ -283,6 +333,13 @@ universal_word host_word(const table& t, const lexicon& lex, std::string_view fo
                 break;
             }
     }
+    // An adjective the lexicon marks as an ordinal (iraNTaavatu, mutal) is a number.
+    if (const auto* row = adjective_class(t, lex, a, further_end)) {
+        w.upos = row->upos;
+        feats = {};
+        feats.set(row->feats);
+        w.lemma = ordinal_lemma(lex, a[1]);
+    }
     // A further tag that makes another part of speech of the word (an ordinal number).
     for (std::size_t i = 2; i < further_end; ++i)
         if (const auto* d = row_named(t.derived, a[i], &table::tag_row::tag)) {
@@ -338,6 +395,9 @@ universal_word host_word(const table& t, const lexicon& lex, std::string_view fo
         feats.set("Animacy=Anim");
     }
     w.lemma = treebank_lemma(lex, w, a);
+    if ((w.upos == "VERB" || w.upos == "AUX") && a.size() > 1 && w.lemma == a[1])
+        w.lemma = verb_lemma(t, form, w.lemma);
+    if (w.upos == "PRON") w.lemma = oblique_lemma(t, a, w.lemma);
     const bool negative =
         std::any_of(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(further_end),
                     [](const std::string& tag) { return tag.find("neg") != std::string::npos; });

@@ -169,7 +169,7 @@ TEST(UniversalWords, MapTagsWordClassesAndSplits) {
         {"taan", {"part", "taan"}, "taan/taan/PART/_"},
         {"tanatu",
          {"gen", "taan"},
-         "tanatu/taan/PRON/"
+         "tanatu/tan/PRON/"
          "Animacy=Anim|Case=Gen|Gender=Com|Number=Sing|Person=3|PronType=Prs|Reflex=Yes"},
         // a verbal noun in a case is the verb form, an ordinal a number
         {"ceyvataRku",
@@ -384,6 +384,46 @@ TEST(UniversalWords, SegmentationFamilies) {
         }
 }
 
+// The lemmas the treebank gives: vaa and taa on their stem varu-, taru- where the form is
+// built on it, a pronoun's oblique forms on the oblique stem, closed-class words on their
+// root, an ordinal on its numeral.
+TEST(UniversalWords, TreebankLemmas) {
+    record_store store;
+    for (const auto* r :
+         {R"(words("iraNTu","num","x",[]))", R"(words("iraNTaavatu","adj","",["ord"]))",
+          R"(words("mutal","adj","",["ord"]))", R"(words("nalla","adj","",[]))"})
+        store.add_last(parse_record(r));
+    const std::vector<std::tuple<std::string_view, word_analysis, std::string_view>> cases = {
+        {"varukiRatu", {"pr", "vaa", "neut.sg"}, "varu/VERB"},
+        {"varum", {"fut_neut", "vaa"}, "varu/VERB"},
+        {"varuvataRku", {"dat", "vaa", "fut_ajp_pn_neut.sg"}, "varu/VERB"},
+        {"vandtaan", {"pa", "vaa", "3mas.sg"}, "vaa/VERB"},
+        {"vara", {"inf", "vaa"}, "vaa/VERB"},
+        {"veLivarum", {"fut_neut", "veLivaa"}, "veLivaru/VERB"},
+        {"tarum", {"fut_neut", "taa"}, "taru/VERB"},
+        {"tandta", {"pa_ajp", "taa"}, "taa/VERB"},
+        {"enakku", {"dat", "ndaan", "noun"}, "en/PRON"},
+        {"naan", {"nom", "naan"}, "naan/PRON"},
+        {"tanakku", {"dat", "taan", "noun"}, "tan/PRON"},
+        {"unakku", {"dat", "ndii", "noun"}, "un/PRON"},
+        {"ungkaLukku", {"dat", "ndii", "noun", "pl"}, "ungkaL/PRON"},
+        {"enpatu", {"part", "enpatu"}, "en/PART"},
+        {"muTiyaatu", {"part", "muTiyaatu"}, "muTi/AUX"},
+        {"maaTTaar", {"part", "maaTTaar"}, "maaTTu/AUX"},
+        {"alla", {"part", "alla"}, "al/AUX"},
+        {"toTarndtu", {"adv", "toTarndtu"}, "toTar/ADV"},
+        {"iraNTaavatu", {"adj", "iraNTaavatu"}, "iraNTu/NUM"},
+        {"mutal", {"adj", "mutal"}, "mutal/NUM"},
+        {"nalla", {"adj", "nalla"}, "nalla/ADJ"},
+        // a noun made of the ordinal's stem is no number
+        {"mutalvar", {"nom", "mutal", "adj_pn_mas.sg"}, "mutal/NOUN"},
+    };
+    for (const auto& [token, analysis, expected] : cases) {
+        const auto w = universal_words(store.lex(), token, analysis).front();
+        EXPECT_EQ(w.lemma + "/" + w.upos, expected) << token;
+    }
+}
+
 TEST(UniversalWords, TheWordsAroundATokenDecideWhatItsFormIs) {
     const record_store store;
     const auto upos_feats = [&](std::string_view token, const word_analysis& a,
@@ -596,6 +636,15 @@ TEST_F(FormatsTest, UnicodeConlluKeepsTheInputsTextAndSplitsClitics) {
                        "\x8d\tPART\tconj"
                        "\t_\t_\t_\t_\t_\n"
                        "3\t.\t.\tPUNCT\tnul\tPunctType=Peri\t_\t_\t_\t_\n\n");
+}
+
+// The aaytam of a lemma is written in Tamil script (the transliteration's "q" has no glyph in
+// the screen font), in the lemma and in the form of a split word.
+TEST_F(FormatsTest, UnicodeConlluWritesTheAaytamOfALemma) {
+    const std::string aqtu = "\xe0\xae\x85\xe0\xae\x83\xe0\xae\xa4\xe0\xaf\x81";  // aqtu
+    const auto out = tag(aqtu + "\n", {"--unicode", "--format", "conllu"});
+    EXPECT_THAT(out, HasSubstr("1\t" + aqtu + "\t" + aqtu + "\t"));
+    EXPECT_EQ(out.find('q'), std::string::npos) << out;
 }
 
 // Characters that are neither ASCII nor Tamil, each of which once came out cut into bytes.
