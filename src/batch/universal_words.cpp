@@ -203,9 +203,11 @@ std::string_view ending_feats(const table& t, std::string_view tag) {
 }
 
 // True for the adjectival form of a noun (vimaana of vimaanam): a stem that the lexicon
-// holds as a noun and not as an adjective.
+// holds as a noun and not as an adjective, or a noun the guesser restored.
 bool adjective_of_noun(const lexicon& lex, const word_analysis& a) {
-    return a[0] == "adj" && a.size() > 1 && lex.first_with_category(a[1], "noun") != nullptr &&
+    if (a[0] != "adj" || a.size() < 2) return false;
+    if (std::find(a.begin() + 2, a.end(), "guess") != a.end()) return true;
+    return lex.first_with_category(a[1], "noun") != nullptr &&
            lex.first_with_category(a[1], "adj") == nullptr;
 }
 
