@@ -80,6 +80,7 @@ struct universal_table {
     std::vector<std::string> whole_tags;
     std::vector<ending_row> clause_ends;
     std::vector<upos_row> after_tags;
+    std::vector<std::string> auxiliaries;
     std::vector<ending_row> endings;
     std::vector<class_row> classes;
     std::vector<word_row> words;

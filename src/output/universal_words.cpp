@@ -643,10 +643,14 @@ std::vector<universal_word> universal_words(const lexicon& lex, std::string_view
     if (!given.empty() && analysis[0] != given[0])
         for (auto& w : words)
             if (w.xpos.starts_with(analysis[0])) w.xpos.replace(0, analysis[0].size(), given[0]);
-    // A verb right after a verbal participle is the auxiliary of that verb (a verbal noun in
-    // a case stays the verb).
+    // A verb of an auxiliary root right after a verbal participle is the auxiliary of that
+    // verb (a verbal noun in a case stays the verb; a verb of another root is a verb of its
+    // own: ceytu peeciya).
+    const bool auxiliary_root =
+        given.size() > 1 &&
+        std::find(t.auxiliaries.begin(), t.auxiliaries.end(), given[1]) != t.auxiliaries.end();
     if (const auto* row = row_named(t.after_tags, context.previous_tag, &table::upos_row::tag);
-        row && words.size() == 1 && words.front().upos == "VERB" &&
+        row && auxiliary_root && words.size() == 1 && words.front().upos == "VERB" &&
         words.front().feats.find("Case=") == std::string::npos)
         words.front().upos = row->upos;
     if (context.after_person && !words.empty()) make_person(words.front());

@@ -447,6 +447,11 @@ TEST(UniversalWords, TheWordsAroundATokenDecideWhatItsFormIs) {
               "AUX/Polarity=Pos|VerbForm=Part|Voice=Act");
     EXPECT_EQ(upos_feats("koNTu", {"avp", "koL"}, {false, "nom", ""}),
               "VERB/Polarity=Pos|VerbForm=Part|Voice=Act");
+    // ... and only a verb of an auxiliary root: another verb after it is a verb of its own
+    EXPECT_EQ(upos_feats("peeciya", {"pa_ajp", "peecu"}, {false, "avp", ""}),
+              "VERB/Polarity=Pos|Tense=Past|VerbForm=Part");
+    EXPECT_EQ(upos_feats("vandta", {"pa_ajp", "vaa"}, {false, "avp", ""}),
+              "AUX/Polarity=Pos|Tense=Past|VerbForm=Part");
     // a noun after a participle is no auxiliary
     EXPECT_EQ(upos_feats("maram", {"nom", "maram"}, {false, "avp", ""}).substr(0, 5), "NOUN/");
 }
