@@ -8,6 +8,7 @@
 
 #include "output/universal_table.hpp"
 #include "tagger/text/utf8.hpp"
+#include "tagger/words/word_rules.hpp"
 
 namespace moravil::output {
 
@@ -542,6 +543,44 @@ std::vector<universal_word> verb_words(const table& t, const lexicon& lex, std::
     return words;
 }
 
+// The verbal participle that begins a perfect written with uL (ceyt-uLLatu, kuuRiy-uLLatu),
+// as the rules read it alone (ceytu, kuuRi): its root; empty when the rules read none.
+std::string participle_root(const lexicon& lex, std::string_view participle) {
+    const std::string alone[] = {std::string(participle) + "u",
+                                 std::string(participle.substr(0, participle.size() - 1))};
+    for (const auto& form : alone)
+        if (const auto a = rules_analysis(lex, form); a && a->size() > 1 && a->front() == "avp")
+            return (*a)[1];
+    return {};
+}
+
+// An adverb in -aaka that the rules read on a whole perfect in -uLLatu (ceytuLLataaka "that
+// it has done"): the main verb, the auxiliary uL and the particle, as the treebank writes the
+// chain; empty for another word or when the rules read no verb in it.
+std::vector<universal_word> perfect_adverb_words(const table& t, const lexicon& lex,
+                                                 std::string_view host, const word_analysis& a,
+                                                 std::size_t further_end) {
+    constexpr std::string_view perfect = "uLLatu";
+    if (a[0] != "adv" || further_end != 2 || a.size() < 2 || !a[1].ends_with(perfect)) return {};
+    // The particle as after a participial noun (ceytataaka), by the case-split rows of -aaka.
+    const auto row = std::find_if(t.case_splits.begin(), t.case_splits.end(), [&](const auto& r) {
+        return r.tag == a[0] && r.from == "pn" && suffix_length(host, r.surface) > 0;
+    });
+    if (row == t.case_splits.end()) return {};
+    const auto size = suffix_length(host, row->surface);
+    const auto verb = host.substr(0, host.size() - size);
+    const auto at = verb.rfind("uLL");
+    if (at == std::string_view::npos || at < 2) return {};
+    const auto root = participle_root(lex, verb.substr(0, at));
+    if (root.empty()) return {};
+    auto words = verb_words(t, lex, verb, {"pr_perf", root, "neut.sg"}, 3);
+    feature_set feats;
+    feats.set(row->feats);
+    words.push_back(
+        {std::string(host.substr(host.size() - size)), row->lemma, row->upos, feats.text(), a[0]});
+    return words;
+}
+
 // The analysis of a stem that the lexicon holds whole and the treebank writes as a host and a
 // clitic (enRum: enRu and -um): the host's stem with the clitic's tag after the others; the
 // analysis itself for another stem.
@@ -594,6 +633,7 @@ std::vector<universal_word> mapped_words(const table& t, const lexicon& lex, std
     // writes them; an adverb the lexicon stores whole is read whole by the rules, with no noun
     // tag, and stays one word.
     auto host_words = stored_split_words(t, lex, host, analysis, further_end);
+    if (host_words.empty()) host_words = perfect_adverb_words(t, lex, host, analysis, further_end);
     if (host_words.empty()) host_words = case_split_words(t, lex, host, analysis, further_end);
     // The participle uLLa written after a verb form (ceyyappaTTuLLa) is the last auxiliary of
     // a perfect: the auxiliaries before it are inner ones (ceyyap-paTT-uLLa).

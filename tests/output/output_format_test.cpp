@@ -300,6 +300,7 @@ TEST(UniversalWords, SegmentationFamilies) {
         store.add_last(parse_record(text.substr(0, end)));
         text.remove_prefix(end + 1);
     }
+    store.add_last(parse_record(R"(words("cey","tr","1",[]))"));
     struct family {
         std::string_view name;
         std::vector<std::tuple<std::string_view, word_analysis, std::string>> cases;
@@ -362,6 +363,19 @@ TEST(UniversalWords, SegmentationFamilies) {
           {"marattilee",
            {"loc", "maram", "noun", "empe"},
            "marattil/maram/NOUN/Case=Loc|Gender=Neut|Number=Sing|Person=3 + ee/ee/PART/_"}}},
+        {"a perfect with -aaka (and -um) that the rules read whole as an adverb",
+         {{"ceytuLLataakavum",
+           {"adv", "ceytuLLatu", "conj"},
+           "ceyt/cey/VERB/Polarity=Pos|VerbForm=Part|Voice=Act + uLLat/uL/AUX/"
+           "Gender=Neut|Mood=Ind|Number=Sing|Person=3|Polarity=Pos|VerbForm=Fin|Voice=Act + "
+           "aakav/aaku/PART/_ + um/um/PART/_"},
+          {"ceytuLLataaka",
+           {"adv", "ceytuLLatu"},
+           "ceyt/cey/VERB/Polarity=Pos|VerbForm=Part|Voice=Act + uLLat/uL/AUX/"
+           "Gender=Neut|Mood=Ind|Number=Sing|Person=3|Polarity=Pos|VerbForm=Fin|Voice=Act + "
+           "aaka/aaka/PART/_"},
+          // no verb the rules read: one word
+          {"qzquLLataaka", {"adv", "qzquLLatu"}, "qzquLLataaka/qzquLLatu/ADV/_"}}},
         {"a passive before the participle uLLa is an inner auxiliary",
          {{"ceyyappaTTuLLa",
            {"avp_pass", "cey", "ajp_ulla"},
