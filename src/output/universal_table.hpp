@@ -49,6 +49,9 @@ struct universal_table {
     struct oblique_row {
         std::string stem, number, lemma;
     };
+    struct verbal_noun_row {
+        std::string tag, further, place, noun;
+    };
     struct aspect_row {
         std::string aspect, place, surface, host_tag, root;
     };
@@ -92,6 +95,7 @@ struct universal_table {
     std::vector<split_word_row> split_words;
     std::vector<verb_lemma_row> verb_lemmas;
     std::vector<oblique_row> obliques;
+    std::vector<verbal_noun_row> verbal_nouns;
     std::vector<aspect_row> aspects;
     std::vector<aux_tag_row> aux_tags;
     std::vector<mark_row> marks;

@@ -656,6 +656,17 @@ void make_person(universal_word& w) {
     w.feats = feats.text();
 }
 
+// The verbal-noun row of a finite form with one further tag (pa, neut.sg), when the row
+// holds where the form stands; nullptr otherwise.
+const table::verbal_noun_row* verbal_noun_row(const table& t, const word_analysis& a,
+                                              bool clause_ends) {
+    if (a.size() != 3) return nullptr;
+    for (const auto& row : t.verbal_nouns)
+        if (row.tag == a[0] && row.further == a[2] && (row.place != "inside" || !clause_ends))
+            return &row;
+    return nullptr;
+}
+
 }  // namespace
 
 bool names_a_person(const universal_word& word) {
@@ -675,23 +686,31 @@ std::vector<universal_word> universal_words(const lexicon& lex, std::string_view
     word_analysis analysis = given;
     const bool quote_follows =
         std::find(t.quoting.begin(), t.quoting.end(), context.next_stem) != t.quoting.end();
-    if ((context.ends_clause || quote_follows) && !analysis.empty())
+    const bool clause_ends = context.ends_clause || quote_follows;
+    if (clause_ends && !analysis.empty())
         if (const auto* row = row_named(t.clause_ends, analysis[0], &table::ending_row::tag))
             analysis[0] = row->feats;
-    auto words = mapped_words(t, lex, token, analysis);
-    // XPOS keeps the tagger's own tag.
-    if (!given.empty() && analysis[0] != given[0])
+    // A neuter form in -atu inside a clause is the verbal noun (ceyvatu "the doing"), at its
+    // end the finite verb (ceytatu "it did"), by the table's verbal-noun rows.
+    const auto* noun_row = verbal_noun_row(t, analysis, clause_ends);
+    auto words = mapped_words(
+        t, lex, token, noun_row ? word_analysis{"nom", analysis[1], noun_row->noun} : analysis);
+    // XPOS keeps the tagger's own tags.
+    if (noun_row)
+        for (auto& w : words) w.xpos = given[0] + "|" + given[2];
+    else if (!given.empty() && analysis[0] != given[0])
         for (auto& w : words)
             if (w.xpos.starts_with(analysis[0])) w.xpos.replace(0, analysis[0].size(), given[0]);
     // A verb of an auxiliary root right after a verbal participle is the auxiliary of that
-    // verb (a verbal noun in a case stays the verb; a verb of another root is a verb of its
-    // own: ceytu peeciya).
+    // verb (a verbal noun in a case other than the nominative stays the verb; a verb of another
+    // root is a verb of its own: ceytu peeciya).
     const bool auxiliary_root =
         given.size() > 1 &&
         std::find(t.auxiliaries.begin(), t.auxiliaries.end(), given[1]) != t.auxiliaries.end();
     if (const auto* row = row_named(t.after_tags, context.previous_tag, &table::upos_row::tag);
         row && auxiliary_root && words.size() == 1 && words.front().upos == "VERB" &&
-        words.front().feats.find("Case=") == std::string::npos)
+        (words.front().feats.find("Case=") == std::string::npos ||
+         words.front().feats.find("Case=Nom") != std::string::npos))
         words.front().upos = row->upos;
     if (context.after_person && !words.empty()) make_person(words.front());
     return words;

@@ -456,6 +456,19 @@ TEST(UniversalWords, TheWordsAroundATokenDecideWhatItsFormIs) {
     EXPECT_EQ(upos_feats("ceyyum", {"fut_neut", "cey"}, {false, "", "enRu"}), finite);
     EXPECT_EQ(upos_feats("ceyyum", {"fut_neut", "cey"}, {false, "", "maram"}),
               "VERB/Polarity=Pos|Tense=Fut|VerbForm=Part");
+    // the neuter in -atu: finite at the end of a clause, the verbal noun inside one; the
+    // future's always the verbal noun
+    EXPECT_EQ(upos_feats("ceytatu", {"pa", "cey", "neut.sg"}, {true, "", ""}),
+              "VERB/Gender=Neut|Mood=Ind|Number=Sing|Person=3|Polarity=Pos|Tense=Past|"
+              "VerbForm=Fin|Voice=Act");
+    EXPECT_EQ(upos_feats("ceytatu", {"pa", "cey", "neut.sg"}, {false, "", "enRu"}).substr(0, 40),
+              "VERB/Gender=Neut|Mood=Ind|Number=Sing|Pe");
+    EXPECT_EQ(upos_feats("ceytatu", {"pa", "cey", "neut.sg"}, {}),
+              "VERB/Case=Nom|Gender=Neut|Number=Sing|Person=3|Polarity=Pos|Tense=Past|"
+              "VerbForm=Ger|Voice=Act");
+    EXPECT_EQ(upos_feats("ceyvatu", {"fut", "cey", "neut.sg"}, {true, "", ""}),
+              "VERB/Case=Nom|Gender=Neut|Number=Sing|Person=3|Polarity=Pos|Tense=Fut|"
+              "VerbForm=Ger|Voice=Act");
     // a verb after a verbal participle is its auxiliary; after a noun it stays a verb
     EXPECT_EQ(upos_feats("koNTu", {"avp", "koL"}, {false, "avp", ""}),
               "AUX/Polarity=Pos|VerbForm=Part|Voice=Act");
