@@ -52,6 +52,9 @@ struct universal_table {
     struct verbal_noun_row {
         std::string tag, further, place, noun;
     };
+    struct verb_postposition_row {
+        std::string previous, root, tag, upos, feats;
+    };
     struct aspect_row {
         std::string aspect, place, surface, host_tag, root;
     };
@@ -96,6 +99,7 @@ struct universal_table {
     std::vector<verb_lemma_row> verb_lemmas;
     std::vector<oblique_row> obliques;
     std::vector<verbal_noun_row> verbal_nouns;
+    std::vector<verb_postposition_row> verb_postpositions;
     std::vector<aspect_row> aspects;
     std::vector<aux_tag_row> aux_tags;
     std::vector<mark_row> marks;

@@ -712,6 +712,15 @@ std::vector<universal_word> universal_words(const lexicon& lex, std::string_view
         (words.front().feats.find("Case=") == std::string::npos ||
          words.front().feats.find("Case=Nom") != std::string::npos))
         words.front().upos = row->upos;
+    // A verb form that after a case is a postposition (marattil irundtu "from the tree").
+    for (const auto& row : t.verb_postpositions)
+        if (row.previous == context.previous_tag && words.size() == 1 && given.size() > 1 &&
+            row.root == given[1] && row.tag == given[0]) {
+            words.front().upos = row.upos;
+            feature_set feats;
+            feats.set(row.feats);
+            words.front().feats = feats.text();
+        }
     if (context.after_person && !words.empty()) make_person(words.front());
     return words;
 }

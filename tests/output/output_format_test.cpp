@@ -479,6 +479,9 @@ TEST(UniversalWords, TheWordsAroundATokenDecideWhatItsFormIs) {
               "VERB/Polarity=Pos|Tense=Past|VerbForm=Part");
     EXPECT_EQ(upos_feats("vandta", {"pa_ajp", "vaa"}, {false, "avp", ""}),
               "AUX/Polarity=Pos|Tense=Past|VerbForm=Part");
+    // irundtu after a locative is the postposition "from"; after a verb, the auxiliary
+    EXPECT_EQ(upos_feats("irundtu", {"avp", "iru"}, {false, "loc", ""}), "ADP/AdpType=Post");
+    EXPECT_EQ(upos_feats("irundtu", {"avp", "iru"}, {false, "avp", ""}).substr(0, 4), "AUX/");
     // a noun after a participle is no auxiliary
     EXPECT_EQ(upos_feats("maram", {"nom", "maram"}, {false, "avp", ""}).substr(0, 5), "NOUN/");
 }
