@@ -49,13 +49,17 @@ std::string_view small_lexicon() {
            "words(\"kumaar\",\"noun\",\"\",[\"propn\"])\n";
 }
 
-TEST(UniversalWords, MapTagsWordClassesAndSplits) {
-    record_store store;
+void add_small_lexicon(record_store& store) {
     for (auto text = small_lexicon(); !text.empty();) {
         const auto end = text.find('\n');
         store.add_last(parse_record(text.substr(0, end)));
         text.remove_prefix(end + 1);
     }
+}
+
+TEST(UniversalWords, MapTagsWordClassesAndSplits) {
+    record_store store;
+    add_small_lexicon(store);
     struct row {
         std::string_view token;
         word_analysis analysis;
@@ -295,11 +299,7 @@ TEST(UniversalWords, MapTagsWordClassesAndSplits) {
 // token is cut, and what each word is.
 TEST(UniversalWords, SegmentationFamilies) {
     record_store store;
-    for (auto text = small_lexicon(); !text.empty();) {
-        const auto end = text.find('\n');
-        store.add_last(parse_record(text.substr(0, end)));
-        text.remove_prefix(end + 1);
-    }
+    add_small_lexicon(store);
     store.add_last(parse_record(R"(words("cey","tr","1",[]))"));
     struct family {
         std::string_view name;
