@@ -9,27 +9,6 @@ namespace moravil::cli {
 
 namespace {
 
-// A number of bytes: digits with an optional K, M or G (binary multiples); nothing for another
-// text, zero, or more than 2^40.
-std::optional<std::size_t> byte_count(std::string_view v) {
-    constexpr std::array<std::pair<char, int>, 3> units = {{{'K', 10}, {'M', 20}, {'G', 30}}};
-    int shift = 0;
-    for (const auto& [unit, bits] : units) {
-        if (!v.empty() && v.back() == unit) {
-            shift = bits;
-            v.remove_suffix(1);
-            break;
-        }
-    }
-    std::uint64_t n = 0;
-    const auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
-    if (ec != std::errc{} || p != v.data() + v.size() || n == 0 || n > (std::uint64_t{1} << 40))
-        return std::nullopt;
-    n <<= shift;
-    if (n > (std::uint64_t{1} << 40)) return std::nullopt;
-    return static_cast<std::size_t>(n);
-}
-
 // The option whose help lists the formats of the format table.
 constexpr std::string_view format_option = "--format";
 
@@ -105,7 +84,7 @@ constexpr option_entry option_table[] = {
      program_mode::none,
      false,
      [](command_line& o, std::string_view v) {
-         const auto n = byte_count(v);
+         const auto n = output::parse_byte_count(v);
          if (!n) throw usage_error{"--max-line needs a number of bytes, such as 64M", o.mode};
          o.run.longest_line = *n;
      },
