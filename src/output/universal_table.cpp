@@ -49,6 +49,7 @@ constexpr row_kind row_kinds[] = {
     kind<&universal_table::clause_ends, 3>("clause-end"),
     kind<&universal_table::after_tags, 3>("after"),
     kind<&universal_table::auxiliaries, 2>("auxiliary"),
+    kind<&universal_table::noun_adjective_tags, 2>("noun-adjective"),
     kind<&universal_table::whole_tags, 2>("whole-tag"),
     kind<&universal_table::wholes, 2>("whole"),
     kind<&universal_table::joined, 4>("joined"),

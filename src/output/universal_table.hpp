@@ -87,6 +87,7 @@ struct universal_table {
     std::vector<ending_row> clause_ends;
     std::vector<upos_row> after_tags;
     std::vector<std::string> auxiliaries;
+    std::vector<std::string> noun_adjective_tags;
     std::vector<ending_row> endings;
     std::vector<class_row> classes;
     std::vector<word_row> words;

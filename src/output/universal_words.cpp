@@ -604,9 +604,25 @@ const table::clitic_row* clitic_row_of(const table& t, std::string_view tag,
 }
 
 // The words of a token by the table, without regard to the words around it.
+// The adjective of a noun that a relative participle of the rules also reads (uutiya: of
+// uutiyam "salary", not "that blew"; aaciya: of aaciyaa): the lexicon holds the noun in -am or
+// the name in -aa, and the form, a participle alone, is read as the noun's adjective. The
+// analysis itself otherwise.
+word_analysis noun_adjective_reading(const table& t, const lexicon& lex, std::string_view token,
+                                     const word_analysis& a) {
+    if (a.size() != 2 || !token.ends_with('a') ||
+        std::find(t.noun_adjective_tags.begin(), t.noun_adjective_tags.end(), a[0]) ==
+            t.noun_adjective_tags.end())
+        return a;
+    const auto noun = std::string(token) + "m";
+    if (lex.first_with_category(noun, "noun") != nullptr) return {"adj", noun};
+    if (class_upos(t, lex, std::string(token) + "a") == "PROPN") return {"adj", std::string(token)};
+    return a;
+}
+
 std::vector<universal_word> mapped_words(const table& t, const lexicon& lex, std::string_view token,
                                          const word_analysis& given) {
-    const auto analysis = with_joined_clitic(t, given);
+    const auto analysis = noun_adjective_reading(t, lex, token, with_joined_clitic(t, given));
     // Numbers and marks are NUM, PUNCT or SYM whatever the analysis.
     if (const auto kind = mark_kind(token); !kind.empty())
         return {mark_word(t, token, kind, analysis)};

@@ -168,6 +168,13 @@ TEST(UniversalWords, MapTagsWordClassesAndSplits) {
         {"ceytoor",
          {"nom", "cey", "pa_0pn_humpl"},
          "ceytoor/cey/NOUN/Animacy=Anim|Case=Nom|Gender=Com|Number=Plur|Person=3"},
+        // a relative participle that is also the adjective of a stored noun in -am or name in
+        // -aa is that adjective; another stays the participle
+        {"vimaana", {"pa_ajp", "vimaa"}, "vimaana/vimaanam/PROPN/Gender=Neut|Number=Sing|Person=3"},
+        {"ilangka",
+         {"pa_ajp", "ilangku"},
+         "ilangka/ilangkaa/PROPN/Gender=Neut|Number=Sing|Person=3"},
+        {"ceyta", {"pa_ajp", "cey"}, "ceyta/cey/VERB/Polarity=Pos|Tense=Past|VerbForm=Part"},
         // the adjective of a name in -aa is the name
         {"ilangka", {"adj", "ilangka"}, "ilangka/ilangkaa/PROPN/Gender=Neut|Number=Sing|Person=3"},
         // the emphatic particle taan is no pronoun; the pronoun taan is
