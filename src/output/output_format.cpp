@@ -16,12 +16,13 @@ line_writer& make_conllu_writer(const line_start& start, writer_slot& slot);
 namespace {
 
 constexpr std::array format_table = {
-    format_row{"records", "tag", "one mytag line per input line (the default)", "", false,
+    format_row{"records", "tag", "one mytag line per input line (the default)", "", false, false,
                detail::make_records_writer},
     format_row{"tsv", "tsv", "one row per word",
                "sentence\tword\ttoken\ttoken_script\ttag\tstem\ttags\tscript\tsource\n", true,
-               detail::make_tsv_writer},
-    format_row{"conllu", "conllu", "a CoNLL-U document", "", true, detail::make_conllu_writer},
+               false, detail::make_tsv_writer},
+    format_row{"conllu", "conllu", "a CoNLL-U document", "", true, true,
+               detail::make_conllu_writer},
 };
 
 }  // namespace
@@ -48,8 +49,9 @@ std::string format_choices() {
 std::string format_header(output_format format) { return std::string(format->header); }
 
 sentence_writer::sentence_writer(std::string& out, output_format format, const lexicon& lex,
-                                 std::uint64_t number, std::string_view line, bool unicode)
-    : out_(out), writer_(format->make_writer({out, lex, number, line, unicode}, slot_)) {}
+                                 std::uint64_t number, std::string_view line, bool unicode,
+                                 word_cache* cache)
+    : out_(out), writer_(format->make_writer({out, lex, number, line, unicode, cache}, slot_)) {}
 
 void sentence_writer::add(std::string_view token, const sourced_analysis& result, source_span at) {
     // The text of a long word is made room for at once: growing out by doubling past it would

@@ -29,6 +29,9 @@ struct format_row {
     // It writes a word's own characters of Unicode input, so that the transliteration of a
     // line must keep the place in the line of each of its bytes.
     bool needs_byte_sources;
+    // It is UTF-8 text (CoNLL-U): a line that is not valid UTF-8 (bytes of the screen font) is
+    // reported instead of written.
+    bool utf8_only;
     // Makes the writer of one line in the slot; the writer writes the line's opening at once.
     line_writer& (*make_writer)(const line_start& start, writer_slot& slot);
 };
@@ -59,10 +62,12 @@ class sentence_writer {
   public:
     // Begins the output of the line with the given 1-based number over all inputs. line is the
     // line as read (terminator and trailing blanks removed); unicode says it was read as
-    // Unicode Tamil (--unicode) rather than the transliteration. out, lex and line must
-    // outlive the writer.
+    // Unicode Tamil (--unicode) rather than the transliteration. cache, when given, is the
+    // thread's: what the format derives from a word alone is kept there for the next time the
+    // word comes. out, lex, line and cache must outlive the writer.
     sentence_writer(std::string& out, output_format format, const lexicon& lex,
-                    std::uint64_t number, std::string_view line, bool unicode);
+                    std::uint64_t number, std::string_view line, bool unicode,
+                    word_cache* cache = nullptr);
     // Appends the next word of the line: the token as the driver gave it, its analysis with
     // the layer that gave it, and the bytes of the line it was cut from.
     void add(std::string_view token, const sourced_analysis& analysis, source_span at);

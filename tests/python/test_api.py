@@ -141,6 +141,36 @@ def test_conllu_is_the_documents_of_the_command_line(cli, tagger, tamil_sentence
     assert tagger.conllu((line.encode() + b"\r\n" for line in lines), unicode=unicode) == expected
 
 
+def test_each_line_is_read_in_its_own_writing_unless_one_is_forced(cli, tagger, tamil_sentences,
+                                                                   tmp_path):
+    # Tamil lines and transliterated lines mixed, as the command line reads them by default.
+    lines = [line for pair in zip(tamil_sentences, SENTENCES) for line in pair]
+    data = "\n".join(lines).encode() + b"\n"
+    assert tagger.conllu(lines) == cli.tag(data, "--format", "conllu").stdout.decode()
+    assert "".join(tagger.records(line) for line in lines).encode() == cli.tag(data).stdout
+    # A piece of a file (as moravil-dask sends one) is read the same way.
+    for fmt in ("records", "conllu"):
+        expected = cli.tag(data, "--format", fmt).stdout
+        assert tagger.tag_chunk(data, format=fmt).text == \
+            expected
+    for line in lines:
+        expected = tagger.tag(line, unicode=not line.isascii())
+        assert tagger.tag(line) == expected
+        assert list(tagger.tag_many([line]))[0] == expected
+    # An open file of Tamil text gives Tamil words, not bytes.
+    text = tmp_path / "text.txt"
+    text.write_text("\n".join(tamil_sentences) + "\n", encoding="utf-8")
+    with open(text, encoding="utf-8") as lines_of_file:
+        words = [w for ws in tagger.tag_many(lines_of_file) for w in ws]
+    assert words and all("\udce0" not in w.token for w in words)
+    assert sum(w.problem for w in words) < len(words) / 2
+    # unicode=False reads Tamil letters as the transliteration: a character each, whole.
+    tamil_as_translit = tagger.tag(tamil_sentences[0], unicode=False)
+    assert all(w.problem for w in tamil_as_translit if not w.token.isascii())
+    assert tagger.conllu([tamil_sentences[0]], unicode=False) == \
+        cli.tag(tamil_sentences[0].encode(), "--translit", "--format", "conllu").stdout.decode()
+
+
 def test_script_is_what_the_script_mode_writes(cli, tagger):
     result = cli.run(["--script", "--lexicon", str(LEXICON)],
                      "\n".join(SENTENCES).encode() + b"\n", check=False)
@@ -197,3 +227,32 @@ def test_find_data_file_looks_where_the_tagger_looks(tmp_path, monkeypatch):
     assert moravil.find_data_file("mine.dat") == str(tmp_path / "data" / "mine.dat")
     assert moravil.find_data_file("nowhere.dat") == "nowhere.dat"
     assert moravil.find_data_file("sub/mine.dat") == "sub/mine.dat"
+
+
+def test_words_outlive_their_tagger_and_cross_a_process_boundary(tamil_sentences):
+    import gc
+    import pickle
+
+    tagger = moravil.Tagger(lexicon=LEXICON, guess=True)
+    lines = ["maramum kaTTukkuL vandtaan .", "xqzzv avaL x1y2", ""]
+    words = [tagger.tag(line) for line in lines] + [tagger.tag(tamil_sentences[0], unicode=True)]
+    streamed = list(tagger.tag_many(lines, jobs=2))
+    fields = [[repr(w) for w in line] for line in words]
+    # The Words keep what they read (the knowledge, the line) alive: nothing is read until
+    # asked, and the Tagger and the stream are gone by then.
+    del tagger
+    gc.collect()
+    assert [[repr(w) for w in line] for line in words] == fields
+    assert streamed == words[:3]
+    every = [w for line in words for w in line]
+    assert any(w.guessed for w in every) and any(w.problem for w in every)
+    back = pickle.loads(pickle.dumps(every))
+    assert back == every and [repr(w) for w in back] == [repr(w) for w in every]
+    assert [(w.further, w.feats, w.problem, w.guessed, w.source) for w in back] == \
+        [(w.further, w.feats, w.problem, w.guessed, w.source) for w in every]
+    assert len({*every, *back}) == len(set(every))
+    assert every[0] != every[1] and every[0] != "maramum"
+    with pytest.raises(TypeError):
+        moravil.Word("maram")
+    with pytest.raises(ValueError):
+        moravil.Word().tag  # a Word without its state (as unpickling makes it first)
