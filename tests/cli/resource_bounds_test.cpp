@@ -117,6 +117,12 @@ TEST(ResourceBounds, EveryHostileInputEndsCompletelyOrWithAMessage) {
         }
         return dir.path("in.txt");
     };
+    // Tamil words in UTF-8, as news text writes them.
+    const std::string tamil_words =
+        "\u0b85\u0bb5\u0ba9\u0bcd \u0bb5\u0ba8\u0bcd\u0ba4\u0bbe\u0ba9\u0bcd "
+        "\u0bae\u0bb0\u0bae\u0bc1\u0bae\u0bcd "
+        "\u0baa\u0b9f\u0bbf\u0ba4\u0bcd\u0ba4\u0bc1\u0b95\u0bcd\u0b95\u0bca\u0ba3\u0bcd"
+        "\u0b9f\u0bbf\u0bb0\u0bc1\u0b95\u0bcd\u0b95\u0bbf\u0bb1\u0bbe\u0ba9\u0bcd ";
     const std::vector<bound_case> cases = {
         {"a line of 100 MB",
          [&](const scratch_dir& dir) {
@@ -182,6 +188,33 @@ TEST(ResourceBounds, EveryHostileInputEndsCompletelyOrWithAMessage) {
                     error_text(dir) ==
                         "moravil: (standard input):2: the line is longer than 2048 bytes "
                         "(--max-line BYTES allows longer lines)\n";
+         }},
+        // A long line of Tamil read with --unicode is never held as its code points nor with a
+        // wide map of its bytes: a line of 64 MB in tsv and of 32 MB in CoNLL-U take less
+        // than three times their size, the program's own memory besides.
+        {"a line of 64 MB of Tamil in tsv",
+         [&](const scratch_dir& dir) {
+             write_repeated(dir.path("in.txt"), tamil_words, 64 * mib / tamil_words.size(), "\n");
+             return dir.path("in.txt");
+         },
+         {"--tag", "--jobs", "1", "--unicode", "--format", "tsv"},
+         2048,
+         3 * 64 + 24,
+         0,
+         [&](const scratch_dir& dir) {
+             return std::filesystem::file_size(dir.path("out.txt")) > 64 * mib;
+         }},
+        {"a line of 32 MB of Tamil in CoNLL-U",
+         [&](const scratch_dir& dir) {
+             write_repeated(dir.path("in.txt"), tamil_words, 32 * mib / tamil_words.size(), "\n");
+             return dir.path("in.txt");
+         },
+         {"--tag", "--jobs", "1", "--unicode", "--format", "conllu"},
+         2048,
+         3 * 32 + 24,
+         0,
+         [&](const scratch_dir& dir) {
+             return std::filesystem::file_size(dir.path("out.txt")) > 3 * 32 * mib;
          }},
         // The reader runs out of memory holding the long line: every line before it is written,
         // from the chunk being filled and the chunks in flight alike, and the report names it.
