@@ -76,7 +76,7 @@ void append_token(std::string& out, std::uint64_t& id, const written_token& t) {
 class conllu_writer final : public line_writer {
   public:
     explicit conllu_writer(const line_start& start)
-        : start_(start), universal_(start.lex, start.line, start.unicode) {}
+        : start_(start), universal_(start.lex, start.line, start.unicode, start.cache) {}
     void add(std::uint64_t number, std::string_view token, const sourced_analysis& result,
              source_span at) override {
         // The comments come with the first word: a sentence of CoNLL-U holds at least one.

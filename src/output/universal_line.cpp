@@ -1,6 +1,8 @@
 #include "output/universal_line.hpp"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "output/written_text.hpp"
 #include "tagger/text/characters.hpp"
@@ -22,6 +24,63 @@ std::string written_text(const lexicon& lex, bool unicode, std::string_view tran
     return text;
 }
 
+// Appends a piece of text with its length before it, so that any bytes may stand in it.
+void put_piece(std::string& out, std::string_view piece) {
+    const auto n = static_cast<std::uint32_t>(piece.size());
+    out.append(reinterpret_cast<const char*>(&n), sizeof n).append(piece);
+}
+
+std::string_view take_piece(std::string_view& in) {
+    std::uint32_t n = 0;
+    std::memcpy(&n, in.data(), sizeof n);
+    const auto piece = in.substr(sizeof n, n);
+    in.remove_prefix(sizeof n + n);
+    return piece;
+}
+
+// The key under which a token's words are kept: everything the mapping reads of the token and
+// its context, and the writing the words are written in.
+std::string memo_key(std::string_view token, const word_analysis& analysis, std::string_view form,
+                     const word_context& context, bool unicode) {
+    std::string key = "u";
+    key.push_back(static_cast<char>((context.ends_clause ? 1 : 0) | (context.after_person ? 2 : 0) |
+                                    (unicode ? 4 : 0)));
+    put_piece(key, token);
+    put_piece(key, context.previous_tag);
+    put_piece(key, context.next_stem);
+    if (unicode) put_piece(key, form);
+    for (const auto& s : analysis) put_piece(key, s);
+    return key;
+}
+
+// The words as one text for the cache, and back.
+std::string words_text(const std::vector<written_word>& words) {
+    std::string out;
+    for (const auto& w : words)
+        for (const std::string_view piece :
+             {std::string_view(w.word.form), std::string_view(w.word.lemma),
+              std::string_view(w.word.upos), std::string_view(w.word.feats),
+              std::string_view(w.word.xpos), std::string_view(w.form), std::string_view(w.lemma)})
+            put_piece(out, piece);
+    return out;
+}
+
+std::vector<written_word> read_words(std::string_view in) {
+    std::vector<written_word> words;
+    while (!in.empty()) {
+        written_word w;
+        w.word.form = take_piece(in);
+        w.word.lemma = take_piece(in);
+        w.word.upos = take_piece(in);
+        w.word.feats = take_piece(in);
+        w.word.xpos = take_piece(in);
+        w.form = take_piece(in);
+        w.lemma = take_piece(in);
+        words.push_back(std::move(w));
+    }
+    return words;
+}
+
 // True when a mark that ends a clause, or the end of the line, follows the bytes up to end.
 bool clause_ends_after(std::string_view line, std::size_t end) {
     while (const auto blank = blank_size(line.substr(end))) end += blank;
@@ -31,8 +90,9 @@ bool clause_ends_after(std::string_view line, std::size_t end) {
 
 }  // namespace
 
-universal_line::universal_line(const lexicon& lex, std::string_view line, bool unicode)
-    : lex_(lex), line_(line), unicode_(unicode) {}
+universal_line::universal_line(const lexicon& lex, std::string_view line, bool unicode,
+                               word_cache* cache)
+    : lex_(lex), cache_(cache), line_(line), unicode_(unicode) {}
 
 std::vector<written_token> universal_line::read(std::string_view token,
                                                 const sourced_analysis& result, source_span at) {
@@ -63,6 +123,22 @@ written_token universal_line::written(const held_token& h, std::string_view next
     t.source = h.result.source;
     const word_context context{clause_ends_after(line_, at.end), h.previous_tag, next_stem,
                                h.after_person};
+    if (cache_ == nullptr || h.token.size() > long_word) {
+        t.words = mapped(h, t.form, context);
+        return t;
+    }
+    const auto key = memo_key(h.token, h.result.analysis, t.form, context, unicode_);
+    if (const auto* known = cache_->find_text(key)) {
+        t.words = read_words(*known);
+        return t;
+    }
+    t.words = mapped(h, t.form, context);
+    cache_->store_text(key, words_text(t.words));
+    return t;
+}
+
+std::vector<written_word> universal_line::mapped(const held_token& h, std::string_view form,
+                                                 const word_context& context) const {
     auto words = universal_words(lex_, h.token, h.result.analysis, context);
     std::vector<std::string> forms;
     for (const auto& u : words) forms.push_back(written_text(lex_, unicode_, u.form));
@@ -70,15 +146,16 @@ written_token universal_line::written(const held_token& h, std::string_view next
         words.size() > 1 &&
         std::none_of(forms.begin(), forms.end(), [](const std::string& f) { return f.empty(); });
     if (!split) {
-        forms = {t.form};
+        forms = {std::string(form)};
         words.resize(1);
     }
+    std::vector<written_word> out;
     for (std::size_t i = 0; i < words.size(); ++i) {
         auto lemma = written_text(lex_, unicode_, words[i].lemma);
         if (lemma.empty()) lemma = forms[i];
-        t.words.push_back({std::move(words[i]), std::move(forms[i]), std::move(lemma)});
+        out.push_back({std::move(words[i]), std::move(forms[i]), std::move(lemma)});
     }
-    return t;
+    return out;
 }
 
 }  // namespace moravil::output

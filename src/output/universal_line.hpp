@@ -10,6 +10,7 @@
 
 #include "output/universal_words.hpp"
 #include "tagger/driver/layers.hpp"
+#include "tagger/driver/word_cache.hpp"
 #include "tagger/script/script.hpp"
 #include "tagger/store/lexicon.hpp"
 
@@ -41,7 +42,10 @@ class universal_line {
   public:
     // line is the line as read (terminator and trailing blanks removed); unicode says it was
     // read as Unicode Tamil. lex and line must outlive the reader.
-    universal_line(const lexicon& lex, std::string_view line, bool unicode);
+    // cache, when given, is the thread's: a token's words, which depend only on the token, its
+    // analysis and the context the mapping reads, are kept there for the next time they come.
+    universal_line(const lexicon& lex, std::string_view line, bool unicode,
+                   word_cache* cache = nullptr);
     // Reads the next token of the line, as the driver gave it, with its analysis and the bytes
     // of the line it was cut from. Gives back, in order, the tokens whose mapping is now known:
     // the one before it, and this one too when it is long (a long token is not held).
@@ -59,8 +63,11 @@ class universal_line {
         bool after_person = false;  // the token before it names a person
     };
     written_token written(const held_token& t, std::string_view next_stem) const;
+    std::vector<written_word> mapped(const held_token& h, std::string_view form,
+                                     const word_context& context) const;
 
     const lexicon& lex_;
+    word_cache* cache_;
     std::string_view line_;
     bool unicode_;
     std::string previous_tag_;      // the main tag of the last token read

@@ -683,14 +683,28 @@ const table::verbal_noun_row* verbal_noun_row(const table& t, const word_analysi
     return nullptr;
 }
 
+// The value a FEATS text gives the feature (its last, as feature_set reads it); empty for none.
+std::string_view feature_value(std::string_view features, std::string_view name) {
+    std::string_view value;
+    while (!features.empty()) {
+        const auto bar = features.find('|');
+        const auto item = features.substr(0, bar);
+        if (item.size() > name.size() && item.starts_with(name) && item[name.size()] == '=')
+            value = item.substr(name.size() + 1);
+        features = bar == std::string_view::npos ? std::string_view{} : features.substr(bar + 1);
+    }
+    return value;
+}
+
 }  // namespace
 
 bool names_a_person(const universal_word& word) {
+    // Asked of every word of a line: read from the FEATS text without building its set.
     if (word.upos == "PROPN" && written_with_dots(word.form)) return true;
-    feature_set feats;
-    feats.set(word.feats);
-    return (word.upos == "NOUN" || word.upos == "PROPN") && feats.has("Gender", "Com") &&
-           feats.has("Number", "Sing") && feats.has("Case", "Nom");
+    return (word.upos == "NOUN" || word.upos == "PROPN") &&
+           feature_value(word.feats, "Gender") == "Com" &&
+           feature_value(word.feats, "Number") == "Sing" &&
+           feature_value(word.feats, "Case") == "Nom";
 }
 
 std::vector<universal_word> universal_words(const lexicon& lex, std::string_view token,
