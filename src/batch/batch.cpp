@@ -8,6 +8,7 @@
 #include "batch/reports.hpp"
 #include "batch/script_mode.hpp"
 #include "batch/tag_mode.hpp"
+#include "context/train_mode.hpp"
 
 namespace moravil::batch {
 
@@ -24,6 +25,8 @@ int run_mode(const batch_options& o) {
             return run_script_mode(o);
         case batch_mode::forms:
             return run_forms_mode(o);
+        case batch_mode::train:
+            return context::run_train_mode(o.lexicon, o.operands, o.model);
         default:
             return run_tag_mode(o);
     }

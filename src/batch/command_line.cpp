@@ -91,6 +91,20 @@ constexpr option_entry option_table[] = {
      false,
      [](batch_options& o, std::string_view) { o.guess = true; },
      {"also guess the stems of words no lexicon holds, marked as", "guesses (implies --extended)"}},
+    {"--context",
+     "",
+     batch_mode::none,
+     false,
+     [](batch_options& o, std::string_view) { o.context = true; },
+     {"choose each word's reading in context with the trained model",
+      "(implies --guess); chosen readings are marked context"}},
+    {"--model",
+     "FILE",
+     batch_mode::none,
+     false,
+     [](batch_options& o, std::string_view v) { o.model = v; },
+     {"the context model to read (default: context.model), or with", "--train to write"}},
+    {"--train", "", batch_mode::train, false, nullptr, {}},
     {"--max-line",
      "BYTES",
      batch_mode::none,
@@ -140,7 +154,7 @@ constexpr option_entry option_table[] = {
 struct mode_entry {
     batch_mode mode;
     std::string_view name;                     // the option that names it
-    std::array<std::string_view, 7> synopsis;  // the options its synopsis shows, in order
+    std::array<std::string_view, 9> synopsis;  // the options its synopsis shows, in order
     std::string_view operands;                 // what its other arguments are
     // A mode of its own: it takes only its synopsis options and --help (any other argument
     // beginning with "-" is unknown to it), and its usage is its synopsis alone.
@@ -151,7 +165,8 @@ struct mode_entry {
 constexpr mode_entry mode_table[] = {
     {batch_mode::tag,
      "--tag",
-     {"--lexicon", "--user-tags", "--format", "--jobs", "--extended", "--guess", "--max-line"},
+     {"--lexicon", "--user-tags", "--format", "--jobs", "--extended", "--guess", "--context",
+      "--model", "--max-line"},
      "FILE",
      false,
      " needs a value"},
@@ -162,6 +177,7 @@ constexpr mode_entry mode_table[] = {
      false,
      " needs a value"},
     {batch_mode::forms, "--forms", {"--lexicon"}, "ROOT", true, " needs a file name"},
+    {batch_mode::train, "--train", {"--model", "--lexicon"}, "CONLLU", true, " needs a file name"},
 };
 
 constexpr const option_entry* option_named(std::string_view name) {
@@ -220,7 +236,8 @@ bool names(const std::vector<argument>& arguments, batch_mode mode) {
 
 // --forms stands alone whatever else is named; --tag with --script is refused later.
 batch_mode mode_named(const std::vector<argument>& arguments) {
-    for (const auto mode : {batch_mode::forms, batch_mode::tag, batch_mode::script})
+    for (const auto mode :
+         {batch_mode::forms, batch_mode::train, batch_mode::tag, batch_mode::script})
         if (names(arguments, mode)) return mode;
     return batch_mode::none;
 }
@@ -269,7 +286,7 @@ void check_combination(batch_options& o, const std::vector<argument>& arguments)
         refuse("--tag and --script are two modes; give one");
     if (o.mode == batch_mode::script &&
         (!o.user_tags.empty() || o.format != output_format::records || o.jobs != 0 || o.extended ||
-         o.guess))
+         o.guess || o.context || !o.model.empty()))
         refuse("--script takes only --bytes, --unicode and --lexicon");
     if (o.bytes && o.mode != batch_mode::script) refuse("--bytes needs --script");
 }

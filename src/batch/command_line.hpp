@@ -3,6 +3,7 @@
 //               [--max-line BYTES] [FILE...]
 //   moravil --script [--bytes] [--unicode] [--lexicon FILE] [FILE...]
 //   moravil --forms [--lexicon FILE] [ROOT...]
+//   moravil --train [--model OUT] [--lexicon FILE] [CONLLU...]
 // One table of options serves the parsing, what each mode takes and the usage text.
 #pragma once
 
@@ -19,7 +20,7 @@
 namespace moravil::batch {
 
 // The mode a command line asks for; interactive: the options of the interactive program alone.
-enum class batch_mode { none, tag, script, forms, interactive };
+enum class batch_mode { none, tag, script, forms, train, interactive };
 
 // A command line as read.
 struct batch_options {
@@ -36,10 +37,14 @@ struct batch_options {
     bool bytes = false;
     bool extended = false;  // the extended analysis layer
     bool guess = false;     // the guess of unknown stems (implies the extended layer)
+    bool context = false;   // readings chosen in context by the model (implies --guess)
+    std::string model;      // the model file named (--model); empty: context.model
 
     // The analysis layers the options turn on.
     // --guess asks the extended layer too: the guesser comes after it.
-    tagging_layers layers() const { return {.extended = extended || guess, .guess = guess}; }
+    tagging_layers layers() const {
+        return {.extended = extended || guess || context, .guess = guess || context};
+    }
 };
 
 // A command line no mode takes: why, and the mode whose usage goes with the report.

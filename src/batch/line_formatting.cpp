@@ -10,6 +10,10 @@ namespace {
 // Output of a long line is handed on once it has grown to this many bytes.
 constexpr std::size_t spill_size = 1 << 16;
 
+// A chooser reads this many words of a line at a time: a longer line is chosen in stretches, so
+// that its words need not all be held.
+constexpr std::size_t chosen_stretch = 4096;
+
 }  // namespace
 
 bool is_problem_word(const word_analysis& analysis) {
@@ -25,22 +29,39 @@ line_tally format_line(std::string& out, const line_settings& settings, std::uin
     sentence_writer writer(out, settings.format, settings.lex, number, line,
                            settings.unicode != nullptr);
     line_tally tally;
-    const placed_word_visitor write = [&](std::string_view token, const sourced_analysis& result,
-                                          source_span at) {
-        writer.add(token, result, at);
+    const auto add = [&](std::string_view token, const sourced_analysis& result, source_span at,
+                         const upos_feats* host) {
+        writer.add(token, result, at, host);
         ++tally.words;
         if (is_problem_word(result.analysis)) ++tally.problems;
         if (spill && out.size() >= spill_size) spill(out);
     };
+    std::vector<placed_word> held;
+    const auto write_held = [&] {
+        const auto chosen = settings.chooser->choose(settings.lex, line, held);
+        for (std::size_t i = 0; i < held.size(); ++i)
+            add(held[i].token, chosen[i].result, held[i].at,
+                chosen[i].host ? &*chosen[i].host : nullptr);
+        held.clear();
+    };
+    const placed_word_visitor write = [&](std::string_view token, const sourced_analysis& result,
+                                          source_span at) {
+        if (settings.chooser == nullptr) return add(token, result, at, nullptr);
+        held.push_back({std::string(token), result, at});
+        if (held.size() == chosen_stretch) write_held();
+    };
     if (settings.unicode != nullptr) {
         // A line that is not valid UTF-8 is tagged as empty and reported after its file.
         // Only tsv and CoNLL-U write a word's own characters: the records need no places.
-        const bool with_source = settings.format != output_format::records;
+        // A chooser reads where each word stands (a mark after it ends its clause).
+        const bool with_source =
+            settings.format != output_format::records || settings.chooser != nullptr;
         if (const auto converted = settings.unicode->convert(number, line, with_source))
             tag_unicode_line(settings.lex, *converted, &cache, settings.layers, write);
     } else {
         tag_translit_line(settings.lex, line, &cache, settings.layers, write);
     }
+    if (!held.empty()) write_held();
     writer.finish();
     return tally;
 }

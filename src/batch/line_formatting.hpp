@@ -10,6 +10,7 @@
 
 #include "batch/output_format.hpp"
 #include "batch/parallel_tagger.hpp"
+#include "batch/reading_chooser.hpp"
 #include "batch/unicode_input.hpp"
 #include "tagger/driver/driver.hpp"
 #include "tagger/store/lexicon.hpp"
@@ -23,6 +24,7 @@ struct line_settings {
     output_format format = output_format::records;
     tagging_layers layers;
     unicode_input* unicode = nullptr;
+    const reading_chooser* chooser = nullptr;  // --context: the readings are chosen in context
 };
 
 // The words of a line and how many of them are problem words (main tag nul).

@@ -23,6 +23,13 @@ std::optional<output_format> format_named(std::string_view name);
 // Text written once before the first sentence (the tsv header row), possibly empty.
 std::string format_header(output_format format);
 
+// The universal part of speech and the features of a syntactic word; "_" for no features.
+struct upos_feats {
+    std::string upos;
+    std::string feats;
+    friend bool operator==(const upos_feats&, const upos_feats&) = default;
+};
+
 // One syntactic word of a token as the CoNLL-U output writes it: its form and lemma in Tamil
 // script when the input was Unicode Tamil, else in the transliteration.
 struct written_word {
@@ -51,9 +58,11 @@ class universal_line {
     universal_line(const lexicon& lex, std::string_view line, bool unicode);
     // Reads the next token of the line, as the driver gave it, with its analysis and the bytes
     // of the line it was cut from. Gives back, in order, the tokens whose mapping is now known:
-    // the one before it, and this one too when it is long (a long token is not held).
+    // the one before it, and this one too when it is long (a long token is not held). host,
+    // when given, is the part of speech and features its first word takes instead of the mapped
+    // ones (chosen in context).
     std::vector<written_token> read(std::string_view token, const sourced_analysis& analysis,
-                                    source_span at);
+                                    source_span at, const upos_feats* host = nullptr);
     // The token still held once every token is read; nothing when none is.
     std::optional<written_token> finish();
 
@@ -63,6 +72,7 @@ class universal_line {
         sourced_analysis result;
         source_span at;
         std::string previous_tag;  // the main tag of the token before it
+        std::optional<upos_feats> host;
     };
     written_token written(const held_token& t, std::string_view next_stem) const;
 
@@ -86,8 +96,10 @@ class sentence_writer {
     sentence_writer(std::string& out, output_format format, const lexicon& lex,
                     std::uint64_t number, std::string_view line, bool unicode);
     // Appends the next word of the line: the token as the driver gave it, its analysis with
-    // the layer that gave it, and the bytes of the line it was cut from.
-    void add(std::string_view token, const sourced_analysis& analysis, source_span at);
+    // the layer that gave it, and the bytes of the line it was cut from; host as for
+    // universal_line::read.
+    void add(std::string_view token, const sourced_analysis& analysis, source_span at,
+             const upos_feats* host = nullptr);
     // Appends the end of the line's output, once every word is added (a line that could not be
     // tagged has none).
     void finish();
@@ -106,10 +118,6 @@ class sentence_writer {
 
 // The universal part of speech and the morphological features of the first syntactic word of
 // a token and its analysis (see universal_words); "_" for no features.
-struct upos_feats {
-    std::string upos;
-    std::string feats;
-};
 upos_feats universal_tags(const lexicon& lex, std::string_view token,
                           const word_analysis& analysis);
 

@@ -14,6 +14,7 @@
 #include "batch/progress.hpp"
 #include "batch/reports.hpp"
 #include "batch/unicode_input.hpp"
+#include "context/context_chooser.hpp"
 #include "tagger/driver/driver.hpp"
 #include "tagger/store/records.hpp"
 
@@ -37,12 +38,13 @@ std::string place_of_line(const std::deque<unwritten_input>& begun, std::uint64_
     return input->first + ", line " + std::to_string(number - input->second);
 }
 
-int tag_inputs(const lexicon& lex, const batch_options& o) {
+int tag_inputs(const lexicon& lex, const batch_options& o, const reading_chooser* chooser) {
     parallel_options parallel;
     parallel.jobs = jobs_to_use(o);
     unicode_input unicode;
     bool invalid_input = false;
-    const line_settings settings{lex, o.format, o.layers(), o.unicode ? &unicode : nullptr};
+    const line_settings settings{lex, o.format, o.layers(), o.unicode ? &unicode : nullptr,
+                                 chooser};
     const line_formatter format = [&](std::string& out, std::uint64_t number, std::string_view line,
                                       word_cache& cache, const text_spill& spill) {
         return format_line(out, settings, number, line, cache, spill).words;
@@ -107,7 +109,16 @@ int tag_inputs(const lexicon& lex, const batch_options& o) {
 int run_tag_mode(const batch_options& options) {
     record_store store;
     if (!load_knowledge_or_report(store, {options.lexicon, options.user_tags})) return 1;
-    return tag_inputs(store.lex(), options);
+    if (!options.context) return tag_inputs(store.lex(), options, nullptr);
+    try {
+        const context::context_chooser chooser(
+            context::load_model(context::model_path(options.model)));
+        return tag_inputs(store.lex(), options, &chooser);
+    } catch (const context::model_fault& f) {
+        report(f.file + (f.line > 0 ? ":" + std::to_string(f.line) : std::string()) + ": " +
+               f.what);
+        return 1;
+    }
 }
 
 }  // namespace moravil::batch

@@ -1,0 +1,41 @@
+// --context: the readings of a line's words chosen by the trained model, for the outputs.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "batch/reading_chooser.hpp"
+#include "context/context_model.hpp"
+
+namespace moravil::context {
+
+// The reading the model chooses for each of the words (see reading_chooser): the reading and
+// label of its node on the best path. A word whose node is not its first (the layers' own
+// reading with its mapped label) has the source context; its first word always takes the
+// node's label.
+std::vector<batch::chosen_reading> choose_readings(const lexicon& lex, std::string_view line,
+                                                   const std::vector<batch::placed_word>& words,
+                                                   const context_model& model);
+
+// A chooser with its model, shared by the threads of a run.
+class context_chooser final : public batch::reading_chooser {
+  public:
+    explicit context_chooser(context_model model) : model_(std::move(model)) {}
+    std::vector<batch::chosen_reading> choose(
+        const lexicon& lex, std::string_view line,
+        const std::vector<batch::placed_word>& words) const override {
+        return choose_readings(lex, line, words, model_);
+    }
+    const context_model& model() const { return model_; }
+
+  private:
+    context_model model_;
+};
+
+// The model file a run reads: the one named, else context.model among the data files (the
+// current directory, MORAVIL_DATA, the installed data directory). Throws model_fault when none
+// is found.
+std::string model_path(const std::string& named);
+
+}  // namespace moravil::context
