@@ -30,8 +30,8 @@ line_tally format_line(std::string& out, const line_settings& settings, std::uin
                            settings.unicode != nullptr);
     line_tally tally;
     const auto add = [&](std::string_view token, const sourced_analysis& result, source_span at,
-                         const upos_feats* host) {
-        writer.add(token, result, at, host);
+                         const universal_labels* labels) {
+        writer.add(token, result, at, labels);
         ++tally.words;
         if (is_problem_word(result.analysis)) ++tally.problems;
         if (spill && out.size() >= spill_size) spill(out);
@@ -41,7 +41,7 @@ line_tally format_line(std::string& out, const line_settings& settings, std::uin
         const auto chosen = settings.chooser->choose(settings.lex, line, held);
         for (std::size_t i = 0; i < held.size(); ++i)
             add(held[i].token, chosen[i].result, held[i].at,
-                chosen[i].host ? &*chosen[i].host : nullptr);
+                chosen[i].labels ? &*chosen[i].labels : nullptr);
         held.clear();
     };
     const placed_word_visitor write = [&](std::string_view token, const sourced_analysis& result,

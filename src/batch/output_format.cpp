@@ -174,12 +174,12 @@ universal_line::universal_line(const lexicon& lex, std::string_view line, bool u
 
 std::vector<written_token> universal_line::read(std::string_view token,
                                                 const sourced_analysis& result, source_span at,
-                                                const upos_feats* host) {
+                                                const universal_labels* labels) {
     std::vector<written_token> ready;
     const auto& a = result.analysis;
     if (held_) ready.push_back(written(*held_, a.size() > 1 ? std::string_view(a[1]) : ""));
     held_ = held_token{std::string(token), result, at, previous_tag_,
-                       host ? std::optional<upos_feats>(*host) : std::nullopt};
+                       labels ? std::optional<universal_labels>(*labels) : std::nullopt};
     previous_tag_ = a.empty() ? std::string() : a[0];
     // A long word is given back at once rather than held beside its copy.
     if (token.size() > long_word) ready.push_back(*finish());
@@ -201,9 +201,11 @@ written_token universal_line::written(const held_token& h, std::string_view next
     t.source = h.result.source;
     const word_context context{clause_ends_after(line_, at.end), h.previous_tag, next_stem};
     auto words = universal_words(lex_, h.token, h.result.analysis, context);
-    if (h.host) {
-        words.front().upos = h.host->upos;
-        words.front().feats = h.host->feats;
+    if (h.labels) {
+        for (std::size_t k = 0; k < words.size() && k < h.labels->size(); ++k) {
+            words[k].upos = (*h.labels)[k].upos;
+            words[k].feats = (*h.labels)[k].feats;
+        }
     }
     std::vector<std::string> forms;
     for (const auto& u : words) forms.push_back(written_text(lex_, unicode_, u.form));
@@ -235,7 +237,7 @@ sentence_writer::sentence_writer(std::string& out, output_format format, const l
 }
 
 void sentence_writer::add(std::string_view token, const sourced_analysis& result, source_span at,
-                          const upos_feats* host) {
+                          const universal_labels* labels) {
     const auto& analysis = result.analysis;
     // The text of a long word is made room for at once: growing out by doubling past it would
     // hold up to twice the word.
@@ -255,7 +257,7 @@ void sentence_writer::add(std::string_view token, const sourced_analysis& result
         case output_format::conllu: {
             // The comments come with the first word: a sentence of CoNLL-U holds at least one.
             if (words_ == 1) conllu_comments(out_, number_, line_);
-            for (const auto& t : universal_.read(token, result, at, host))
+            for (const auto& t : universal_.read(token, result, at, labels))
                 append_token(out_, conllu_id_, t);
             break;
         }

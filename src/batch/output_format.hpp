@@ -30,6 +30,9 @@ struct upos_feats {
     friend bool operator==(const upos_feats&, const upos_feats&) = default;
 };
 
+// The parts of speech and features of the syntactic words of a token, in order.
+using universal_labels = std::vector<upos_feats>;
+
 // One syntactic word of a token as the CoNLL-U output writes it: its form and lemma in Tamil
 // script when the input was Unicode Tamil, else in the transliteration.
 struct written_word {
@@ -58,11 +61,11 @@ class universal_line {
     universal_line(const lexicon& lex, std::string_view line, bool unicode);
     // Reads the next token of the line, as the driver gave it, with its analysis and the bytes
     // of the line it was cut from. Gives back, in order, the tokens whose mapping is now known:
-    // the one before it, and this one too when it is long (a long token is not held). host,
-    // when given, is the part of speech and features its first word takes instead of the mapped
-    // ones (chosen in context).
+    // the one before it, and this one too when it is long (a long token is not held). labels,
+    // when given, are the parts of speech and features its words take instead of the mapped
+    // ones (chosen in context), as far as they go.
     std::vector<written_token> read(std::string_view token, const sourced_analysis& analysis,
-                                    source_span at, const upos_feats* host = nullptr);
+                                    source_span at, const universal_labels* labels = nullptr);
     // The token still held once every token is read; nothing when none is.
     std::optional<written_token> finish();
 
@@ -72,7 +75,7 @@ class universal_line {
         sourced_analysis result;
         source_span at;
         std::string previous_tag;  // the main tag of the token before it
-        std::optional<upos_feats> host;
+        std::optional<universal_labels> labels;
     };
     written_token written(const held_token& t, std::string_view next_stem) const;
 
@@ -96,10 +99,10 @@ class sentence_writer {
     sentence_writer(std::string& out, output_format format, const lexicon& lex,
                     std::uint64_t number, std::string_view line, bool unicode);
     // Appends the next word of the line: the token as the driver gave it, its analysis with
-    // the layer that gave it, and the bytes of the line it was cut from; host as for
+    // the layer that gave it, and the bytes of the line it was cut from; labels as for
     // universal_line::read.
     void add(std::string_view token, const sourced_analysis& analysis, source_span at,
-             const upos_feats* host = nullptr);
+             const universal_labels* labels = nullptr);
     // Appends the end of the line's output, once every word is added (a line that could not be
     // tagged has none).
     void finish();

@@ -24,11 +24,11 @@ struct placed_word {
 };
 
 // The reading a word is written with: its analysis (with the source context when it is not the
-// layers' own), and the part of speech and features of its first syntactic word when these are
+// layers' own), and the parts of speech and features of its syntactic words when these are
 // chosen rather than mapped from the analysis.
 struct chosen_reading {
     sourced_analysis result;
-    std::optional<upos_feats> host;
+    std::optional<universal_labels> labels;
 };
 
 // Chooses the readings of the words of a line. Implementations are shared by every thread of a

@@ -1,5 +1,7 @@
 #include "context/best_path.hpp"
 
+#include <algorithm>
+#include <array>
 #include <limits>
 
 #include "context/feature_keys.hpp"
@@ -43,6 +45,13 @@ std::vector<std::uint32_t> best_path(const std::vector<lattice_word>& lattice,
     // back[i][(p, c)]: the node of the word two before on that path.
     std::vector<double> score(1, 0.0), next;
     std::vector<std::vector<std::uint32_t>> back(lattice.size());
+    // For one node of the word before: the best score of a path into it from each part of
+    // speech two words back, and the node that gives it. The trigram weights depend on that
+    // word only through its part of speech, so each node of this word asks a few of these
+    // rather than every node two back.
+    std::array<double, upos_values> best_from{};
+    std::array<std::uint32_t, upos_values> best_node{};
+    std::vector<std::uint32_t> seen;
     for (std::ptrdiff_t i = 0; i < words; ++i) {
         const auto q_count = count(lattice, i - 2), p_count = count(lattice, i - 1);
         const auto c_count = count(lattice, i);
@@ -50,24 +59,38 @@ std::vector<std::uint32_t> best_path(const std::vector<lattice_word>& lattice,
         next.assign(std::size_t{p_count} * c_count, 0.0);
         auto& from = back[static_cast<std::size_t>(i)];
         from.assign(next.size(), 0);
-        for (std::uint32_t c = 0; c < c_count; ++c) {
-            const double own = sum(weights, nodes[c].places);
-            for (std::uint32_t p = 0; p < p_count; ++p) {
-                const auto prev = at(lattice, i - 1, p);
+        std::vector<double> own(c_count);
+        for (std::uint32_t c = 0; c < c_count; ++c) own[c] = sum(weights, nodes[c].places);
+        for (std::uint32_t p = 0; p < p_count; ++p) {
+            const auto prev = at(lattice, i - 1, p);
+            seen.clear();
+            for (std::uint32_t q = 0; q < q_count; ++q) {
+                const auto u = at(lattice, i - 2, q).upos;
+                const double s = score[std::size_t{q} * p_count + p];
+                if (std::find(seen.begin(), seen.end(), u) == seen.end()) {
+                    seen.push_back(u);
+                    best_from[u] = s;
+                    best_node[u] = q;
+                } else if (s > best_from[u]) {
+                    best_from[u] = s;
+                    best_node[u] = q;
+                }
+            }
+            for (std::uint32_t c = 0; c < c_count; ++c) {
+                const auto upos = nodes[c].upos;
                 double best = -std::numeric_limits<double>::infinity();
                 std::uint32_t best_q = 0;
-                for (std::uint32_t q = 0; q < q_count; ++q) {
-                    const auto t =
-                        transitions(prev.key, at(lattice, i - 2, q).upos, prev.upos, nodes[c]);
-                    const double s = score[std::size_t{q} * p_count + p] + weights[t.upos_triple];
-                    if (s > best) {
+                for (const auto u : seen) {
+                    const double s = best_from[u] + weights[upos_triple_place(u, prev.upos, upos)];
+                    // Equal scores go to the earlier node two back.
+                    if (s > best || (s == best && best_node[u] < best_q)) {
                         best = s;
-                        best_q = q;
+                        best_q = best_node[u];
                     }
                 }
-                const auto t = transitions(prev.key, 0, prev.upos, nodes[c]);
                 next[std::size_t{p} * c_count + c] =
-                    best + own + weights[t.label_pair] + weights[t.upos_pair];
+                    best + own[c] + weights[label_pair_place(prev.key, nodes[c].label_key)] +
+                    weights[upos_pair_place(prev.upos, upos)];
                 from[std::size_t{p} * c_count + c] = best_q;
             }
         }

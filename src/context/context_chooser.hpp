@@ -7,30 +7,37 @@
 
 #include "batch/reading_chooser.hpp"
 #include "context/context_model.hpp"
+#include "context/reading_lattice.hpp"
 
 namespace moravil::context {
 
 // The reading the model chooses for each of the words (see reading_chooser): the reading and
 // label of its node on the best path. A word whose node is not its first (the layers' own
-// reading with its mapped label) has the source context; its first word always takes the
-// node's label.
+// reading with its mapped labels) has the source context; its words always take the node's
+// labels.
+// index is the model's alternative table as index_alternatives gives it.
 std::vector<batch::chosen_reading> choose_readings(const lexicon& lex, std::string_view line,
                                                    const std::vector<batch::placed_word>& words,
-                                                   const context_model& model);
+                                                   const context_model& model,
+                                                   const alternative_index& index,
+                                                   reading_cache* cache = nullptr);
 
 // A chooser with its model, shared by the threads of a run.
 class context_chooser final : public batch::reading_chooser {
   public:
-    explicit context_chooser(context_model model) : model_(std::move(model)) {}
+    explicit context_chooser(context_model model)
+        : model_(std::move(model)), index_(index_alternatives(model_.alternatives)) {}
     std::vector<batch::chosen_reading> choose(
         const lexicon& lex, std::string_view line,
         const std::vector<batch::placed_word>& words) const override {
-        return choose_readings(lex, line, words, model_);
+        return choose_readings(lex, line, words, model_, index_, &cache_);
     }
     const context_model& model() const { return model_; }
 
   private:
     context_model model_;
+    alternative_index index_;
+    mutable reading_cache cache_;  // safe to share: it locks its own parts
 };
 
 // The model file a run reads: the one named, else context.model among the data files (the

@@ -77,10 +77,31 @@ std::uint64_t current_fingerprint() {
     return mix(key, static_cast<std::uint64_t>(feature_version));
 }
 
-std::string reading_key(std::string_view source, const batch::upos_feats& label) {
-    std::string key(source);
-    key.append("\t").append(label.upos).append("\t").append(label.feats);
-    return key;
+std::string labels_text(const batch::universal_labels& labels) {
+    std::string out;
+    for (const auto& l : labels) {
+        if (!out.empty()) out.append(" + ");
+        out.append(l.upos).append(" ").append(l.feats);
+    }
+    return out;
+}
+
+std::optional<batch::universal_labels> labels_of_text(std::string_view text) {
+    batch::universal_labels out;
+    for (;;) {
+        const auto end = text.find(" + ");
+        const auto item = text.substr(0, end);
+        const auto space = item.find(' ');
+        if (space == std::string_view::npos || space == 0 || space + 1 == item.size())
+            return std::nullopt;
+        out.push_back({std::string(item.substr(0, space)), std::string(item.substr(space + 1))});
+        if (end == std::string_view::npos) return out;
+        text.remove_prefix(end + 3);
+    }
+}
+
+std::string reading_key(std::string_view source, const batch::universal_labels& labels) {
+    return std::string(source) + "\t" + labels_text(labels);
 }
 
 std::string model_text(const context_model& model) {
@@ -90,7 +111,7 @@ std::string model_text(const context_model& model) {
     out.append("alternatives ").append(std::to_string(model.alternatives.size())).append("\n");
     for (const auto& [key, labels] : model.alternatives) {
         out.append(key);
-        for (const auto& l : labels) out.append("\t").append(l.upos).append("\t").append(l.feats);
+        for (const auto& l : labels) out.append("\t").append(labels_text(l));
         out.append("\n");
     }
     std::size_t used = 0;
@@ -139,11 +160,13 @@ context_model parse_model(std::string_view text, const std::string& file) {
     context_model model;
     for (auto n = lines.counted("alternatives"); n > 0; --n) {
         const auto f = fields(lines.next());
-        if (f.size() < 3 || f.size() % 2 == 0) lines.fail("malformed alternatives line");
-        auto& labels = model.alternatives[std::string(f[0]) + "\t" + std::string(f[1]) + "\t" +
-                                          std::string(f[2])];
-        for (std::size_t i = 3; i + 1 < f.size(); i += 2)
-            labels.push_back({std::string(f[i]), std::string(f[i + 1])});
+        if (f.size() < 3) lines.fail("malformed alternatives line");
+        auto& table = model.alternatives[std::string(f[0]) + "\t" + std::string(f[1])];
+        for (std::size_t i = 2; i < f.size(); ++i) {
+            auto labels = labels_of_text(f[i]);
+            if (!labels) lines.fail("malformed labels in an alternatives line");
+            table.push_back(std::move(*labels));
+        }
     }
     for (auto n = lines.counted("weights"); n > 0; --n) {
         const auto line = lines.next();

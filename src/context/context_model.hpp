@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,14 +29,20 @@ struct model_fault {
 // the program was built with, the version of the reading walk and that of the features.
 std::uint64_t current_fingerprint();
 
-// The labels (part of speech and features of a host word) a reading may take beside the one
-// it is mapped to, by the reading's key (see reading_key): learnt from the treebank, where
+// The labels (parts of speech and features of a token's words) a reading may take beside the
+// ones it is mapped to, by the reading's key (see reading_key): learnt from the treebank, where
 // its convention depends on the context (AUX or VERB, VERB or ADJ, a person's gender).
-using alternative_table = std::map<std::string, std::vector<batch::upos_feats>, std::less<>>;
+using alternative_table = std::map<std::string, std::vector<batch::universal_labels>, std::less<>>;
 
-// The key of a reading for the alternative table: its layer ("nul" for a problem word), its
-// part of speech and its features, tab-separated.
-std::string reading_key(std::string_view source, const batch::upos_feats& label);
+// The labels of a token's words as one text: "UPOS FEATS" of each word, joined by " + ".
+std::string labels_text(const batch::universal_labels& labels);
+
+// The labels a labels_text gives; nothing for a malformed text.
+std::optional<batch::universal_labels> labels_of_text(std::string_view text);
+
+// The key of a reading for the alternative table: its layer ("nul" for a problem word), a tab
+// and the labels_text of its words.
+std::string reading_key(std::string_view source, const batch::universal_labels& labels);
 
 struct context_model {
     // The weights fold feature keys into 2^hash_bits places; the transition tables of the parts
@@ -45,7 +52,7 @@ struct context_model {
     static constexpr std::size_t weight_count = hashed_size + 19 * 19 + 19 * 19 * 19;
 
     std::uint64_t fingerprint = current_fingerprint();
-    alternative_table alternatives;
+    alternative_table alternatives;  // index_alternatives makes the index a lattice reads
     std::vector<float> weights = std::vector<float>(weight_count, 0.0f);
 };
 

@@ -20,7 +20,7 @@ struct scored_token {
 };
 
 // The words of the token as the CoNLL-U output writes them with the node: the reading's words
-// (one when a split word has no written form), the first taking the node's label.
+// (one when a split word has no written form), taking the node's labels.
 scored_token written(const lexicon& lex, const batch::placed_word& w, const lattice_word& word,
                      const lattice_node& node) {
     const auto& reading = word.readings[node.reading];
@@ -37,8 +37,10 @@ scored_token written(const lexicon& lex, const batch::placed_word& w, const latt
             lemma = words.size() == 1 ? std::string() : script_text(lex, words[k].form);
         t.words.push_back({words[k].upos, words[k].feats, std::move(lemma)});
     }
-    t.words.front().upos = node.label.upos;
-    t.words.front().feats = node.label.feats;
+    for (std::size_t k = 0; k < t.words.size() && k < node.labels.size(); ++k) {
+        t.words[k].upos = node.labels[k].upos;
+        t.words[k].feats = node.labels[k].feats;
+    }
     return t;
 }
 
@@ -106,8 +108,9 @@ std::vector<fold_scores> cross_validate(const lexicon& lex,
         for (std::size_t k = 0; k < sentences.size(); ++k)
             (k % folds == f ? held_out : train).push_back(&sentences[k]);
         const auto model = train_model(lex, train, settings);
+        const auto index = index_alternatives(model.alternatives);
         for (const auto* s : held_out) {
-            const auto lattice = build_lattice(lex, s->line, s->words, model.alternatives);
+            const auto lattice = build_lattice(lex, s->line, s->words, index);
             const std::vector<std::uint32_t> first(lattice.size(), 0);
             out[f].guess += score_sentence(lex, *s, lattice, first);
             out[f].context +=

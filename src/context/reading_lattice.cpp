@@ -59,8 +59,6 @@ std::string_view stem(const word_analysis& a) {
     return a.size() > 1 ? std::string_view(a[1]) : std::string_view();
 }
 
-std::string label_text(const batch::universal_word& w) { return w.upos + " " + w.feats; }
-
 // The parts of speech of every reading of a word, in order, as one text: what a neighbour may be.
 std::string choices_of(const std::vector<token_reading>& readings) {
     std::string out;
@@ -106,7 +104,7 @@ std::vector<std::uint64_t> reading_keys(const token_reading& r, std::size_t rank
         key(reading_tag, main_tag(a)),
         key(reading_lemma, host.lemma),
         key(reading_source_name, reading_source(r)),
-        key(reading_label, label_text(host)),
+        key(reading_label, labels_text(mapped_labels(r))),
         mix(reading_rank, std::min<std::size_t>(rank, 2)),
         mix(reading_words, r.words.size()),
     };
@@ -114,18 +112,23 @@ std::vector<std::uint64_t> reading_keys(const token_reading& r, std::size_t rank
     return keys;
 }
 
-lattice_node make_node(std::uint32_t reading, batch::upos_feats label, bool alternative,
+lattice_node make_node(std::uint32_t reading, batch::universal_labels labels,
+                       std::uint64_t label_key, bool alternative,
                        const std::vector<std::uint64_t>& word,
                        const std::vector<std::uint64_t>& own) {
     lattice_node n;
     n.reading = reading;
-    n.label_key = text_key(label.upos + " " + label.feats);
-    n.upos = upos_number(label.upos);
-    n.label = std::move(label);
+    n.label_key = label_key;
+    n.places.reserve(3 * (word.size() + own.size() + 1));
+    n.upos = upos_number(labels.front().upos);
+    // The first word's label alone, so that what is learnt of a host holds whatever follows it.
+    const auto host_key = mix(text_key(labels.front().upos), text_key(labels.front().feats));
+    n.labels = std::move(labels);
     n.alternative = alternative;
     const auto upos_key = mix(with_upos, n.upos);
     const auto add = [&](std::uint64_t k) {
         n.places.push_back(hashed_place(mix(k, n.label_key)));
+        n.places.push_back(hashed_place(mix(k, host_key)));
         n.places.push_back(hashed_place(mix(k, upos_key)));
     };
     for (auto k : word) add(k);
@@ -136,6 +139,29 @@ lattice_node make_node(std::uint32_t reading, batch::upos_feats label, bool alte
 
 }  // namespace
 
+batch::universal_labels mapped_labels(const token_reading& reading) {
+    batch::universal_labels out;
+    for (const auto& w : reading.words) out.push_back({w.upos, w.feats});
+    return out;
+}
+
+std::uint64_t label_key_of(const batch::universal_labels& labels) {
+    return text_key(labels_text(labels));
+}
+
+alternative_index index_alternatives(const alternative_table& table) {
+    alternative_index index;
+    for (const auto& [key, alternatives] : table) {
+        const auto tab = key.find('\t');
+        const auto labels = labels_of_text(std::string_view(key).substr(tab + 1));
+        if (!labels) continue;
+        auto& out =
+            index[reading_index_key(std::string_view(key).substr(0, tab), label_key_of(*labels))];
+        for (const auto& l : alternatives) out.push_back({l, label_key_of(l)});
+    }
+    return index;
+}
+
 std::string_view reading_source(const token_reading& reading) {
     if (main_tag(reading.result.analysis) == "nul") return "nul";
     return source_name(reading.result.source);
@@ -143,7 +169,8 @@ std::string_view reading_source(const token_reading& reading) {
 
 std::vector<lattice_word> build_lattice(const lexicon& lex, std::string_view line,
                                         const std::vector<batch::placed_word>& words,
-                                        const alternative_table& alternatives) {
+                                        const alternative_index& alternatives,
+                                        reading_cache* cache) {
     std::vector<lattice_word> lattice(words.size());
     std::vector<bool> ends_clause(words.size());
     for (std::size_t i = 0; i < words.size(); ++i) {
@@ -151,42 +178,46 @@ std::vector<lattice_word> build_lattice(const lexicon& lex, std::string_view lin
         const batch::word_context context{
             ends_clause[i], i > 0 ? main_tag(words[i - 1].result.analysis) : std::string_view(),
             i + 1 < words.size() ? stem(words[i + 1].result.analysis) : std::string_view()};
-        lattice[i].readings = token_readings(lex, words[i].token, words[i].result, context);
+        lattice[i].readings = token_readings(lex, words[i].token, words[i].result, context, cache);
     }
     for (std::size_t i = 0; i < words.size(); ++i) {
         auto& w = lattice[i];
         const auto shared = word_keys(words, lattice, i, ends_clause[i]);
-        const auto has_label = [&](const batch::upos_feats& l) {
+        const auto has_labels = [&](std::uint64_t label_key) {
             return std::any_of(w.nodes.begin(), w.nodes.end(),
-                               [&](const lattice_node& n) { return n.label == l; });
+                               [&](const lattice_node& n) { return n.label_key == label_key; });
         };
+        std::vector<std::vector<std::uint64_t>> own(w.readings.size());
         for (std::uint32_t r = 0; r < w.readings.size(); ++r) {
-            const auto& host = w.readings[r].words.front();
-            w.nodes.push_back(make_node(r, {host.upos, host.feats}, false, shared,
-                                        reading_keys(w.readings[r], r)));
+            auto labels = mapped_labels(w.readings[r]);
+            const auto label_key = label_key_of(labels);
+            own[r] = reading_keys(w.readings[r], r);
+            w.nodes.push_back(make_node(r, std::move(labels), label_key, false, shared, own[r]));
         }
-        // The alternatives come after every reading's own label: a label a reading is mapped
-        // to is taken with that reading's lemma and words.
+        // The alternatives come after every reading's own labels: labels a reading is mapped
+        // to are taken with that reading's lemma and words.
         for (std::uint32_t r = 0; r < w.readings.size(); ++r) {
-            const auto& host = w.readings[r].words.front();
             const auto found = alternatives.find(
-                reading_key(reading_source(w.readings[r]), {host.upos, host.feats}));
+                reading_index_key(reading_source(w.readings[r]), w.nodes[r].label_key));
             if (found == alternatives.end()) continue;
-            const auto own = reading_keys(w.readings[r], r);
-            for (const auto& label : found->second)
-                if (!has_label(label)) w.nodes.push_back(make_node(r, label, true, shared, own));
+            for (const auto& alternative : found->second)
+                if (alternative.labels.size() == w.readings[r].words.size() &&
+                    !has_labels(alternative.label_key))
+                    w.nodes.push_back(make_node(r, alternative.labels, alternative.label_key, true,
+                                                shared, own[r]));
         }
     }
     return lattice;
 }
 
+std::uint32_t label_pair_place(std::uint64_t prev_label, std::uint64_t label) {
+    return hashed_place(mix(mix(label_pair, prev_label), label));
+}
+
 transition_places transitions(std::uint64_t prev_label, std::uint32_t upos_before_prev,
                               std::uint32_t prev_upos, const lattice_node& node) {
-    constexpr auto v = upos_values;
-    const auto base = static_cast<std::uint32_t>(context_model::hashed_size);
-    return {hashed_place(mix(mix(label_pair, prev_label), node.label_key)),
-            base + prev_upos * v + node.upos,
-            base + v * v + (upos_before_prev * v + prev_upos) * v + node.upos};
+    return {label_pair_place(prev_label, node.label_key), upos_pair_place(prev_upos, node.upos),
+            upos_triple_place(upos_before_prev, prev_upos, node.upos)};
 }
 
 }  // namespace moravil::context

@@ -1,7 +1,7 @@
 #include "context/token_readings.hpp"
 
 #include <algorithm>
-#include <optional>
+#include <functional>
 
 #include "tagger/extended/extended.hpp"
 #include "tagger/guess/guess.hpp"
@@ -23,26 +23,50 @@ bool is_plain_token(std::string_view token) {
 
 }  // namespace
 
-std::vector<token_reading> token_readings(const lexicon& lex, std::string_view token,
-                                          const sourced_analysis& first,
-                                          const batch::word_context& context) {
-    std::vector<token_reading> out;
+std::vector<sourced_analysis> layer_readings(const lexicon& lex, std::string_view token,
+                                             const sourced_analysis& first) {
+    std::vector<sourced_analysis> out = {first};
+    if (!is_plain_token(token)) return out;
     const auto add = [&](std::optional<word_analysis> a, analysis_source source) {
         if (!a) return;
-        const bool known = std::any_of(out.begin(), out.end(), [&](const token_reading& r) {
-            return r.result.analysis == *a;
-        });
-        if (known) return;
-        auto words = batch::universal_words(lex, token, *a, context);
-        out.push_back({{std::move(*a), source}, std::move(words)});
+        const bool known = std::any_of(out.begin(), out.end(),
+                                       [&](const sourced_analysis& r) { return r.analysis == *a; });
+        if (!known) out.push_back({std::move(*a), source});
     };
-    add(first.analysis, first.source);
-    if (!is_plain_token(token)) return out;
     const auto word = strip_final_mark(token);
     add(rules_analysis(lex, word), analysis_source::rules);
     if (!word.empty()) add(user_tag_lookup(lex, word), analysis_source::user);
     add(extended_analysis(lex, word, token), analysis_source::extended);
     add(guessed_analysis(lex, word, token), analysis_source::guess);
+    return out;
+}
+
+std::vector<sourced_analysis> reading_cache::readings(const lexicon& lex, std::string_view token,
+                                                      const sourced_analysis& first) {
+    // The first reading is a function of the token for a run's layers, so the token is the key.
+    auto& s = shards_[std::hash<std::string_view>{}(token) % shard_count];
+    {
+        const std::lock_guard lock(s.mutex);
+        const auto found = s.readings.find(std::string(token));
+        if (found != s.readings.end()) return found->second;
+    }
+    auto made = layer_readings(lex, token, first);
+    const std::lock_guard lock(s.mutex);
+    if (s.readings.size() < shard_tokens) s.readings.emplace(token, made);
+    return made;
+}
+
+std::vector<token_reading> token_readings(const lexicon& lex, std::string_view token,
+                                          const sourced_analysis& first,
+                                          const batch::word_context& context,
+                                          reading_cache* cache) {
+    auto analyses = cache ? cache->readings(lex, token, first) : layer_readings(lex, token, first);
+    std::vector<token_reading> out;
+    out.reserve(analyses.size());
+    for (auto& a : analyses) {
+        auto words = batch::universal_words(lex, token, a.analysis, context);
+        out.push_back({std::move(a), std::move(words)});
+    }
     return out;
 }
 

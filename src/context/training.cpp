@@ -34,21 +34,27 @@ std::vector<source_span> token_spans(const gold_sentence& s) {
     return out;
 }
 
+batch::universal_labels gold_labels(const gold_token& gold) {
+    batch::universal_labels out;
+    for (const auto& w : gold.words) out.push_back({w.upos, w.feats});
+    return out;
+}
+
 // How close a node's words come to the treebank's, compared in order of importance.
 int closeness(const lexicon& lex, const lattice_word& word, const lattice_node& node,
               const gold_token& gold) {
     const auto& reading = word.readings[node.reading];
     const auto& host = gold.words.front();
     int score = 0;
-    if (node.label.upos == host.upos) score += 8;
-    if (node.label.feats == host.feats) score += 4;
-    if (reading.words.size() == gold.words.size()) score += 2;
-    auto lemma = script_text(lex, reading.words.front().lemma);
-    if (lemma == host.lemma) score += 1;
+    if (node.labels.front().upos == host.upos) score += 32;
+    if (node.labels.front().feats == host.feats) score += 16;
+    if (reading.words.size() == gold.words.size()) {
+        score += 8;
+        if (node.labels == gold_labels(gold)) score += 4;
+    }
+    if (script_text(lex, reading.words.front().lemma) == host.lemma) score += 2;
     return score;
 }
-
-std::string label_text(const batch::upos_feats& l) { return l.upos + "\t" + l.feats; }
 
 }  // namespace
 
@@ -85,37 +91,41 @@ std::vector<tagged_treebank_sentence> tag_treebank(const lexicon& lex,
 
 alternative_table learn_alternatives(
     const lexicon& lex, const std::vector<const tagged_treebank_sentence*>& sentences) {
-    // counts[key][label]: how often a word whose first reading has the key took the label.
+    // counts[key][labels]: how often a word whose first reading has the key took the labels.
     std::map<std::string, std::map<std::string, std::uint64_t>> counts;
     for (const auto* s : sentences) {
         const auto lattice = build_lattice(lex, s->line, s->words, {});
         for (std::size_t i = 0; i < lattice.size(); ++i) {
             const auto* gold = s->gold[i];
             if (gold == nullptr) continue;
-            const batch::upos_feats wanted{gold->words.front().upos, gold->words.front().feats};
             const auto& nodes = lattice[i].nodes;
+            const auto& first = nodes.front().labels;
+            // A token the treebank cuts otherwise keeps the reading's words: only the first
+            // word's label is learnt.
+            auto wanted = first;
+            if (first.size() == gold->words.size())
+                wanted = gold_labels(*gold);
+            else
+                wanted.front() = gold_labels(*gold).front();
             const bool reached =
                 std::any_of(nodes.begin(), nodes.end(),
-                            [&](const lattice_node& n) { return n.label == wanted; });
+                            [&](const lattice_node& n) { return n.labels == wanted; });
             if (reached) continue;
-            const auto& first = lattice[i].readings.front();
-            ++counts[reading_key(reading_source(first), nodes.front().label)][label_text(wanted)];
+            const auto key = reading_key(reading_source(lattice[i].readings.front()), first);
+            ++counts[key][labels_text(wanted)];
         }
     }
     alternative_table table;
     for (const auto& [key, labels] : counts) {
         std::vector<std::pair<std::uint64_t, std::string>> ranked;
         for (const auto& [label, n] : labels)
-            if (n >= 2) ranked.emplace_back(n, label);
+            if (n >= 1) ranked.emplace_back(n, label);
         // The most frequent first; equal counts in the labels' order.
         std::stable_sort(ranked.begin(), ranked.end(),
                          [](const auto& a, const auto& b) { return a.first > b.first; });
-        if (ranked.size() > 4) ranked.resize(4);
+        if (ranked.size() > 8) ranked.resize(8);
         auto& out = table[key];
-        for (const auto& [n, label] : ranked) {
-            const auto tab = label.find('\t');
-            out.push_back({label.substr(0, tab), label.substr(tab + 1)});
-        }
+        for (const auto& [n, labels] : ranked) out.push_back(*labels_of_text(labels));
         if (out.empty()) table.erase(key);
     }
     return table;
@@ -139,13 +149,14 @@ context_model train_model(const lexicon& lex,
                           const training_settings& settings) {
     context_model model;
     model.alternatives = learn_alternatives(lex, sentences);
+    const auto index = index_alternatives(model.alternatives);
     struct example {
         std::vector<lattice_word> lattice;
         std::vector<std::uint32_t> gold;
     };
     std::vector<example> examples;
     for (const auto* s : sentences) {
-        example e{build_lattice(lex, s->line, s->words, model.alternatives), {}};
+        example e{build_lattice(lex, s->line, s->words, index), {}};
         if (e.lattice.empty()) continue;
         for (std::size_t i = 0; i < e.lattice.size(); ++i)
             e.gold.push_back(s->gold[i] ? closest_node(lex, e.lattice[i], *s->gold[i]) : 0);
