@@ -5,10 +5,14 @@
 #
 # TABLE is a token table such as ../shared/corpus/ud-tamil-dev.tsv (the default). Its sentence
 # lines ("# id<TAB>text") and its tokens (first column, one per line) are fed to both programs in
-# every batch mode: --tag in the records, tsv and conllu formats (and records on one thread),
-# --script in UTF-8 and in font bytes, and --forms for every verb of the lexicon. Each mode's
-# standard output, standard error and exit status must agree. Prints one line per mode and exits
-# 1 when any differs, leaving both outputs in the work folder it names.
+# every batch mode: --tag in every format under every layer option (none, --extended, --guess),
+# and records on one thread; the table's Tamil-script text (TABLE with .ta.txt for .tsv) the same
+# way under --unicode; --script in UTF-8 and in font bytes, and --forms for every verb of the
+# lexicon. Where the builds have the Python module (BUILD/python beside BUILD/src/shell/moravil),
+# its Tagger.records() and Tagger.conllu() on the sentences, and one moravil-dask run on a local
+# cluster, are compared too. Each mode's standard output, standard error and exit status must
+# agree. Prints one line per mode and exits 1 when any differs, leaving both outputs in the work
+# folder it names.
 set -uo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 old=$(realpath "$1")
@@ -42,22 +46,84 @@ run_mode() { # name, then the arguments after the program
 }
 
 differences=0
+formats=(records tsv conllu)
+layer_options=(rules --extended --guess)
+layer_args() { [ "$1" = rules ] || echo "$1"; }
 for input in sentences tokens; do
-    run_mode "$input.records" --tag --lexicon "$lexicon" "$work/$input.txt"
+    for layer in "${layer_options[@]}"; do
+        for format in "${formats[@]}"; do
+            # shellcheck disable=SC2046
+            run_mode "$input.$format.${layer#--}" --tag --format "$format" $(layer_args "$layer") \
+                --lexicon "$lexicon" "$work/$input.txt"
+        done
+    done
     run_mode "$input.records-1job" --tag --jobs 1 --lexicon "$lexicon" "$work/$input.txt"
-    run_mode "$input.tsv" --tag --format tsv --lexicon "$lexicon" "$work/$input.txt"
-    run_mode "$input.conllu" --tag --format conllu --lexicon "$lexicon" "$work/$input.txt"
     run_mode "$input.script" --script --lexicon "$lexicon" "$work/$input.txt"
     run_mode "$input.script-bytes" --script --bytes --lexicon "$lexicon" "$work/$input.txt"
 done
 if [ -f "$unicode_table" ]; then
-    run_mode unicode.records --tag --unicode --lexicon "$lexicon" "$unicode_table"
-    run_mode unicode.conllu --tag --unicode --format conllu --lexicon "$lexicon" "$unicode_table"
+    for layer in "${layer_options[@]}"; do
+        for format in "${formats[@]}"; do
+            # shellcheck disable=SC2046
+            run_mode "unicode.$format.${layer#--}" --tag --unicode --format "$format" \
+                $(layer_args "$layer") --lexicon "$lexicon" "$unicode_table"
+        done
+    done
     run_mode unicode.script --script --unicode --lexicon "$lexicon" "$unicode_table"
 fi
 run_mode forms --forms --lexicon "$lexicon"
 run_mode usage --help
 run_mode bad-option --tag --no-such-option
+
+# The Python module and moravil-dask of each build, where both builds have them.
+python_of() { echo "$(dirname "$(dirname "$(dirname "$1")")")/python"; }
+run_python() { # name, then a Python program reading the sentences file named by $1 of it
+    local name=$1 code=$2 side
+    for side in old new; do
+        local program=$old
+        [ "$side" = new ] && program=$new
+        (cd "$here/data" && PYTHONPATH=$(python_of "$program") /usr/bin/python3 -c "$code" \
+            "$work/sentences.txt" > "$work/$name.$side.out" 2> "$work/$name.$side.err")
+        echo "exit $?" >> "$work/$name.$side.err"
+    done
+    compare "$name"
+}
+compare() {
+    if cmp -s "$work/$1.old.out" "$work/$1.new.out" && cmp -s "$work/$1.old.err" "$work/$1.new.err"; then
+        echo "same      $1 ($(wc -l < "$work/$1.new.out") lines)"
+    else
+        echo "DIFFERENT $1"
+        differences=1
+    fi
+}
+if [ -d "$(python_of "$old")/moravil" ] && [ -d "$(python_of "$new")/moravil" ]; then
+    for layer in rules extended guess; do
+        options="extended=${layer/rules/False}"
+        [ "$layer" = extended ] && options="extended=True"
+        [ "$layer" = guess ] && options="guess=True"
+        [ "$layer" = rules ] && options=""
+        run_python "python.records.$layer" "import sys, moravil
+t = moravil.Tagger($options)
+for line in open(sys.argv[1], encoding='latin-1'):
+    print(t.records(line.rstrip('\n')))"
+        run_python "python.conllu.$layer" "import sys, moravil
+t = moravil.Tagger($options)
+sys.stdout.write(t.conllu(open(sys.argv[1], encoding='latin-1').read().splitlines(), unicode=False))"
+    done
+    for side in old new; do
+        program=$old
+        [ "$side" = new ] && program=$new
+        # Its progress and timings on standard error differ from run to run: only its exit
+        # status and the files it writes are compared.
+        rm -rf "$work/dask.$side"
+        (cd "$here/data" && timeout 300 "$(python_of "$program")/moravil-dask" --workers 2 \
+            --format conllu --guess --out "$work/dask.$side" "$work/sentences.txt" \
+            > /dev/null 2>&1)
+        echo "exit $?" > "$work/dask.conllu.guess.$side.err"
+        cat "$work/dask.$side"/* > "$work/dask.conllu.guess.$side.out" 2> /dev/null
+    done
+    compare dask.conllu.guess
+fi
 
 if [ "$differences" -ne 0 ]; then
     echo "outputs differ; both sides are in $work"

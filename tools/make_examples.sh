@@ -28,12 +28,30 @@ fi
 printf '%s\n' \
     '                    EXAMPLE INPUTS AND OUTPUTS' \
     '' \
-    'Each input is followed by what the tagger answers: one list per word, main tag,' \
-    'stem, further tags (see the tag table, command a). ["nul",...] marks a word' \
-    'that no rule knows.'
+    'Each input is followed by what the tagger answers: one list per word, main' \
+    'tag, stem, further tags (see the tag table, command a). ["nul",...] marks a' \
+    'word that no rule knows.'
+# The viewer shows 78 columns: a longer record is broken between two word analyses, and its
+# next lines stand under the first analysis.
 awk -v records="$records" '
+    function print_record(answer,    line, rest, at, piece) {
+        line = "      "
+        rest = answer
+        for (;;) {
+            at = index(rest, "],[")
+            piece = at > 0 ? substr(rest, 1, at + 1) : rest
+            if (length(line) + length(piece) > 78 && line !~ /^ *$/) {
+                print line
+                line = "             "
+            }
+            line = line piece
+            if (at == 0) break
+            rest = substr(rest, at + 2)
+        }
+        print line
+    }
     /^# / { print ""; print toupper(substr($0, 3)); next }
     /^$/  { print ""; next }
           { if ((getline answer < records) <= 0) exit 1
-            print "  " $0; print "      " answer }
+            print "  " $0; print_record(answer) }
 ' "$list"

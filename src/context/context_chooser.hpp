@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "batch/reading_chooser.hpp"
 #include "context/context_model.hpp"
 #include "context/reading_lattice.hpp"
+#include "output/reading_chooser.hpp"
 
 namespace moravil::context {
 
@@ -16,20 +16,20 @@ namespace moravil::context {
 // reading with its mapped labels) has the source context; its words always take the node's
 // labels.
 // index is the model's alternative table as index_alternatives gives it.
-std::vector<batch::chosen_reading> choose_readings(const lexicon& lex, std::string_view line,
-                                                   const std::vector<batch::placed_word>& words,
-                                                   const context_model& model,
-                                                   const alternative_index& index,
-                                                   reading_cache* cache = nullptr);
+std::vector<output::chosen_reading> choose_readings(const lexicon& lex, std::string_view line,
+                                                    const std::vector<output::placed_word>& words,
+                                                    const context_model& model,
+                                                    const alternative_index& index,
+                                                    reading_cache* cache = nullptr);
 
 // A chooser with its model, shared by the threads of a run.
-class context_chooser final : public batch::reading_chooser {
+class context_chooser final : public output::reading_chooser {
   public:
     explicit context_chooser(context_model model)
         : model_(std::move(model)), index_(index_alternatives(model_.alternatives)) {}
-    std::vector<batch::chosen_reading> choose(
+    std::vector<output::chosen_reading> choose(
         const lexicon& lex, std::string_view line,
-        const std::vector<batch::placed_word>& words) const override {
+        const std::vector<output::placed_word>& words) const override {
         return choose_readings(lex, line, words, model_, index_, &cache_);
     }
     const context_model& model() const { return model_; }

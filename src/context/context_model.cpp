@@ -7,9 +7,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "batch/universal_table.hpp"
 #include "context/feature_keys.hpp"
 #include "context/token_readings.hpp"
+#include "output/universal_table.hpp"
 
 namespace moravil::context {
 
@@ -72,12 +72,12 @@ std::vector<std::string_view> fields(std::string_view line) {
 }  // namespace
 
 std::uint64_t current_fingerprint() {
-    auto key = text_key(batch::shipped_universal_table_text());
+    auto key = text_key(output::shipped_universal_table_text());
     key = mix(key, static_cast<std::uint64_t>(reading_walk_version));
     return mix(key, static_cast<std::uint64_t>(feature_version));
 }
 
-std::string labels_text(const batch::universal_labels& labels) {
+std::string labels_text(const output::universal_labels& labels) {
     std::string out;
     for (const auto& l : labels) {
         if (!out.empty()) out.append(" + ");
@@ -86,8 +86,8 @@ std::string labels_text(const batch::universal_labels& labels) {
     return out;
 }
 
-std::optional<batch::universal_labels> labels_of_text(std::string_view text) {
-    batch::universal_labels out;
+std::optional<output::universal_labels> labels_of_text(std::string_view text) {
+    output::universal_labels out;
     for (;;) {
         const auto end = text.find(" + ");
         const auto item = text.substr(0, end);
@@ -100,7 +100,7 @@ std::optional<batch::universal_labels> labels_of_text(std::string_view text) {
     }
 }
 
-std::string reading_key(std::string_view source, const batch::universal_labels& labels) {
+std::string reading_key(std::string_view source, const output::universal_labels& labels) {
     return std::string(source) + "\t" + labels_text(labels);
 }
 

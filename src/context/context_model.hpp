@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "batch/output_format.hpp"
+#include "output/universal_line.hpp"
 
 namespace moravil::context {
 
@@ -32,17 +32,17 @@ std::uint64_t current_fingerprint();
 // The labels (parts of speech and features of a token's words) a reading may take beside the
 // ones it is mapped to, by the reading's key (see reading_key): learnt from the treebank, where
 // its convention depends on the context (AUX or VERB, VERB or ADJ, a person's gender).
-using alternative_table = std::map<std::string, std::vector<batch::universal_labels>, std::less<>>;
+using alternative_table = std::map<std::string, std::vector<output::universal_labels>, std::less<>>;
 
 // The labels of a token's words as one text: "UPOS FEATS" of each word, joined by " + ".
-std::string labels_text(const batch::universal_labels& labels);
+std::string labels_text(const output::universal_labels& labels);
 
 // The labels a labels_text gives; nothing for a malformed text.
-std::optional<batch::universal_labels> labels_of_text(std::string_view text);
+std::optional<output::universal_labels> labels_of_text(std::string_view text);
 
 // The key of a reading for the alternative table: its layer ("nul" for a problem word), a tab
 // and the labels_text of its words.
-std::string reading_key(std::string_view source, const batch::universal_labels& labels);
+std::string reading_key(std::string_view source, const output::universal_labels& labels);
 
 struct context_model {
     // The weights fold feature keys into 2^hash_bits places; the transition tables of the parts

@@ -21,7 +21,7 @@ struct scored_token {
 
 // The words of the token as the CoNLL-U output writes them with the node: the reading's words
 // (one when a split word has no written form), taking the node's labels.
-scored_token written(const lexicon& lex, const batch::placed_word& w, const lattice_word& word,
+scored_token written(const lexicon& lex, const output::placed_word& w, const lattice_word& word,
                      const lattice_node& node) {
     const auto& reading = word.readings[node.reading];
     auto words = reading.words;

@@ -68,7 +68,7 @@ std::string choices_of(const std::vector<token_reading>& readings) {
 
 // The features of a word that hold for each of its nodes: its form and affixes, its
 // neighbours' forms and first readings, and what every reading of theirs and its own could be.
-std::vector<std::uint64_t> word_keys(const std::vector<batch::placed_word>& words,
+std::vector<std::uint64_t> word_keys(const std::vector<output::placed_word>& words,
                                      const std::vector<lattice_word>& lattice, std::size_t i,
                                      bool ends_clause) {
     const auto& token = words[i].token;
@@ -112,7 +112,7 @@ std::vector<std::uint64_t> reading_keys(const token_reading& r, std::size_t rank
     return keys;
 }
 
-lattice_node make_node(std::uint32_t reading, batch::universal_labels labels,
+lattice_node make_node(std::uint32_t reading, output::universal_labels labels,
                        std::uint64_t label_key, bool alternative,
                        const std::vector<std::uint64_t>& word,
                        const std::vector<std::uint64_t>& own) {
@@ -139,13 +139,13 @@ lattice_node make_node(std::uint32_t reading, batch::universal_labels labels,
 
 }  // namespace
 
-batch::universal_labels mapped_labels(const token_reading& reading) {
-    batch::universal_labels out;
+output::universal_labels mapped_labels(const token_reading& reading) {
+    output::universal_labels out;
     for (const auto& w : reading.words) out.push_back({w.upos, w.feats});
     return out;
 }
 
-std::uint64_t label_key_of(const batch::universal_labels& labels) {
+std::uint64_t label_key_of(const output::universal_labels& labels) {
     return text_key(labels_text(labels));
 }
 
@@ -168,14 +168,14 @@ std::string_view reading_source(const token_reading& reading) {
 }
 
 std::vector<lattice_word> build_lattice(const lexicon& lex, std::string_view line,
-                                        const std::vector<batch::placed_word>& words,
+                                        const std::vector<output::placed_word>& words,
                                         const alternative_index& alternatives,
                                         reading_cache* cache) {
     std::vector<lattice_word> lattice(words.size());
     std::vector<bool> ends_clause(words.size());
     for (std::size_t i = 0; i < words.size(); ++i) {
         ends_clause[i] = clause_ends_after(line, words[i].at.end);
-        const batch::word_context context{
+        const output::word_context context{
             ends_clause[i], i > 0 ? main_tag(words[i - 1].result.analysis) : std::string_view(),
             i + 1 < words.size() ? stem(words[i + 1].result.analysis) : std::string_view()};
         lattice[i].readings = token_readings(lex, words[i].token, words[i].result, context, cache);

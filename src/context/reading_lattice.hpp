@@ -8,18 +8,18 @@
 #include <unordered_map>
 #include <vector>
 
-#include "batch/reading_chooser.hpp"
 #include "context/context_model.hpp"
 #include "context/feature_keys.hpp"
 #include "context/token_readings.hpp"
+#include "output/reading_chooser.hpp"
 
 namespace moravil::context {
 
 // One way to write a word: a reading and the labels of its syntactic words.
 struct lattice_node {
     std::uint32_t reading = 0;
-    batch::universal_labels labels;  // one for each word of the reading
-    bool alternative = false;        // the labels are not the ones the reading is mapped to
+    output::universal_labels labels;  // one for each word of the reading
+    bool alternative = false;         // the labels are not the ones the reading is mapped to
     std::uint64_t label_key = 0;
     std::uint32_t upos = 0;             // the first word's part of speech, numbered
     std::vector<std::uint32_t> places;  // the weights of its features that do not look around
@@ -36,14 +36,14 @@ inline constexpr std::uint64_t start_label_key = 0x5354415254ULL;
 // The alternative table as the lattice asks it: by the key of a reading's layer and labels
 // (reading_index_key), the alternative labels with their label keys.
 struct indexed_labels {
-    batch::universal_labels labels;
+    output::universal_labels labels;
     std::uint64_t label_key;
 };
 using alternative_index = std::unordered_map<std::uint64_t, std::vector<indexed_labels>>;
 alternative_index index_alternatives(const alternative_table& table);
 
 // The key of a reading's labels (the text of labels_text), and of its layer and labels.
-std::uint64_t label_key_of(const batch::universal_labels& labels);
+std::uint64_t label_key_of(const output::universal_labels& labels);
 constexpr std::uint64_t reading_index_key(std::string_view source, std::uint64_t label_key) {
     return mix(text_key(source), label_key);
 }
@@ -53,7 +53,7 @@ constexpr std::uint64_t reading_index_key(std::string_view source, std::uint64_t
 // mapped in the context of its neighbours' first
 // readings, as a run without --context maps them.
 std::vector<lattice_word> build_lattice(const lexicon& lex, std::string_view line,
-                                        const std::vector<batch::placed_word>& words,
+                                        const std::vector<output::placed_word>& words,
                                         const alternative_index& alternatives,
                                         reading_cache* cache = nullptr);
 
@@ -62,7 +62,7 @@ std::vector<lattice_word> build_lattice(const lexicon& lex, std::string_view lin
 std::string_view reading_source(const token_reading& reading);
 
 // The labels of a reading's words as the mapping gives them.
-batch::universal_labels mapped_labels(const token_reading& reading);
+output::universal_labels mapped_labels(const token_reading& reading);
 
 // The places of the weights of the transitions into a node: from the labels of the node
 // before (prev_label), from its part of speech (prev_upos), and from the parts of speech of

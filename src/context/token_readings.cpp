@@ -58,13 +58,13 @@ std::vector<sourced_analysis> reading_cache::readings(const lexicon& lex, std::s
 
 std::vector<token_reading> token_readings(const lexicon& lex, std::string_view token,
                                           const sourced_analysis& first,
-                                          const batch::word_context& context,
+                                          const output::word_context& context,
                                           reading_cache* cache) {
     auto analyses = cache ? cache->readings(lex, token, first) : layer_readings(lex, token, first);
     std::vector<token_reading> out;
     out.reserve(analyses.size());
     for (auto& a : analyses) {
-        auto words = batch::universal_words(lex, token, a.analysis, context);
+        auto words = output::universal_words(lex, token, a.analysis, context);
         out.push_back({std::move(a), std::move(words)});
     }
     return out;

@@ -11,7 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "batch/universal_words.hpp"
+#include "output/universal_words.hpp"
 #include "tagger/driver/layers.hpp"
 #include "tagger/store/lexicon.hpp"
 
@@ -25,7 +25,7 @@ inline constexpr int reading_walk_version = 1;
 // the universal mapping gives them in the token's context.
 struct token_reading {
     sourced_analysis result;
-    std::vector<batch::universal_word> words;
+    std::vector<output::universal_word> words;
 };
 
 // The analyses of a token's readings in a fixed order: first the one given (the first-match
@@ -59,7 +59,7 @@ class reading_cache {
 // the cache when one is given).
 std::vector<token_reading> token_readings(const lexicon& lex, std::string_view token,
                                           const sourced_analysis& first,
-                                          const batch::word_context& context,
+                                          const output::word_context& context,
                                           reading_cache* cache = nullptr);
 
 }  // namespace moravil::context

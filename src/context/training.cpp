@@ -4,9 +4,9 @@
 #include <map>
 #include <random>
 
-#include "batch/line_words.hpp"
 #include "context/best_path.hpp"
 #include "context/script_text.hpp"
+#include "output/line_words.hpp"
 #include "tagger/driver/word_cache.hpp"
 #include "tagger/script/script.hpp"
 
@@ -34,8 +34,8 @@ std::vector<source_span> token_spans(const gold_sentence& s) {
     return out;
 }
 
-batch::universal_labels gold_labels(const gold_token& gold) {
-    batch::universal_labels out;
+output::universal_labels gold_labels(const gold_token& gold) {
+    output::universal_labels out;
     for (const auto& w : gold.words) out.push_back({w.upos, w.feats});
     return out;
 }
@@ -68,7 +68,7 @@ std::vector<tagged_treebank_sentence> tag_treebank(const lexicon& lex,
         const auto converted =
             unicode_to_translit_mapped(t.line, static_cast<unicode_error*>(nullptr));
         if (converted) {
-            batch::tag_unicode_line(
+            output::tag_unicode_line(
                 lex, *converted, &cache, context_layers,
                 [&](std::string_view token, const sourced_analysis& a, source_span at) {
                     t.words.push_back({std::string(token), a, at});

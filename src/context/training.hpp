@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "batch/reading_chooser.hpp"
 #include "context/context_model.hpp"
 #include "context/reading_lattice.hpp"
 #include "context/treebank.hpp"
+#include "output/reading_chooser.hpp"
 #include "tagger/store/lexicon.hpp"
 
 namespace moravil::context {
@@ -20,7 +20,7 @@ namespace moravil::context {
 // cut the text differently).
 struct tagged_treebank_sentence {
     std::string line;
-    std::vector<batch::placed_word> words;
+    std::vector<output::placed_word> words;
     std::vector<const gold_token*> gold;
     std::uint64_t gold_words = 0;  // the syntactic words of the treebank's sentence
 };

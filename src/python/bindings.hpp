@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "batch/output_format.hpp"
+#include "output/output_format.hpp"
 #include "tagger/store/stop.hpp"
 
 namespace moravil::python {
@@ -24,6 +24,6 @@ void bind_tagger(pybind11::module_& m);
 [[noreturn]] void raise_record_error(const stop& s);
 
 // The output format of a name ("records", "tsv", "conllu"); raises ValueError for another.
-batch::output_format format_of(std::string_view name);
+output::output_format format_of(std::string_view name);
 
 }  // namespace moravil::python

@@ -1,15 +1,17 @@
 #include <pybind11/stl.h>
 
-#include "batch/chunk_tagging.hpp"
+#include "pipeline/chunk_tagging.hpp"
 #include "python/bindings.hpp"
+#include "tagger/store/knowledge.hpp"
 
 namespace py = pybind11;
 
 namespace moravil::python {
 
-batch::output_format format_of(std::string_view name) {
-    if (const auto format = batch::format_named(name)) return *format;
-    throw py::value_error("unknown format '" + std::string(name) + "' (records, tsv or conllu)");
+output::output_format format_of(std::string_view name) {
+    if (const auto format = output::format_named(name)) return *format;
+    throw py::value_error("unknown format '" + std::string(name) + "' (" +
+                          output::format_choices() + ")");
 }
 
 void raise_record_error(const stop& s) {
@@ -21,8 +23,9 @@ void raise_record_error(const stop& s) {
 }
 
 void bind_chunks(py::module_& m) {
-    py::class_<batch::chunk_output>(m, "Chunk",
-                                    R"(The output of a piece of a file tagged by Tagger.tag_chunk.
+    py::class_<pipeline::chunk_output>(
+        m, "Chunk",
+        R"(The output of a piece of a file tagged by Tagger.tag_chunk.
 
 Attributes:
     text      bytes: exactly what ``moravil --tag --format F [--unicode]`` prints for
@@ -37,19 +40,19 @@ Attributes:
 
 A Chunk can be pickled (to be sent between processes).)")
         .def_property_readonly("text",
-                               [](const batch::chunk_output& c) { return py::bytes(c.text); })
-        .def_readonly("lines", &batch::chunk_output::lines)
-        .def_readonly("words", &batch::chunk_output::words)
-        .def_readonly("problems", &batch::chunk_output::problems)
+                               [](const pipeline::chunk_output& c) { return py::bytes(c.text); })
+        .def_readonly("lines", &pipeline::chunk_output::lines)
+        .def_readonly("words", &pipeline::chunk_output::words)
+        .def_readonly("problems", &pipeline::chunk_output::problems)
         .def_property_readonly("faults",
-                               [](const batch::chunk_output& c) {
+                               [](const pipeline::chunk_output& c) {
                                    py::list out;
                                    for (const auto& f : c.faults)
                                        out.append(py::make_tuple(f.number, f.message));
                                    return out;
                                })
         .def(py::pickle(
-            [](const batch::chunk_output& c) {
+            [](const pipeline::chunk_output& c) {
                 py::list faults;
                 for (const auto& f : c.faults)
                     faults.append(py::make_tuple(f.number, py::bytes(f.message)));
@@ -57,7 +60,7 @@ A Chunk can be pickled (to be sent between processes).)")
             },
             [](const py::tuple& t) {
                 if (t.size() != 5) throw py::value_error("not the state of a Chunk");
-                batch::chunk_output c;
+                pipeline::chunk_output c;
                 c.text = t[0].cast<std::string>();
                 c.lines = t[1].cast<std::uint64_t>();
                 c.words = t[2].cast<std::uint64_t>();
@@ -69,14 +72,32 @@ A Chunk can be pickled (to be sent between processes).)")
                 }
                 return c;
             }))
-        .def("__repr__", [](const batch::chunk_output& c) {
+        .def("__repr__", [](const pipeline::chunk_output& c) {
             return "<moravil.Chunk lines=" + std::to_string(c.lines) +
                    " words=" + std::to_string(c.words) + " problems=" + std::to_string(c.problems) +
                    " faults=" + std::to_string(c.faults.size()) + ">";
         });
+    py::list formats;
+    py::dict extensions;
+    for (const auto& f : output::output_formats()) {
+        formats.append(py::str(std::string(f.name)));
+        extensions[py::str(std::string(f.name))] = py::str(std::string(f.extension));
+    }
+    // The names every format= and --format takes, the default first, from the format table.
+    m.attr("FORMATS") = py::tuple(formats);
+    // The file extension of each format ("tag", "tsv", "conllu"), without the dot.
+    m.attr("FORMAT_EXTENSIONS") = extensions;
+    m.attr("DEFAULT_LEXICON") = py::str(std::string(default_lexicon_file));
+    m.def(
+        "empty_lexicon_warning",
+        [](std::string_view lexicon) { return empty_lexicon_warning(lexicon); }, py::arg("lexicon"),
+        R"(empty_lexicon_warning(lexicon) -> str
+
+What every front end says of a lexicon that holds no words records: every word will be
+a problem word.)");
     m.def(
         "format_header",
-        [](std::string_view format) { return py::bytes(batch::format_header(format_of(format))); },
+        [](std::string_view format) { return py::bytes(output::format_header(format_of(format))); },
         py::arg("format"), R"(format_header(format) -> bytes
 
 The text written once before the first line in a format, as bytes.

@@ -2,21 +2,24 @@
 
 #include <new>
 
-#include "batch/parallel_tagger.hpp"
+#include "pipeline/parallel_tagger.hpp"
 #include "python/installed_data.hpp"
 #include "tagger/store/data_files.hpp"
 #include "tagger/store/knowledge.hpp"
 
 namespace moravil::python {
 
-std::string lexicon_name(const tagger_options& options) {
-    return options.lexicon.value_or(std::string(default_lexicon_file));
+python_tagger::python_tagger(const output::run_options& options) : options_(options) {
+    load_knowledge(
+        store_, {find_data_file(options.knowledge.lexicon.value_or(""), module_data_directories()),
+                 options.knowledge.user_tags});
 }
 
-python_tagger::python_tagger(const tagger_options& options)
-    : layers_{.extended = options.extended || options.guess, .guess = options.guess} {
-    load_knowledge(store_, {find_data_file(lexicon_name(options), module_data_directories()),
-                            options.user_tags});
+output::run_options python_tagger::run_options(output::output_format format, bool unicode) const {
+    auto options = options_;
+    options.format = format;
+    options.unicode = unicode;
+    return options;
 }
 
 cache_lease::cache_lease(const python_tagger& tagger) : tagger_(tagger) {
@@ -28,7 +31,7 @@ cache_lease::cache_lease(const python_tagger& tagger) : tagger_(tagger) {
         }
     }
     // The bounds of the batch mode's caches (at most 8 MiB each).
-    const batch::parallel_options bounds;
+    const pipeline::parallel_options bounds;
     if (!cache_) cache_ = std::make_unique<word_cache>(bounds.cache_entries, bounds.cache_bytes);
 }
 

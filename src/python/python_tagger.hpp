@@ -9,21 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "output/run_options.hpp"
 #include "tagger/driver/layers.hpp"
 #include "tagger/driver/word_cache.hpp"
 #include "tagger/store/records.hpp"
 
 namespace moravil::python {
-
-struct tagger_options {
-    std::optional<std::string> lexicon;  // none: mywords.dat, looked up as the programs do
-    std::vector<std::string> user_tags;
-    bool extended = false;
-    bool guess = false;  // implies extended: the guesser is asked after the extended layer
-};
-
-// The lexicon file the options name: mywords.dat when they name none.
-std::string lexicon_name(const tagger_options& options);
 
 class python_tagger;
 
@@ -44,19 +35,24 @@ class cache_lease {
 
 class python_tagger {
   public:
-    // Loads the knowledge; throws stop as load_knowledge does. A lexicon named without a
-    // directory and not in the current directory is read from the data directories.
-    explicit python_tagger(const tagger_options& options);
+    // Loads the knowledge the options name (their lexicon and user tag files) for tagging
+    // with their layers; throws stop as load_knowledge does. A lexicon named without a
+    // directory and not in the current directory is read from the data directories, those of
+    // the module included.
+    explicit python_tagger(const output::run_options& options);
 
     const lexicon& lex() const { return store_.lex(); }
-    tagging_layers layers() const { return layers_; }
+    tagging_layers layers() const { return options_.layers; }
+    // The options a call runs with: the tagger's knowledge and layers, with the call's format
+    // and Unicode input.
+    output::run_options run_options(output::output_format format, bool unicode) const;
     // The lexicon holds no words records (every word would be a problem word).
-    bool without_words() const { return store_.size(record_kind::words) == 0; }
+    bool without_words() const { return holds_no_words(store_); }
 
   private:
     friend class cache_lease;
     record_store store_;
-    tagging_layers layers_;
+    output::run_options options_;
     // The caches not lent out; as many are made as calls run at once.
     mutable std::mutex caches_mutex_;
     mutable std::vector<std::unique_ptr<word_cache>> free_caches_;

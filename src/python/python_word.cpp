@@ -2,7 +2,7 @@
 
 #include <pybind11/stl.h>
 
-#include "batch/line_formatting.hpp"
+#include "output/line_formatting.hpp"
 #include "python/python_text.hpp"
 
 namespace py = pybind11;
@@ -44,7 +44,7 @@ std::string word_repr(const python_word& w) {
 
 }  // namespace
 
-python_word word_of(const batch::analysed_word& w) {
+python_word word_of(const output::analysed_word& w) {
     python_word out;
     const auto& a = w.result.analysis;
     out.token = w.form;
@@ -55,12 +55,12 @@ python_word word_of(const batch::analysed_word& w) {
     out.feats = w.first.word.feats;
     out.lemma = w.first.lemma;
     out.source = std::string(source_name(w.result.source));
-    out.problem = batch::is_problem_word(a);
+    out.problem = output::is_problem_word(a);
     out.guessed = w.result.source == analysis_source::guess;
     return out;
 }
 
-py::list words_list(const std::vector<batch::analysed_word>& words) {
+py::list words_list(const std::vector<output::analysed_word>& words) {
     py::list out;
     for (const auto& w : words) out.append(py::cast(word_of(w)));
     return out;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "batch/analysed_line.hpp"
+#include "output/analysed_line.hpp"
 
 namespace moravil::python {
 
@@ -25,10 +25,10 @@ struct python_word {
 };
 
 // The Word of an analysed word.
-python_word word_of(const batch::analysed_word& w);
+python_word word_of(const output::analysed_word& w);
 
 // The Words of a line as a Python list.
-pybind11::list words_list(const std::vector<batch::analysed_word>& words);
+pybind11::list words_list(const std::vector<output::analysed_word>& words);
 
 void bind_word(pybind11::module_& m);
 

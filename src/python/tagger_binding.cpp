@@ -7,9 +7,9 @@
 #include <thread>
 #include <variant>
 
-#include "batch/analysed_line.hpp"
-#include "batch/chunk_tagging.hpp"
-#include "batch/script_mode.hpp"
+#include "output/analysed_line.hpp"
+#include "output/script_line.hpp"
+#include "pipeline/chunk_tagging.hpp"
 #include "python/bindings.hpp"
 #include "python/python_tagger.hpp"
 #include "python/python_text.hpp"
@@ -25,11 +25,10 @@ namespace {
 std::unique_ptr<python_tagger> load_tagger(const std::optional<std::filesystem::path>& lexicon,
                                            const std::vector<std::filesystem::path>& user_tags,
                                            bool extended, bool guess) {
-    tagger_options options;
-    if (lexicon) options.lexicon = lexicon->string();
-    for (const auto& f : user_tags) options.user_tags.push_back(f.string());
-    options.extended = extended;
-    options.guess = guess;
+    output::run_options options;
+    if (lexicon) options.knowledge.lexicon = lexicon->string();
+    for (const auto& f : user_tags) options.knowledge.user_tags.push_back(f.string());
+    options.layers = layers_asked(extended, guess);
     std::unique_ptr<python_tagger> tagger;
     try {
         tagger = std::make_unique<python_tagger>(options);
@@ -37,69 +36,64 @@ std::unique_ptr<python_tagger> load_tagger(const std::optional<std::filesystem::
         raise_record_error(s);
     }
     if (tagger->without_words()) {
-        const auto message =
-            lexicon_name(options) + " holds no words records; every word will be a problem word";
+        const auto message = empty_lexicon_warning(*options.knowledge.lexicon);
         if (PyErr_WarnEx(PyExc_UserWarning, message.c_str(), 2) != 0) throw py::error_already_set();
     }
     return tagger;
 }
 
-batch::chunk_output tag_chunk(const python_tagger& tagger, const py::bytes& data,
-                              std::string_view format, bool unicode, std::int64_t first_line) {
+pipeline::chunk_output tag_chunk(const python_tagger& tagger, const py::bytes& data,
+                                 std::string_view format, bool unicode, std::int64_t first_line) {
     if (first_line < 1) throw py::value_error("first_line must be 1 or more");
-    batch::chunk_options options;
-    options.format = format_of(format);
-    options.layers = tagger.layers();
-    options.unicode = unicode;
+    pipeline::chunk_options options;
+    options.run = tagger.run_options(format_of(format), unicode);
     options.first_line = static_cast<std::uint64_t>(first_line);
     const std::string_view bytes = data;
     const py::gil_scoped_release unlocked;
     cache_lease lease(tagger);
-    return batch::tag_chunk(tagger.lex(), bytes, options, lease.cache());
+    return pipeline::tag_chunk(tagger.lex(), bytes, options, lease.cache());
 }
 
 // Raises ValueError for a line that is not valid UTF-8 under unicode.
-[[noreturn]] void raise_line_fault(std::string_view what, const batch::line_fault& fault) {
+[[noreturn]] void raise_line_fault(std::string_view what, const output::line_fault& fault) {
     throw py::value_error(std::string(what) + ": " + fault.message);
 }
 
 py::list tag(const python_tagger& tagger, const py::handle& sentence, bool unicode) {
     const auto line = sentence_line(sentence, "sentence");
-    std::variant<std::vector<batch::analysed_word>, batch::line_fault> result;
+    std::variant<std::vector<output::analysed_word>, output::line_fault> result;
     {
         const py::gil_scoped_release unlocked;
         cache_lease lease(tagger);
-        result = batch::analyse_line(tagger.lex(), line, tagger.layers(), unicode, lease.cache());
+        result = output::analyse_line(tagger.lex(), line, tagger.layers(), unicode, lease.cache());
     }
-    if (const auto* fault = std::get_if<batch::line_fault>(&result))
+    if (const auto* fault = std::get_if<output::line_fault>(&result))
         raise_line_fault("sentence", *fault);
-    return words_list(std::get<std::vector<batch::analysed_word>>(result));
+    return words_list(std::get<std::vector<output::analysed_word>>(result));
 }
 
 // The output of the lines of a text in a format, as the command line writes it for a file
 // of these lines; ValueError for the first line that is not valid UTF-8 under unicode.
 std::string tag_text(const python_tagger& tagger, const std::string& text,
-                     batch::output_format format, bool unicode) {
-    batch::chunk_options options;
-    options.format = format;
-    options.layers = tagger.layers();
-    options.unicode = unicode;
-    batch::chunk_output out;
+                     output::output_format format, bool unicode) {
+    pipeline::chunk_options options;
+    options.run = tagger.run_options(format, unicode);
+    pipeline::chunk_output out;
     {
         const py::gil_scoped_release unlocked;
         cache_lease lease(tagger);
-        out = batch::tag_chunk(tagger.lex(), text, options, lease.cache());
+        out = pipeline::tag_chunk(tagger.lex(), text, options, lease.cache());
     }
     if (!out.faults.empty())
         raise_line_fault("line " + std::to_string(out.faults.front().number),
                          {out.faults.front().message});
-    return batch::format_header(format) + out.text;
+    return output::format_header(format) + out.text;
 }
 
 py::str records(const python_tagger& tagger, const py::handle& sentence, bool unicode) {
     auto line = sentence_line(sentence, "sentence");
     line.push_back('\n');
-    return to_str(tag_text(tagger, line, batch::output_format::records, unicode));
+    return to_str(tag_text(tagger, line, output::default_format(), unicode));
 }
 
 // The lines of a str or bytes text, or of an iterable of lines, as one text.
@@ -115,7 +109,7 @@ std::string lines_text(const py::handle& lines) {
 }
 
 py::str conllu(const python_tagger& tagger, const py::handle& lines, bool unicode) {
-    return to_str(tag_text(tagger, lines_text(lines), batch::output_format::conllu, unicode));
+    return to_str(tag_text(tagger, lines_text(lines), *output::format_named("conllu"), unicode));
 }
 
 py::str script(const python_tagger& tagger, const py::handle& text) {
@@ -124,9 +118,9 @@ py::str script(const python_tagger& tagger, const py::handle& text) {
     std::size_t begin = 0;
     for (std::uint64_t number = 1; begin < bytes.size() || number == 1; ++number) {
         const auto end = std::min(bytes.find('\n', begin), bytes.size());
-        auto rendered = batch::script_line(tagger.lex(),
-                                           std::string_view(bytes).substr(begin, end - begin), {});
-        if (const auto* fault = std::get_if<batch::line_fault>(&rendered))
+        auto rendered = output::script_line(tagger.lex(),
+                                            std::string_view(bytes).substr(begin, end - begin), {});
+        if (const auto* fault = std::get_if<output::line_fault>(&rendered))
             raise_line_fault(
                 number == 1 && end == bytes.size() ? "text" : "line " + std::to_string(number),
                 *fault);

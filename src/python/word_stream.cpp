@@ -2,7 +2,7 @@
 
 #include <thread>
 
-#include "batch/parallel_tagger.hpp"
+#include "pipeline/parallel_tagger.hpp"
 #include "python/python_text.hpp"
 #include "python/python_word.hpp"
 
@@ -34,11 +34,11 @@ class busy_guard {
 
 // The Words of a line made on the tagging thread, so that the thread handing them back to
 // Python (holding the GIL) has only to wrap them.
-std::variant<std::vector<python_word>, batch::line_fault> words_of(
-    std::variant<std::vector<batch::analysed_word>, batch::line_fault>&& line) {
-    if (auto* fault = std::get_if<batch::line_fault>(&line)) return std::move(*fault);
+std::variant<std::vector<python_word>, output::line_fault> words_of(
+    std::variant<std::vector<output::analysed_word>, output::line_fault>&& line) {
+    if (auto* fault = std::get_if<output::line_fault>(&line)) return std::move(*fault);
     std::vector<python_word> words;
-    for (const auto& w : std::get<std::vector<batch::analysed_word>>(line))
+    for (const auto& w : std::get<std::vector<output::analysed_word>>(line))
         words.push_back(word_of(w));
     return words;
 }
@@ -50,9 +50,9 @@ word_stream::word_stream(py::object tagger, py::iterator lines, unsigned jobs, b
       tagger_(tagger_object_.cast<const python_tagger&>()),
       lines_(std::move(lines)),
       unicode_(unicode) {
-    const batch::parallel_options defaults;
+    const pipeline::parallel_options defaults;
     pool_ =
-        std::make_unique<batch::worker_pool>(jobs, defaults.cache_entries, defaults.cache_bytes);
+        std::make_unique<pipeline::worker_pool>(jobs, defaults.cache_entries, defaults.cache_bytes);
     if (pool_->threads() == 0) throw std::runtime_error("no thread could be started for tag_many");
 }
 
@@ -97,7 +97,7 @@ void word_stream::read_ahead() {
             batch->results.reserve(batch->lines.size());
             for (const auto& line : batch->lines)
                 batch->results.push_back(
-                    words_of(batch::analyse_line(lex, line, layers, unicode, cache)));
+                    words_of(output::analyse_line(lex, line, layers, unicode, cache)));
             batch->lines.clear();
         });
         in_flight_.push_back({std::move(batch), std::move(finished)});
@@ -145,7 +145,7 @@ py::list word_stream::next() {
     }
     const auto number = current_->first_number + next_in_current_;
     auto& result = current_->results[next_in_current_++];
-    if (const auto* fault = std::get_if<batch::line_fault>(&result))
+    if (const auto* fault = std::get_if<output::line_fault>(&result))
         throw py::value_error("line " + std::to_string(number) + ": " + fault->message);
     py::list words;
     for (auto& w : std::get<std::vector<python_word>>(result)) words.append(py::cast(std::move(w)));

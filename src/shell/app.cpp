@@ -31,6 +31,14 @@ void scroll_the_output_back(screen& scr, key_code code) {
         scr.scroll_back(w.number, sign * (w.shape().height - 2));
 }
 
+// The layers beyond the rules that the run asks, as window 1's frame names them (the guesser
+// works after the extended analysis, so --guess holds both); empty with the rules alone.
+std::string_view layers_note(const tagging_layers& layers) {
+    if (layers.guess) return " --guess ";
+    if (layers.extended) return " --extended ";
+    return {};
+}
+
 // One pass of the loop; false once "q" has ended the program.
 bool command_pass(session& s) {
     s.scr.select_window(prompt_window.number);
@@ -49,28 +57,31 @@ bool command_pass(session& s) {
 
 }  // namespace
 
-void start_up(record_store& store, screen& scr, console& keys, std::string_view lexicon) {
+void start_up(record_store& store, screen& scr, console& keys, std::string_view lexicon,
+              const tagging_layers& layers) {
     scr.write("Wait. Reading dictionary: ");
     scr.write(lexicon);
     scr.write(".");
     scr.new_line();
     keys.show(scr);
     load_knowledge(store, {std::string(lexicon), {}});
-    if (store.size(record_kind::words) == 0) {
+    if (holds_no_words(store)) {
         scr.write("The lexicon ");
-        scr.write(lexicon);
-        scr.write(" holds no words records: every word will be a problem word.");
+        scr.write(empty_lexicon_warning(lexicon));
+        scr.write(".");
         scr.new_line();
         scr.write("Press any key to continue.");
         wait_for_key(scr, keys);
     }
     for (const auto& w : {roman_window, script_window, prompt_window}) scr.make_window(w.shape());
-    session s{store, scr, keys};
+    // Named right of window 1's title, where it moves no window and no text of the program.
+    scr.put_frame_note(roman_window.number, layers_note(layers));
+    session s{store, scr, keys, {}, std::string(lexicon), {}};
     show_help(s);
 }
 
 void command_loop(record_store& store, screen& scr, console& keys, const program_options& options) {
-    session s{store, scr, keys, options.layers, options.lexicon};
+    session s{store, scr, keys, options.layers, options.lexicon, {}};
     while (command_pass(s)) {
     }
 }
@@ -78,7 +89,7 @@ void command_loop(record_store& store, screen& scr, console& keys, const program
 void run_program(console& keys, const program_options& options) {
     record_store store;
     screen scr;
-    start_up(store, scr, keys, options.lexicon);
+    start_up(store, scr, keys, options.lexicon, options.layers);
     command_loop(store, scr, keys, options);
 }
 

@@ -20,10 +20,11 @@ struct program_options {
 
 // Fills the store with its start-up records and the lexicon (mywords.dat of the current
 // directory or of the data directories unless another is named), writing the waiting message
-// on the bare screen first, makes windows 1 to 3 and shows the help window. Throws stop with
-// the record reader's error before any window exists.
+// on the bare screen first, makes windows 1 to 3 (window 1 naming in its frame the layers
+// beyond the rules that are on) and shows the help window. Throws stop with the record
+// reader's error before any window exists.
 void start_up(record_store& store, screen& scr, console& keys,
-              std::string_view lexicon = default_lexicon_file);
+              std::string_view lexicon = default_lexicon_file, const tagging_layers& layers = {});
 
 // Runs passes of the command loop until "q" has removed the windows and cleared the screen.
 // Throws stop for the error stops of the commands.

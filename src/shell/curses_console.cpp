@@ -15,6 +15,7 @@
 #include <map>
 #include <string_view>
 
+#include "shell/word_wrap.hpp"
 #include "tagger/script/script.hpp"
 
 namespace moravil::shell {
@@ -165,10 +166,6 @@ struct cell_run {
 };
 
 constexpr wint_t ctrl_l = 12;
-
-// Shown alone while the terminal is smaller than the screen.
-constexpr std::string_view too_small_notice =
-    "The terminal is smaller than 25 rows and 80 columns: make it larger to go on.";
 
 class curses_console final : public console {
   public:
@@ -321,7 +318,8 @@ class curses_console final : public console {
     void show_too_small() {
         erase();
         attrset(A_NORMAL);
-        mvaddnstr(0, 0, too_small_notice.data(), std::max(COLS, 1));
+        const auto rows = wrap_words(too_small_notice, std::size_t(std::max(COLS, 1)));
+        for (int r = 0; r < int(rows.size()) && r < LINES; ++r) mvaddstr(r, 0, rows[r].c_str());
         refresh();
     }
 

@@ -5,10 +5,15 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "shell/console.hpp"
 
 namespace moravil::shell {
+
+// Shown alone, broken into rows at blanks, while the terminal is smaller than the screen.
+inline constexpr std::string_view too_small_notice =
+    "The terminal is smaller than 25 rows and 80 columns: make it larger to go on.";
 
 // The terminal cannot serve the program (not a terminal, or smaller than 25 x 80); what()
 // is the message for the user. Nothing has been drawn when it is thrown.

@@ -109,28 +109,27 @@ after_command tag_and_report(session& s, line_input& in, line_output& out) {
 }  // namespace
 
 after_command tag_file(session& s) {
-    s.scr.make_window(file_tagging_window.shape());
-    write_lines(
-        s.scr, {
-                   "This option allows you to process words from any ascii file. Make sure",
-                   "sentences in your input file are entered as one sentence per line.",
-                   "",
-                   "To test a sample file, enter nerilam.doc for input and nerilam.tag for output.",
-                   "This file contains 178 sentences and it takes approximately 3 minutes to tag",
-                   "them in a 386 with 4MB RAM and 25MHZ computer",
-                   "",
-                   "Enter the name of your input file now. q will return to main window.",
-               });
-    const auto input_name = ask_file_name(s);
-    if (!input_name || *input_name == return_reply) return leave(s);
+    const auto input_name = open_job_window(
+        s, file_tagging_window,
+        {
+            "This option allows you to process words from any ascii file. Make sure",
+            "sentences in your input file are entered as one sentence per line.",
+            "",
+            "To test a sample file, enter nerilam.doc for input and nerilam.tag for output.",
+            "This file contains 178 sentences and it takes approximately 3 minutes to tag",
+            "them in a 386 with 4MB RAM and 25MHZ computer",
+            "",
+            "Enter the name of your input file now. q will return to main window.",
+        });
+    if (!input_name) return after_command::next_pass;
     if (!file_exists(*input_name)) return leave(s, "Your file doesn't exist.  Press any key.");
     line_input in(*input_name);
     write_lines(s.scr, {"Enter the name of output file to store words with tags."});
     const auto output_name = ask_file_name(s);
     if (!output_name) return leave(s);  // the input closes as it goes
-    // The output replaces the file of that name: the text to be tagged, or the lexicon, would
-    // be lost.
-    if (const auto refusal = output_refusal(*output_name, *input_name, "input", s.lexicon))
+    // The output replaces the file of that name: the text to be tagged, the lexicon or a user
+    // tag file would be lost.
+    if (const auto refusal = output_refusal(s, *output_name, *input_name, "input"))
         return leave(s, *refusal);
     line_output out(*output_name);
     return tag_and_report(s, in, out);

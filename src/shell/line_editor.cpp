@@ -14,34 +14,60 @@ bool is_tamil(char32_t c) { return c >= 0x0B80 && c <= 0x0BFF; }
 }  // namespace
 
 edit_step line_edit::apply_tamil(char32_t code_point) {
-    if (tamil_typed_.empty()) tamil_from_ = text_.size();
-    std::string typed = tamil_typed_;
+    if (open_.typed.empty()) open_.from = text_.size();
+    std::string typed = open_.typed;
     utf8::append(typed, code_point);
     const auto translit = unicode_to_translit(typed);
     // A sign with no letter before it has no transliteration and is left out.
     const auto printable = [](char c) { return c >= ' ' && c <= '~'; };
     if (!translit || !std::all_of(translit->begin(), translit->end(), printable) ||
-        tamil_from_ + translit->size() > max_line_length)
+        open_.from + translit->size() > max_line_length)
         return edit_step::ignored;
-    tamil_typed_ = std::move(typed);
-    text_.replace(tamil_from_, std::string::npos, *translit);
+    open_.typed = std::move(typed);
+    text_.replace(open_.from, std::string::npos, *translit);
+    open_.end = text_.size();
+    return edit_step::rewritten;
+}
+
+void line_edit::end_tamil_run() {
+    if (!open_.typed.empty()) closed_.push_back(std::move(open_));
+    open_ = {};
+}
+
+edit_step line_edit::erase() {
+    // Back at the end of Tamil typed before another key, Backspace takes back its letters too.
+    if (open_.typed.empty() && !closed_.empty() && closed_.back().end == text_.size()) {
+        open_ = std::move(closed_.back());
+        closed_.pop_back();
+    }
+    if (open_.typed.empty()) {
+        if (text_.empty()) return edit_step::ignored;
+        text_.pop_back();
+        return edit_step::erased;
+    }
+    // The last character typed, with the bytes that continue its UTF-8 sequence.
+    while (!open_.typed.empty() && (static_cast<unsigned char>(open_.typed.back()) & 0xC0) == 0x80)
+        open_.typed.pop_back();
+    if (!open_.typed.empty()) open_.typed.pop_back();
+    const auto translit =
+        open_.typed.empty() ? std::optional<std::string>("") : unicode_to_translit(open_.typed);
+    text_.replace(open_.from, std::string::npos, translit.value_or(""));
+    open_.end = text_.size();
+    if (!translit || open_.typed.empty()) open_ = {};
     return edit_step::rewritten;
 }
 
 edit_step line_edit::apply(const key& k) {
     if (k.code == key_code::unicode && is_tamil(k.code_point)) return apply_tamil(k.code_point);
+    if (k.code == key_code::backspace) return erase();
     // Any other key ends the Tamil run: a sign typed later does not reach back past it.
-    if (k.code != key_code::unicode) tamil_typed_.clear();
+    if (k.code != key_code::unicode) end_tamil_run();
     switch (k.code) {
         case key_code::character:
             if (k.ch < ' ' || k.ch > '~' || text_.size() >= max_line_length)
                 return edit_step::ignored;
             text_.push_back(k.ch);
             return edit_step::appended;
-        case key_code::backspace:
-            if (text_.empty()) return edit_step::ignored;
-            text_.pop_back();
-            return edit_step::erased;
         case key_code::enter:
             return edit_step::done;
         case key_code::escape:

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "shell/console.hpp"
 #include "shell/screen.hpp"
@@ -30,17 +31,28 @@ class line_edit {
     // character (U+0B80 to U+0BFF) is read with the Tamil characters typed just before it into
     // the transliteration, so that a vowel sign or pulli changes the syllable before it (க
     // gives "ka", then ் makes it "k"); a line that would pass 255 characters so is refused.
+    // Backspace at the end of such Tamil takes back the last Tamil character typed, whole (after
+    // க and ா, "kaa" becomes "ka"; after ழ, "zha" goes), not one letter of its transliteration.
     // Other characters beyond ASCII are ignored.
     edit_step apply(const key& k);
     // The text typed so far.
     const std::string& text() const { return text_; }
 
   private:
+    // Tamil characters typed one after another and the transliteration they became.
+    struct tamil_run {
+        std::string typed;     // in UTF-8
+        std::size_t from = 0;  // where the transliteration begins in text_
+        std::size_t end = 0;   // and where it ends
+    };
+
     edit_step apply_tamil(char32_t code_point);
+    edit_step erase();
+    void end_tamil_run();
 
     std::string text_;
-    std::string tamil_typed_;     // the Tamil characters typed last, in UTF-8
-    std::size_t tamil_from_ = 0;  // where their transliteration begins in text_
+    tamil_run open_;                 // the run being typed; none while typed is empty
+    std::vector<tamil_run> closed_;  // earlier runs, in the order of the line
 };
 
 // What a reader of lines does with PgUp and PgDn, which the editor itself does not use.

@@ -79,26 +79,23 @@ void report(session& s, const std::string& output_name, int guessed_words) {
 }  // namespace
 
 after_command extract_problem_words(session& s) {
-    s.scr.make_window(problem_words_window.shape());
-    write_lines(s.scr, {
-                           "Enter the name of tagged file with the entry structure mytag([])",
-                           "If you are not sure about the nature of your tagged file,",
-                           "enter q now. ",
-                       });
-    const auto tagged_name = ask_file_name(s);
-    if (!tagged_name || *tagged_name == return_reply) {
-        s.scr.remove_window();
-        return after_command::next_pass;
-    }
+    const auto tagged_name =
+        open_job_window(s, problem_words_window,
+                        {
+                            "Enter the name of tagged file with the entry structure mytag([])",
+                            "If you are not sure about the nature of your tagged file,",
+                            "enter q now. ",
+                        });
+    if (!tagged_name) return after_command::next_pass;
     write_lines(s.scr, {"Wait. Reading file: " + *tagged_name});
     s.keys.show(s.scr);
     read_records(s.store, *tagged_name);
     write_lines(s.scr, {"Enter the name of output file where problem words should be written."});
     const auto output_name = ask_file_name(s);
     if (!output_name) return abandon(s);
-    // The output replaces the file of that name: the tagged file, or the lexicon, would be
-    // lost.
-    if (const auto refusal = output_refusal(*output_name, *tagged_name, "tagged", s.lexicon)) {
+    // The output replaces the file of that name: the tagged file, the lexicon or a user tag
+    // file would be lost.
+    if (const auto refusal = output_refusal(s, *output_name, *tagged_name, "tagged")) {
         tell_and_wait(s, *refusal);
         return abandon(s);
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "tagger/script/script.hpp"
 #include "tagger/store/stop.hpp"
 
 namespace moravil::shell {
@@ -222,6 +223,21 @@ void screen::draw_frame(window& w) {
         at(0, start + i) = cell{std::uint8_t(s.title[i]), s.frame_attr};
 }
 
+void screen::put_frame_note(int number, std::string_view note) {
+    auto* w = numbered(number);
+    if (w == nullptr || note.empty()) return;
+    const auto& s = w->shape;
+    const int room = s.width - 2;
+    const int title_end = 1 + (room - std::min<int>(room, int(s.title.size()))) / 2 +
+                          std::min<int>(room, int(s.title.size()));
+    // The note ends one frame cell before the corner and leaves a frame cell after the title.
+    const int start = s.width - 2 - int(note.size());
+    if (start <= title_end) return;
+    for (std::size_t i = 0; i < note.size(); ++i)
+        w->cells[std::size_t(start) + i] = cell{std::uint8_t(note[i]), s.frame_attr};
+    for (int c = s.col + start; c < s.col + start + int(note.size()); ++c) show_cell(s.row, c);
+}
+
 void screen::make_window(const window_shape& shape) {
     if (!fits_on_screen(shape))
         throw stop{error_code::window_too_large,
@@ -343,15 +359,67 @@ void screen::write(std::string_view text) {
     }
 }
 
+namespace {
+
+// The leading cells of a stretch of rendered script that fit on a row with cells and columns
+// left: whole glyphs only, as many as a terminal shows in the columns and the row holds.
+unicode_run fitting_glyphs(std::string_view stretch, std::size_t cells, std::size_t columns) {
+    auto run = cells_to_unicode(stretch, columns);
+    while (run.cells_used > cells && run.columns > 0)
+        run = cells_to_unicode(stretch, run.columns - 1);
+    if (run.cells_used > cells) run = {};
+    return run;
+}
+
+// Where a display reads rendered script apart: the start, each piece start, the end.
+std::vector<std::size_t> stretch_bounds(std::size_t size, const std::vector<std::size_t>& starts) {
+    std::vector<std::size_t> bounds{0};
+    for (const auto p : starts)
+        if (p > bounds.back() && p < size) bounds.push_back(p);
+    bounds.push_back(size);
+    return bounds;
+}
+
+}  // namespace
+
 void screen::write_script(std::string_view bytes, const std::vector<std::size_t>& piece_starts) {
-    auto start = piece_starts.begin();
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        while (start != piece_starts.end() && *start < i) ++start;
-        const bool starts_piece = start != piece_starts.end() && *start == i;
-        if (bytes[i] == '\n')
-            new_line();
-        else
-            put_byte(std::uint8_t(bytes[i]), starts_piece);
+    // A row is laid out by the terminal columns its glyphs take, not only by its cells: a
+    // syllable of one font byte can take two columns (ku), and a row of such syllables would
+    // lose its end at the frame. The cells before the cursor show one column each.
+    auto& cur = active() ? active()->cursor : bare_cursor_;
+    const auto width = std::size_t(interior_cols());
+    std::size_t columns = std::size_t(cur.col);
+    const auto next_row = [&] {
+        new_line();
+        columns = 0;
+    };
+    const auto bounds = stretch_bounds(bytes.size(), piece_starts);
+    for (std::size_t i = 0; i + 1 < bounds.size(); ++i) {
+        auto rest = bytes.substr(bounds[i], bounds[i + 1] - bounds[i]);
+        bool piece_start =
+            std::find(piece_starts.begin(), piece_starts.end(), bounds[i]) != piece_starts.end();
+        while (!rest.empty()) {
+            if (rest.front() == '\n') {
+                next_row();
+                rest.remove_prefix(1);
+                continue;
+            }
+            if (std::size_t(cur.col) >= width) next_row();
+            const auto line = rest.substr(0, rest.find('\n'));
+            auto fit = fitting_glyphs(line, width - std::size_t(cur.col), width - columns);
+            if (fit.cells_used == 0 && cur.col > 0) {
+                next_row();
+                continue;
+            }
+            // A glyph wider than a whole row is cut rather than held back for ever.
+            if (fit.cells_used == 0) fit.cells_used = std::min(line.size(), width);
+            for (std::size_t b = 0; b < fit.cells_used; ++b)
+                put_byte(std::uint8_t(line[b]), piece_start && b == 0);
+            piece_start = false;
+            columns += fit.columns;
+            rest.remove_prefix(fit.cells_used);
+            if (fit.cells_used < line.size()) next_row();
+        }
     }
 }
 

@@ -84,6 +84,10 @@ class screen {
     // drawn again, its interior is blank with the cursor at (0, 0), and what it no longer covers
     // shows again. Throws stop 1201 when the rectangle does not fit as make_window requires.
     void reshape_window(int row, int col, int height, int width);
+    // Writes a short note into the top frame line of the topmost window with this number, at its
+    // right end beside the title; nothing when no such window exists or the note would reach
+    // the title. The frame then keeps the note (a reshaped window loses it).
+    void put_frame_note(int number, std::string_view note);
     // Shows the topmost window with this number over every other window, without changing the
     // stack or the active window; nothing for a number that has no window.
     void show_in_front(int number);
@@ -112,7 +116,9 @@ class screen {
     // the interior up by one row.
     void write(std::string_view text);
     // Writes rendered script as write does, marking the cells at the given byte offsets (the
-    // starts of its pieces, in order) as glyph starts.
+    // starts of its pieces, in order) as glyph starts. Its rows end where the next glyph would
+    // take a UTF-8 terminal past the interior's columns, as the display shows script, so that
+    // no glyph is cut off at the frame or split between two rows.
     void write_script(std::string_view bytes, const std::vector<std::size_t>& piece_starts);
     // Cursor to column 0 of the next row, scrolling at the bottom.
     void new_line();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "shell/console.hpp"
 #include "shell/screen.hpp"
@@ -19,6 +20,7 @@ struct session {
     console& keys;
     tagging_layers layers{};  // the analysis layers beyond the rules this run asks
     std::string lexicon = std::string(default_lexicon_file);  // the lexicon the run started from
+    std::vector<std::string> tag_files;  // the user tag files "y" loaded, as they were read
 };
 
 // What the command loop does after a command.

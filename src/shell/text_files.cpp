@@ -1,11 +1,13 @@
 #include "shell/text_files.hpp"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
 
+#include "shell/output_temporary.hpp"
 #include "shell/unfinished_file.hpp"
 #include "tagger/store/stop.hpp"
 
@@ -71,35 +73,81 @@ namespace {
 
 }  // namespace
 
+output_plan plan_output(const std::string& name) {
+    struct ::stat st {};
+    if (::stat(name.c_str(), &st) != 0) return {output_route::replace, {}};  // none there yet
+    if (S_ISREG(st.st_mode)) return {output_route::replace, {}};
+    if (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode)) return {output_route::in_place, {}};
+    if (S_ISDIR(st.st_mode)) return {output_route::refused, "a directory"};
+    if (S_ISBLK(st.st_mode)) return {output_route::refused, "a block device"};
+    if (S_ISSOCK(st.st_mode)) return {output_route::refused, "a socket"};
+    return {output_route::refused, "a file of an unknown kind"};
+}
+
 line_output::line_output(const std::string& name) : name_(name), target_(name) {
     std::error_code ec;
-    if (std::filesystem::is_directory(name, ec)) stop_file_error(name, EISDIR);
     if (std::filesystem::is_symlink(name, ec)) {
         const auto resolved = std::filesystem::weakly_canonical(name, ec);
         if (!ec) target_ = resolved.string();
     }
-    const auto path = std::filesystem::path(target_);
+    const auto plan = plan_output(target_);
+    switch (plan.route) {
+        case output_route::replace:
+            start_replacement();
+            return;
+        case output_route::in_place:
+            open_in_place();
+            return;
+        case output_route::refused:
+            break;
+    }
+    throw stop{file_error_code(EACCES),
+               "it is " + plan.kind +
+                   "; output is written only to a regular file, a character device or a FIFO",
+               name_, 0};
+}
+
+void line_output::start_replacement() {
     // Beside the target, so that putting it in place is a rename within one file system.
-    temporary_ =
-        (path.parent_path() / ("." + path.filename().string() + ".moravil-XXXXXX")).string();
+    remove_abandoned_temporaries(target_);
+    temporary_ = temporary_pattern(target_);
     const int fd = ::mkstemp(temporary_.data());
-    if (fd < 0) stop_file_error(name, errno);
+    if (fd < 0) stop_file_error(name_, errno);
     ::fchmod(fd, permissions_for(target_));
     file_.reset(::fdopen(fd, "wb"));
     if (!file_) {
         const int error = errno;
         ::close(fd);
         ::unlink(temporary_.c_str());
-        stop_file_error(name, error);
+        stop_file_error(name_, error);
     }
     pending_ = true;
     remove_on_ending_signal(temporary_);
+}
+
+void line_output::open_in_place() {
+    // A reader that goes away makes a write fail with EPIPE, reported as a file error, instead
+    // of ending the program before the terminal is restored.
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    pipe_held_ = ::sigaction(SIGPIPE, &ignore, &broken_pipe_) == 0;
+    const int fd = ::open(target_.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd >= 0) file_.reset(::fdopen(fd, "wb"));
+    if (!file_) {
+        const int error = errno;
+        if (fd >= 0) ::close(fd);
+        discard();
+        stop_file_error(name_, error);
+    }
 }
 
 line_output::~line_output() { discard(); }
 
 void line_output::discard() {
     file_.reset();
+    if (pipe_held_) ::sigaction(SIGPIPE, &broken_pipe_, nullptr);
+    pipe_held_ = false;
     if (!pending_) return;
     pending_ = false;
     ::unlink(temporary_.c_str());
@@ -113,19 +161,26 @@ void line_output::write(std::string_view text) {
 }
 
 void line_output::close() {
-    if (!pending_) return;
+    if (!file_) return;
     int error = write_error_;
     std::FILE* f = file_.get();
     if (std::fflush(f) != 0 && error == 0) error = errno;
-    if (error == 0 && ::fsync(::fileno(f)) != 0) error = errno;
+    // A device or a FIFO has nothing to put on a disk.
+    if (error == 0 && pending_ && ::fsync(::fileno(f)) != 0) error = errno;
     if (std::fclose(file_.release()) != 0 && error == 0) error = errno;
-    if (error == 0 && std::rename(temporary_.c_str(), target_.c_str()) != 0) error = errno;
+    // Only a regular file, or none, is replaced: the target may have become something else
+    // while the text was written.
+    if (error == 0 && pending_ && plan_output(target_).route != output_route::replace)
+        error = EACCES;
+    if (error == 0 && pending_ && std::rename(temporary_.c_str(), target_.c_str()) != 0)
+        error = errno;
     if (error != 0) {
         discard();
         stop_file_error(name_, error);
     }
+    if (pending_) clear_ending_signal_mark();
     pending_ = false;
-    clear_ending_signal_mark();
+    discard();
 }
 
 }  // namespace moravil::shell

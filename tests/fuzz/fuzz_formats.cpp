@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "batch/line_words.hpp"
-#include "batch/output_format.hpp"
+#include "output/line_words.hpp"
+#include "output/output_format.hpp"
 #include "shipped_lexicon.hpp"
 #include "tagger/text/utf8.hpp"
 
@@ -51,23 +51,23 @@ void check_conllu(std::string_view out) {
 void write_line(const moravil::lexicon& lex, std::string_view line, bool unicode) {
     using namespace moravil;
     const tagging_layers layers{true, true};
-    for (const auto format : {batch::output_format::tsv, batch::output_format::conllu}) {
+    for (const auto format : {*output::format_named("tsv"), *output::format_named("conllu")}) {
         std::string out;
-        batch::sentence_writer writer(out, format, lex, 1, line, unicode);
-        const batch::placed_word_visitor add = [&](std::string_view token,
-                                                   const sourced_analysis& result, source_span at) {
-            writer.add(token, result, at);
-        };
+        output::sentence_writer writer(out, format, lex, 1, line, unicode);
+        const output::placed_word_visitor add =
+            [&](std::string_view token, const sourced_analysis& result, source_span at) {
+                writer.add(token, result, at);
+            };
         if (unicode) {
             const auto converted = unicode_to_translit_mapped(line, nullptr);
             if (!converted) return;
-            batch::tag_unicode_line(lex, *converted, nullptr, layers, add);
+            output::tag_unicode_line(lex, *converted, nullptr, layers, add);
         } else {
-            batch::tag_translit_line(lex, line, nullptr, layers, add);
+            output::tag_translit_line(lex, line, nullptr, layers, add);
         }
         writer.finish();
         if (unicode && !valid_utf8(out)) std::abort();
-        if (format == batch::output_format::conllu) check_conllu(out);
+        if (format->name == "conllu") check_conllu(out);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "shell_test_support.hpp"
 #include "support/caught_stop.hpp"
 #include "tagger/driver/driver.hpp"
+#include "tagger/script/script.hpp"
 #include "tagger/store/knowledge.hpp"
 #include "tagger/store/records.hpp"
 #include "tagger/store/text_form.hpp"
@@ -98,7 +99,7 @@ TEST_F(StartUpTest, ALexiconOfNoWordsIsToldBeforeTheHelp) {
     keys_.then_check([](const screen& s) {
         EXPECT_EQ(s.window_count(), 0u);
         EXPECT_EQ(s.text_at(1, 0, 76),
-                  "The lexicon mywords.dat holds no words records: every word will be a problem");
+                  "The lexicon mywords.dat holds no words records; every word will be a problem");
     });
     past_help().then_check(
         [](const screen& s) { EXPECT_EQ(s.active_number(), help_window.number); });
@@ -123,6 +124,40 @@ TEST_F(StartUpTest, ABadOrMissingLexiconStopsBeforeAnyWindow) {
         EXPECT_EQ(caught_stop([&] { start_up(store, scr, keys); }).code, c.code);
         EXPECT_EQ(scr.window_count(), 0u);
         EXPECT_EQ(scr.text_at(0, 0, 38), "Wait. Reading dictionary: mywords.dat.");
+    }
+}
+
+// The layers beyond the rules that a run asks are named in window 1's frame, right of its
+// title: the title and every other row stay as they are, and a full-screen window that covered
+// the note gives it back.
+TEST_F(StartUpTest, WindowOneNamesTheLayersThatAreOn) {
+    const struct {
+        tagging_layers layers;
+        std::string note;
+    } cases[] = {
+        {{}, ""},
+        {{true, false}, " --extended "},
+        {{true, true}, " --guess "},
+    };
+    write_file(file("tagtable.tam"), "k\n");
+    std::string plain_rows;  // rows 1 to 24 with the rules alone
+    for (const auto& c : cases) {
+        const auto check = [&](const screen& s) {
+            const auto top = top_line(s, roman_window);
+            EXPECT_EQ(top.substr(19, roman_window.title.size()), roman_window.title);
+            const auto frame_end = top.substr(19 + roman_window.title.size());
+            EXPECT_EQ(frame_end,
+                      std::string(frame_end.size() - 2 - c.note.size(), '-') + c.note + "-+");
+            std::string rows;
+            for (int r = 1; r < screen_rows; ++r) rows += s.text_at(r, 0, screen_cols);
+            if (plain_rows.empty()) plain_rows = rows;
+            EXPECT_EQ(rows, plain_rows);
+        };
+        keys_ = scripted_console{};
+        past_help().then_check(check);
+        keys_.line("t").press(code_key(key_code::escape)).then_check(check).line("q");
+        run_program(keys_, {c.layers});
+        EXPECT_EQ(keys_.pending(), 0u) << c.note;
     }
 }
 
@@ -228,6 +263,29 @@ TEST_F(TypedLineTest, PgUpAndPgDnScrollTheOutputWindowsBack) {
     run();
 }
 
+// "ku" is one byte of the script font that a terminal shows in two columns: window 2 ends its
+// rows where a terminal's columns end, so that nothing of a long line is cut off at the frame
+// (the closing "]] of the analyses included).
+TEST_F(TypedLineTest, WideSyllablesOfALongLineAreAllShownInWindow2) {
+    std::string word;
+    for (int i = 0; i < 45; ++i) word += "ku";
+    record_store store;
+    load_knowledge(store, {fixture_path("mywords.dat").string(), {}});
+    const auto script = render_script(store.lex(), word).value();
+    ASSERT_EQ(script.size(), 45u);
+    past_help().line(word).then_check([&](const screen& s) {
+        std::string shown;
+        for (int r = 0; r < script_window.height - 2; ++r) {
+            const auto row = shown_row(s, script_window, r);
+            EXPECT_EQ(cells_to_unicode(row, 78).cells_used, row.size()) << "row " << r;
+            shown += row;
+        }
+        EXPECT_EQ(shown, script + "[[\"nul\",\"" + script + "\"]]");
+    });
+    keys_.line("q");
+    run();
+}
+
 TEST_F(TypedLineTest, EscDiscardsTheTypedLine) {
     past_help().type("maram").press(code_key(key_code::escape)).then_check([](const screen& s) {
         EXPECT_EQ(shown_row(s, roman_window, 1), "");
@@ -244,12 +302,18 @@ struct command_case {
     std::vector<key> extra;          // keys after the lines
 };
 
+// A case is named by its name alone, in test names and in the test lists (never by its bytes).
+void PrintTo(const command_case& c, std::ostream* out) { *out << c.name; }
+
 class CommandScreenTest : public shell_test, public ::testing::WithParamInterface<command_case> {};
 
 // After every command the screen is exactly as it was at the main prompt before it: the
 // permanent windows unchanged and the prompt written again into a cleared window 3.
 TEST_P(CommandScreenTest, LeavesTheScreenAsItWas) {
     const auto& c = GetParam();
+    // The scratch directory is one entry of the temporary directory, so that the test's end
+    // removes all of it.
+    EXPECT_EQ(dir_.parent_path(), std::filesystem::temp_directory_path());
     write_file(file("tag.dat"), "nom\tnominative\n");
     write_file(file("readme.doc"), "read me\n");
     write_file(file("tagtable.tam"), "k \x97\n");

@@ -244,8 +244,8 @@ TEST(EndToEnd, TamilTypedInTamilScript) {
     quit(pane);
 }
 
-// A terminal made smaller than the screen shows a one-line notice and holds the keys; made
-// large enough again it shows the screen exactly as it was. Ctrl-L draws it again unchanged.
+// A terminal made smaller than the screen shows a notice, whole at its width, and holds the keys;
+// made large enough again it shows the screen exactly as it was. Ctrl-L draws it again unchanged.
 TEST(EndToEnd, AResizeAndCtrlLRedrawTheScreen) {
     if (!have_tmux()) GTEST_SKIP() << "tmux is not installed";
     tmux_pane pane("resize", 80, 25);
@@ -258,6 +258,7 @@ TEST(EndToEnd, AResizeAndCtrlLRedrawTheScreen) {
 
     pane.tmux("resize-window -t main -x 70 -y 20");
     ASSERT_TRUE(pane.wait_for("smaller than 25 rows and 80 columns")) << pane.capture();
+    EXPECT_TRUE(pane.wait_for("go on.")) << pane.capture();
     EXPECT_EQ(pane.capture().find("TAMIL OUTPUT"), std::string::npos) << pane.capture();
     pane.keys("x");  // held while the terminal is too small
     pane.tmux("resize-window -t main -x 80 -y 25");

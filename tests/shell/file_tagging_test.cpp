@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <functional>
 #include <sstream>
 
 #include "shell/stopwatch.hpp"
@@ -172,8 +175,12 @@ TEST_F(FileTaggingTest, LinesInTamilScriptAreTaggedAsTheirTransliteration) {
                                               expected_record(store_.lex(), "avan maram"));
 }
 
-TEST_F(FileTaggingTest, TheOutputIsNeverTheInputNorTheLexicon) {
+// Nor a user tag file loaded with "y" (one of two): its hand-made records would be lost.
+TEST_F(FileTaggingTest, TheOutputIsNeverTheInputNorTheLexiconNorATagFile) {
     write_file(file("in.txt"), "maram\n");
+    const std::string user_tags = "markit(\"kai\",[\"noun\",\"kai\"])\n";
+    write_file(file("first.dat"), user_tags);
+    write_file(file("second.dat"), user_tags);
     const auto lexicon = read_file(file("mywords.dat"));
     const struct {
         std::string output;
@@ -181,10 +188,12 @@ TEST_F(FileTaggingTest, TheOutputIsNeverTheInputNorTheLexicon) {
     } cases[] = {
         {"./in.txt", "The output file must not be the input file.  Press any key."},
         {"mywords.dat", "The output file must not be the lexicon mywords.dat.  Press any key."},
+        {"second.dat", "The output file must not be the tag file second.dat.  Press any key."},
     };
     for (const auto& c : cases) {
         keys_ = scripted_console{};
-        past_help().line("f").line("in.txt").line(c.output).then_check([&](const screen& s) {
+        past_help().line("y").line("first.dat").line("y").line("second.dat");
+        keys_.line("f").line("in.txt").line(c.output).then_check([&](const screen& s) {
             EXPECT_EQ(s.active_number(), 3);
             EXPECT_EQ(prompt_row(s, 5), c.message);
         });
@@ -192,6 +201,7 @@ TEST_F(FileTaggingTest, TheOutputIsNeverTheInputNorTheLexicon) {
         run_with_store();
         EXPECT_EQ(read_file(file("in.txt")), "maram\n");
         EXPECT_EQ(read_file(file("mywords.dat")), lexicon);
+        EXPECT_EQ(read_file(file("second.dat")), user_tags);
     }
 }
 
@@ -206,17 +216,33 @@ std::vector<std::string> other_files(const std::filesystem::path& dir,
     return out;
 }
 
-// A console that ends the program with a signal once the job has shown some progress.
-class terminated_console : public scripted_console {
+// A console that does something once the job has shown some progress: ends the program with
+// a signal, or stands for a writer still at work.
+class console_at_progress : public scripted_console {
   public:
+    explicit console_at_progress(std::function<void()> then) : then_(std::move(then)) {}
     void show(const screen& s) override {
-        if (++shows_ == 20) std::raise(SIGTERM);
+        if (++shows_ == 20) then_();
         scripted_console::show(s);
     }
 
   private:
+    std::function<void()> then_;
     int shows_ = 0;
 };
+
+// Ends the program with the signal.
+console_at_progress ended_by(int signal_number) {
+    return console_at_progress([signal_number] { std::raise(signal_number); });
+}
+
+// Says so on the pipe, then waits for good.
+console_at_progress held_at_work(int ready) {
+    return console_at_progress([ready] {
+        [[maybe_unused]] const auto written = ::write(ready, "!", 1);
+        for (;;) ::pause();
+    });
+}
 
 // An earlier output survives whatever ends a run before its new output is complete: a full
 // disk (a cap on the size of files the program may write, as a nearly full file system gives)
@@ -250,7 +276,7 @@ TEST_F(FileTaggingTest, AFailedRunKeepsTheOldOutputWhole) {
         SCOPED_TRACE("terminated");
         EXPECT_EXIT(
             {
-                terminated_console keys;
+                auto keys = ended_by(SIGTERM);
                 keys.press(char_key(' ')).line("f").line("in.txt").line("out.tag");
                 run_program(keys);
             },
@@ -269,17 +295,93 @@ TEST_F(FileTaggingTest, AFailedRunKeepsTheOldOutputWhole) {
     }
 }
 
+// A writer killed outright (SIGKILL) has no chance to remove the new file it was writing
+// beside its target. The next write of the same target removes it; it never removes the new
+// file of another target, nor that of a writer that still runs.
+TEST_F(FileTaggingTest, TheNextWriteRemovesWhatKilledWritersOfItsTargetLeft) {
+    std::string text;
+    for (int i = 0; i < 2000; ++i) text += "maram paTi avan\n";
+    write_file(file("in.txt"), text);
+    const std::vector<std::string> inputs = {"in.txt", "mywords.dat"};
+    for (const char* output : {"out.tag", "other.tag"}) {
+        EXPECT_EXIT(
+            {
+                auto keys = ended_by(SIGKILL);
+                keys.press(char_key(' ')).line("f").line("in.txt").line(output);
+                run_program(keys);
+            },
+            ::testing::KilledBySignal(SIGKILL), "");
+    }
+    const auto left_by_killed = other_files(dir_, inputs);
+    ASSERT_EQ(left_by_killed.size(), 2u);
+    const auto others =
+        left_by_killed[0].starts_with(".other.tag.") ? left_by_killed[0] : left_by_killed[1];
+    ASSERT_TRUE(others.starts_with(".other.tag.")) << others;
+
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const ::pid_t live = ::fork();
+    ASSERT_GE(live, 0);
+    if (live == 0) {
+        auto keys = held_at_work(ready[1]);
+        keys.press(char_key(' ')).line("f").line("in.txt").line("out.tag");
+        run_program(keys);
+        ::_exit(0);
+    }
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    std::string live_ones;
+    for (const auto& name : other_files(dir_, inputs))
+        if (std::find(left_by_killed.begin(), left_by_killed.end(), name) == left_by_killed.end())
+            live_ones = name;
+    EXPECT_TRUE(live_ones.starts_with(".out.tag.")) << live_ones;
+
+    keys_ = scripted_console{};
+    past_help().line("f").line("in.txt").line("out.tag").press(char_key(' '));
+    run_with_store();
+    auto left = other_files(dir_, {"in.txt", "mywords.dat", "out.tag"});
+    std::sort(left.begin(), left.end());
+    auto expected = std::vector<std::string>{others, live_ones};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(left, expected);
+
+    ::kill(live, SIGKILL);
+    ::waitpid(live, nullptr, 0);
+    ::close(ready[0]);
+    ::close(ready[1]);
+}
+
+// The new file beside a target has a longer name than the target's: an output name up to the
+// longest a file name may be (255 bytes) is written all the same.
+TEST_F(FileTaggingTest, AnOutputNameAsLongAsAFileNameMayBe) {
+    write_file(file("in.txt"), "maram\n");
+    for (const std::size_t length : {240, 241, 255}) {
+        const std::string name = std::string(length - 4, 'o') + ".tag";
+        keys_ = scripted_console{};
+        past_help().line("f").line("in.txt").line(name).press(char_key(' '));
+        run_with_store();
+        EXPECT_EQ(read_file(file(name)), "mytag([[\"nom\",\"maram\"]])\r\n") << name.size();
+        EXPECT_EQ(other_files(dir_, {"in.txt", "mywords.dat", name}), std::vector<std::string>{});
+        std::filesystem::remove(file(name));
+    }
+}
+
+// An output is refused, saying why, when its file is neither a regular file nor a character
+// device nor a FIFO.
 TEST_F(FileTaggingTest, FilesThatCannotBeUsedStopTheProgram) {
     write_file(file("in.txt"), "maram\n");
     std::filesystem::create_directory(file("folder"));
+    make_socket_file(file("sock"));
     const struct {
         std::vector<std::string> replies;
         int code;
         const char* file;
+        const char* why = "";
     } cases[] = {
         {{"in.txt", "no/such/dir/out.tag"}, 7003, "no/such/dir/out.tag"},
         {{"folder"}, 7005, "folder"},  // before the output name is asked for
-        {{"in.txt", "folder"}, 7005, "folder"},
+        {{"in.txt", "folder"}, 7005, "folder", "it is a directory; output is written only to"},
+        {{"in.txt", "sock"}, 7005, "sock", "it is a socket; output is written only to"},
     };
     for (const auto& c : cases) {
         keys_ = scripted_console{};
@@ -288,7 +390,9 @@ TEST_F(FileTaggingTest, FilesThatCannotBeUsedStopTheProgram) {
         const stop e = caught_stop([&] { run_program(keys_); });
         EXPECT_EQ(e.code, c.code) << c.file;
         EXPECT_EQ(e.file, c.file);
+        EXPECT_TRUE(e.what.starts_with(c.why)) << e.what;
     }
+    EXPECT_TRUE(std::filesystem::is_socket(file("sock")));
 }
 
 TEST(FileTaggingDisplay, AShorterTimeLeavesNothingOfTheLongerOne) {

@@ -110,12 +110,52 @@ TEST(LineEditor, TamilScriptIsTypedAsTheTransliteration) {
 }
 
 TEST(LineEditor, ASignAfterAnotherKeyDoesNotReachBackIntoTheLine) {
-    line_edit edit;
-    for (const key k : {unicode_key(U'க'), code_key(key_code::backspace), char_key('k')})
-        edit.apply(k);
-    EXPECT_EQ(edit.text(), "kk");
-    EXPECT_EQ(edit.apply(unicode_key(U'ா')), edit_step::ignored);  // a sign without its letter
-    EXPECT_EQ(edit.text(), "kk");
+    for (const key other : {char_key(' '), code_key(key_code::left)}) {
+        line_edit edit;
+        edit.apply(unicode_key(U'க'));
+        edit.apply(other);
+        const auto before = edit.text();
+        EXPECT_EQ(edit.apply(unicode_key(U'ா')), edit_step::ignored);  // a sign without its letter
+        EXPECT_EQ(edit.text(), before);
+    }
+}
+
+// Backspace after Tamil typing takes back the last Tamil character typed, whole, and not one
+// letter of the transliteration it became; typed in the transliteration, one letter.
+TEST(LineEditor, BackspaceTakesBackTheTamilCharacterTyped) {
+    const auto left = code_key(key_code::left);
+    const struct {
+        const char* name;
+        std::vector<key> keys;
+        std::string line;
+    } cases[] = {
+        {"a vowel sign", {unicode_key(U'க'), unicode_key(U'ா'), bs()}, "ka"},
+        {"a letter of two", {unicode_key(U'ழ'), bs()}, ""},
+        {"the pulli", {unicode_key(U'ன'), unicode_key(U'்'), bs()}, "na"},
+        {"all of a word",
+         {unicode_key(U'ம'), unicode_key(U'ர'), unicode_key(U'ம'), bs(), bs(), bs()},
+         ""},
+        {"the sign after goes on the letter",
+         {unicode_key(U'க'), unicode_key(U'ா'), bs(), unicode_key(U'ி')},
+         "ki"},
+        {"back past a blank",
+         {unicode_key(U'க'), unicode_key(U'ா'), char_key(' '), bs(), bs()},
+         "ka"},
+        {"after an arrow key", {unicode_key(U'ழ'), left, bs()}, ""},
+        {"typed in the transliteration", {char_key('z'), char_key('h'), char_key('a'), bs()}, "zh"},
+        {"ASCII after Tamil", {unicode_key(U'க'), char_key('k'), bs(), bs()}, ""},
+    };
+    for (const auto& c : cases) {
+        screen s;
+        s.make_window(prompt_window.shape());
+        scripted_console keys;
+        for (const auto& k : c.keys) keys.press(k);
+        keys.then_check([&](const screen& now) {
+            EXPECT_EQ(now.text_at(17, 1, 4), (c.line + "    ").substr(0, 4)) << c.name;
+        });
+        keys.press(enter());
+        EXPECT_EQ(read_line(s, keys), c.line) << c.name;
+    }
 }
 
 TEST(LineEditor, TheEchoShowsTheTransliterationOfWhatIsTyped) {

@@ -153,9 +153,12 @@ TEST_F(ProblemWordsTest, QAndEsc) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 2);
 }
 
-TEST_F(ProblemWordsTest, TheOutputIsNeverTheTaggedFileNorTheLexicon) {
+// Nor a user tag file loaded with "y": its hand-made records would be lost.
+TEST_F(ProblemWordsTest, TheOutputIsNeverTheTaggedFileNorTheLexiconNorATagFile) {
     const std::string tagged = "mytag([[\"nul\",\"kai\"]])\n";
     write_file(file("in.tag"), tagged);
+    const std::string user_tags = "markit(\"kai\",[\"noun\",\"kai\"])\n";
+    write_file(file("tags.dat"), user_tags);
     const auto lexicon = read_file(file("mywords.dat"));
     const struct {
         std::string output;
@@ -164,15 +167,22 @@ TEST_F(ProblemWordsTest, TheOutputIsNeverTheTaggedFileNorTheLexicon) {
         {"in.tag", "The output file must not be the tagged file.  Press any key."},
         {"mywords.dat", "The output file must not be the lexicon mywords.dat.  Press any key."},
         {"./mywords.dat", "The output file must not be the lexicon mywords.dat.  Press any key."},
+        {"./tags.dat", "The output file must not be the tag file tags.dat.  Press any key."},
     };
     for (const auto& c : cases) {
         keys_ = scripted_console{};
-        past_help().line("n").line("in.tag").line(c.output).then_check(
-            [&](const screen& s) { EXPECT_EQ(problem_row(s, 7), c.message); });
+        past_help()
+            .line("y")
+            .line("tags.dat")
+            .line("n")
+            .line("in.tag")
+            .line(c.output)
+            .then_check([&](const screen& s) { EXPECT_EQ(problem_row(s, 7), c.message); });
         keys_.press(char_key(' '));
         run_with_store();
         EXPECT_EQ(read_file(file("in.tag")), tagged);
         EXPECT_EQ(read_file(file("mywords.dat")), lexicon);
+        EXPECT_EQ(read_file(file("tags.dat")), user_tags);
     }
 }
 

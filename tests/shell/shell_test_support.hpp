@@ -3,8 +3,11 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -31,6 +34,19 @@ inline void write_file(const std::filesystem::path& p, std::string_view text) {
     std::ofstream(p, std::ios::binary) << text;
 }
 
+// Makes a socket file at the path (bound, then the descriptor closed: the file stays).
+inline void make_socket_file(const std::filesystem::path& p) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const auto path = p.string();
+    ASSERT_LT(path.size(), sizeof address.sun_path);
+    path.copy(address.sun_path, path.size());
+    ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ::close(fd);
+}
+
 // The bytes an interior row of a window shows, trailing blanks removed.
 inline std::string shown_row(const screen& s, const window_layout& w, int row) {
     auto text = s.text_at(w.row + 1 + row, w.col + 1, w.width - 2);
@@ -49,9 +65,7 @@ class shell_test : public ::testing::Test {
   public:
     void SetUp() override {
         old_dir_ = std::filesystem::current_path();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("moravil-shell-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = std::filesystem::temp_directory_path() / scratch_name();
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         std::filesystem::copy_file(fixture_path("mywords.dat"), dir_ / "mywords.dat");
@@ -78,6 +92,17 @@ class shell_test : public ::testing::Test {
         EXPECT_EQ(keys_.pending(), 0u) << "the program ended before the script did";
     }
     std::filesystem::path file(std::string_view name) const { return dir_ / name; }
+
+    // One directory entry for the test: a parameterised test's name holds a '/' (Test/Case),
+    // which would otherwise make a directory inside a directory that removing the scratch
+    // directory leaves behind.
+    static std::string scratch_name() {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = "moravil-shell-" + std::to_string(::getpid()) + "-" +
+                           info->test_suite_name() + "-" + info->name();
+        std::replace(name.begin(), name.end(), '/', '-');
+        return name;
+    }
 
     scripted_console keys_;
     record_store store_;

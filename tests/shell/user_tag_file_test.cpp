@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+
 #include "shell_test_support.hpp"
 #include "support/caught_stop.hpp"
 #include "tagger/driver/driver.hpp"
@@ -56,6 +59,31 @@ TEST_F(UserTagFileTest, QEscAndErrors) {
         past_help().line("y").line("bad.dat");
         EXPECT_EQ(caught_stop([&] { run_program(keys_); }).code, content ? 1405 : 7002);
     }
+}
+
+// The sample the window advises, problem.dat, is delivered with the data files: a name that is
+// not in the current directory is read from there (here MORAVIL_DATA names the directory).
+TEST_F(UserTagFileTest, ANameNotHereIsReadFromTheDataDirectories) {
+    const auto data = file("data");
+    std::filesystem::create_directory(data);
+    write_file(data / "sample.dat", "markit(\"kai\",[\"noun\",\"kai\"])\n");
+    std::optional<std::string> old_data;
+    if (const char* v = std::getenv("MORAVIL_DATA")) old_data = v;
+    ::setenv("MORAVIL_DATA", data.c_str(), 1);
+    past_help().line("y").line("sample.dat").line("kai").then_check([](const screen& s) {
+        EXPECT_EQ(shown_row(s, roman_window, 3), "[[\"noun\",\"kai\"]]");
+    });
+    run_with_store();
+    // A name found nowhere still stops the program with the file error.
+    keys_ = scripted_console{};
+    past_help().line("y").line("nowhere.dat");
+    const stop e = caught_stop([&] { run_program(keys_); });
+    if (old_data)
+        ::setenv("MORAVIL_DATA", old_data->c_str(), 1);
+    else
+        ::unsetenv("MORAVIL_DATA");
+    EXPECT_EQ(e.code, 7002);
+    EXPECT_EQ(e.file, "nowhere.dat");
 }
 
 }  // namespace

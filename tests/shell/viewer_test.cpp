@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "shell/scripted_console.hpp"
 #include "shell/windows.hpp"
+#include "tagger/script/script.hpp"
 
 namespace moravil::shell {
 namespace {
@@ -19,6 +23,33 @@ TEST(ViewerLines, Splitting) {
     EXPECT_EQ(viewer_lines("a\r\nb\n"), (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(viewer_lines("a\n\nb"), (std::vector<std::string>{"a", "", "b"}));
     EXPECT_EQ(viewer_lines("a\tb\t\tc"), (std::vector<std::string>{"a       b               c"}));
+}
+
+// Every file the viewer shows fits its window: no line of it is cut at the frame, counting its
+// cells and the terminal columns its Tamil script takes.
+TEST(ViewerLines, EveryDeliveredFileFitsItsWindow) {
+    const struct {
+        const char* file;
+        const window_layout* window;
+    } files[] = {
+        {"tag.dat", &tags_window},
+        {"readme.doc", &readme_window},
+        {"tagtable.tam", &transliteration_window},
+        {"examples.dat", &examples_window},
+    };
+    for (const auto& f : files) {
+        std::ifstream in(std::string(MORAVIL_SOURCE_DIR) + "/data/" + f.file, std::ios::binary);
+        ASSERT_TRUE(in) << f.file;
+        const std::string text{std::istreambuf_iterator<char>(in), {}};
+        const auto width = std::size_t(f.window->width - 2);
+        std::size_t number = 0;
+        for (const auto& line : viewer_lines(text)) {
+            ++number;
+            EXPECT_LE(line.size(), width) << f.file << ":" << number << ": " << line;
+            EXPECT_EQ(cells_to_unicode(line, width).cells_used, line.size())
+                << f.file << ":" << number << ": " << line;
+        }
+    }
 }
 
 TEST(TextView, PagingKeysMoveWithinTheText) {

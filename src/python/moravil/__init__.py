@@ -11,12 +11,26 @@
 
 Tagger methods: tag, tag_many, records, conllu, script, tag_chunk (for running moravil
 on the parts of a file). Functions: translit (Unicode Tamil to the transliteration),
-format_header, find_data_file (where a data file is read from). Errors: RecordError for a record file that cannot be read; TypeError and
+format_header, find_data_file (where a data file is read from), empty_lexicon_warning.
+Constants: FORMATS (the output formats' names, the default first), FORMAT_EXTENSIONS (each
+format's file extension), DEFAULT_LEXICON (the lexicon read when none is named). Errors: RecordError for a record file that cannot be read; TypeError and
 ValueError for arguments the tagger cannot take. See help(moravil.Tagger).
 """
 
 from ._errors import RecordError
-from ._moravil import Chunk, Tagger, Word, WordStream, find_data_file, format_header, translit
+from ._moravil import (
+    DEFAULT_LEXICON,
+    FORMAT_EXTENSIONS,
+    FORMATS,
+    Chunk,
+    Tagger,
+    Word,
+    WordStream,
+    empty_lexicon_warning,
+    find_data_file,
+    format_header,
+    translit,
+)
 
 __all__ = [
     "Chunk",
@@ -29,6 +43,10 @@ __all__ = [
     "translit",
 ]
 
+__all__ += ["DEFAULT_LEXICON", "FORMATS", "FORMAT_EXTENSIONS", "empty_lexicon_warning"]
+
 for _name in __all__:
+    if _name.isupper():
+        continue
     globals()[_name].__module__ = __name__
 del _name

@@ -15,6 +15,12 @@ struct tagging_layers {
     bool guess = false;     // the guess of unknown stems, asked after the extended analysis
 };
 
+// The layers a run asks when its options ask for the extended layer and for the guess. The
+// guesser is asked after the extended layer, so asking for the guess turns on both.
+constexpr tagging_layers layers_asked(bool extended, bool guess) {
+    return {.extended = extended || guess, .guess = guess};
+}
+
 // The layer that gave a word its analysis. A problem word's marker counts as the rules' own;
 // context marks a reading the trained disambiguator chose instead of the layers' first one.
 enum class analysis_source { rules, user, extended, guess, context };

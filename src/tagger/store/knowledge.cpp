@@ -13,4 +13,10 @@ void load_knowledge(record_store& store, const knowledge_files& files) {
     for (const auto& file : files.user_tags) read_records(store, file);
 }
 
+bool holds_no_words(const record_store& store) { return store.size(record_kind::words) == 0; }
+
+std::string empty_lexicon_warning(std::string_view lexicon) {
+    return std::string(lexicon) + " holds no words records; every word will be a problem word";
+}
+
 }  // namespace moravil

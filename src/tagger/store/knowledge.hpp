@@ -30,4 +30,12 @@ struct knowledge_files {
 // before it stay stored.
 void load_knowledge(record_store& store, const knowledge_files& files);
 
+// True when the store holds no words record: every word would be a problem word. A lexicon
+// loaded so (an empty file, /dev/null) is loaded with the warning below.
+bool holds_no_words(const record_store& store);
+
+// The warning every front end gives for such a lexicon: "NAME holds no words records; every
+// word will be a problem word".
+std::string empty_lexicon_warning(std::string_view lexicon);
+
 }  // namespace moravil

@@ -22,15 +22,13 @@ from distributed import WorkerPlugin, get_worker
 
 from .failures import Failure
 
-DEFAULT_LEXICON = "mywords.dat"
-
 _log = logging.getLogger("distributed.moravil_dask")
 
 
 def lexicon_file(name: Optional[str]) -> str:
     """The path the lexicon name is read from, as Tagger(lexicon=name) finds it; the name
     itself when no place holds it (loading then says so)."""
-    return moravil.find_data_file(name or DEFAULT_LEXICON)
+    return moravil.find_data_file(name or moravil.DEFAULT_LEXICON)
 
 
 @dataclass(frozen=True)
@@ -82,11 +80,10 @@ def read_knowledge(lexicon: Optional[str], user_tags: list[str], extended: bool,
     except moravil.RecordError as e:
         raise Failure(str(e)) from None
     if checked.without_words:
-        _warn(f"warning: {lexicon or DEFAULT_LEXICON} holds no words records; "
-              "every word will be a problem word")
+        _warn("warning: " + moravil.empty_lexicon_warning(lexicon or moravil.DEFAULT_LEXICON))
     found = lexicon_file(lexicon)
     return Knowledge(found, _read(found), tuple((name, _read(name)) for name in user_tags),
-                     extended or guess, guess)
+                     checked.extended, checked.guess)
 
 
 def _warn(message: str) -> None:

@@ -13,6 +13,8 @@ import uuid
 import warnings
 from typing import TYPE_CHECKING, Iterator, Optional, Sequence
 
+import moravil
+
 from .failures import Failure
 
 if TYPE_CHECKING:
@@ -68,8 +70,8 @@ def _options() -> argparse.ArgumentParser:
     parser.add_argument("--lexicon", metavar="FILE", help="the lexicon (default: mywords.dat)")
     parser.add_argument("--user-tags", metavar="FILE", action="append", default=[],
                         help="a user tag file read after the lexicon (may be repeated)")
-    parser.add_argument("--format", choices=("records", "tsv", "conllu"), default="records",
-                        help="the output format (default: records)")
+    parser.add_argument("--format", choices=moravil.FORMATS, default=moravil.FORMATS[0],
+                        help=f"the output format (default: {moravil.FORMATS[0]})")
     parser.add_argument("--unicode", action="store_true",
                         help="the input is Unicode Tamil (UTF-8)")
     parser.add_argument("--extended", action="store_true", help="ask the extended layer")

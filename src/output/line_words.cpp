@@ -1,0 +1,77 @@
+#include "output/line_words.hpp"
+
+#include "tagger/text/tokenizer.hpp"
+#include "tagger/text/utf8.hpp"
+
+namespace moravil::output {
+
+namespace {
+
+// Tags text (a piece of a line starting at offset), handing each word on with its span in the
+// line: the driver's tokens are views into the text it tags, so a token's place is where its
+// view begins.
+bool tag_piece(const lexicon& lex, std::string_view text, std::size_t offset, word_cache* cache,
+               const tagging_layers& layers, const placed_word_visitor& visit) {
+    return tag_sentence_word_by_word(
+        lex, text, cache, layers, [&](std::string_view token, const sourced_analysis& a) {
+            const auto begin = offset + static_cast<std::size_t>(token.data() - text.data());
+            visit(token, a, {begin, begin + token.size()});
+        });
+}
+
+bool is_ascii(char c) { return static_cast<unsigned char>(c) < 0x80; }
+
+std::string_view without_trailing_blank_bytes(std::string_view text) {
+    while (!text.empty() && is_blank(static_cast<unsigned char>(text.back())))
+        text.remove_suffix(1);
+    return text;
+}
+
+// The bytes of the Unicode line that the transliterated bytes [begin, end) were read from; an
+// empty span stands where the byte at begin came from. Without the places, an empty span.
+source_span source_of(const translit_text& line, source_span span) {
+    if (line.source.empty()) return {};  // the places were not kept
+    if (span.begin == span.end) {
+        std::size_t at = 0;
+        if (span.begin < line.source.size())
+            at = line.source[span.begin].begin;
+        else if (!line.source.empty())
+            at = line.source.back().end;
+        return {at, at};
+    }
+    return {line.source[span.begin].begin, line.source[span.end - 1].end};
+}
+
+}  // namespace
+
+bool tag_translit_line(const lexicon& lex, std::string_view line, word_cache* cache,
+                       const tagging_layers& layers, const placed_word_visitor& visit) {
+    return tag_piece(lex, line, 0, cache, layers, visit);
+}
+
+void tag_unicode_line(const lexicon& lex, const translit_text& line, word_cache* cache,
+                      const tagging_layers& layers, const placed_word_visitor& visit) {
+    const std::string_view text = line.text;
+    const placed_word_visitor in_source = [&](std::string_view token, const sourced_analysis& a,
+                                              source_span at) {
+        visit(token, a, source_of(line, at));
+    };
+    for (std::size_t pos = 0; pos < text.size();) {
+        if (is_ascii(text[pos])) {
+            auto end = pos;
+            while (end < text.size() && is_ascii(text[end])) ++end;
+            const auto piece = without_trailing_blank_bytes(text.substr(pos, end - pos));
+            if (!piece.empty()) tag_piece(lex, piece, pos, cache, layers, in_source);
+            pos = end;
+            continue;
+        }
+        // The transliteration of valid UTF-8 is valid UTF-8.
+        const auto d = utf8::decode(text.substr(pos));
+        const auto size = d ? d->length : 1;
+        const auto character = text.substr(pos, size);
+        in_source(character, analyse_word(lex, character, character, layers), {pos, pos + size});
+        pos += size;
+    }
+}
+
+}  // namespace moravil::output

@@ -1,0 +1,24 @@
+// What a run of the tagger is asked for, whichever front end asks: the command line, the
+// chunk API under the Python module and moravil-dask, and the server all fill this one struct.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "output/output_format.hpp"
+#include "tagger/driver/layers.hpp"
+#include "tagger/store/knowledge.hpp"
+#include "tagger/store/line_reader.hpp"
+
+namespace moravil::output {
+
+struct run_options {
+    // The lexicon (mywords.dat unless another is named) and the user tag files read after it.
+    knowledge_files knowledge{std::string(default_lexicon_file), {}};
+    tagging_layers layers;  // as layers_asked decides them from the options
+    output_format format = default_format();
+    bool unicode = false;                             // the input is Unicode Tamil (UTF-8)
+    std::size_t longest_line = default_longest_line;  // the most bytes an input line may have
+};
+
+}  // namespace moravil::output

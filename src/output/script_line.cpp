@@ -1,0 +1,32 @@
+#include "output/script_line.hpp"
+
+#include <optional>
+
+#include "output/unicode_input.hpp"
+#include "tagger/script/script.hpp"
+
+namespace moravil::output {
+
+std::variant<std::string, line_fault> script_line(const lexicon& lex, std::string_view line,
+                                                  const script_options& options) {
+    line = without_trailing_blanks(line);
+    std::optional<std::string> converted;
+    if (options.unicode) {
+        unicode_error error;
+        converted = unicode_to_translit(line, &error);
+        if (!converted) return line_fault{unicode_fault_message(error)};
+        line = *converted;
+    }
+    const auto result = render_script_reason(lex, line, marks_without_form::pass);
+    if (const auto* failure = std::get_if<render_failure>(&result)) {
+        // Under --unicode the offset is one within the transliteration that was rendered,
+        // not within the UTF-8 line as read, and the report says so.
+        return line_fault{render_failure_message(*failure) + " at byte " +
+                          std::to_string(failure->offset + 1) +
+                          (options.unicode ? " of its transliteration" : "")};
+    }
+    const auto& bytes = std::get<std::string>(result);
+    return options.bytes ? bytes : font_to_unicode(bytes);
+}
+
+}  // namespace moravil::output

@@ -1,0 +1,75 @@
+// The tokens of one line read as Universal Dependencies words, with what the CoNLL-U output
+// writes of each: its form in the input's own characters, whether a blank follows it, the
+// layer that analysed it, and its syntactic words.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "output/universal_words.hpp"
+#include "tagger/driver/layers.hpp"
+#include "tagger/script/script.hpp"
+#include "tagger/store/lexicon.hpp"
+
+namespace moravil::output {
+
+// The parts of speech and features of the syntactic words of a token, in order.
+using universal_labels = std::vector<upos_feats>;
+
+// One syntactic word of a token as the CoNLL-U output writes it: its form and lemma in Tamil
+// script when the input was Unicode Tamil, else in the transliteration.
+struct written_word {
+    universal_word word;
+    std::string form;
+    std::string lemma;
+};
+
+// A token as the CoNLL-U output writes it: its form (the input's own characters), whether a
+// blank follows it, the layer that analysed it, and its syntactic words: one, or the host
+// and each clitic the treebank writes as a word of its own.
+struct written_token {
+    std::string form;
+    bool space_after = true;
+    analysis_source source = analysis_source::rules;
+    std::vector<written_word> words;
+};
+
+// Reads the tokens of one line, in order, as Universal Dependencies words. A token's mapping
+// depends on the tokens around it (the main tag of the one before it, whether a clause ends
+// after it, the word after it: a quoting word ends the clause too), so a token is given back
+// once the token after it is read, or at the end of the line.
+class universal_line {
+  public:
+    // line is the line as read (terminator and trailing blanks removed); unicode says it was
+    // read as Unicode Tamil. lex and line must outlive the reader.
+    universal_line(const lexicon& lex, std::string_view line, bool unicode);
+    // Reads the next token of the line, as the driver gave it, with its analysis and the bytes
+    // of the line it was cut from. Gives back, in order, the tokens whose mapping is now known:
+    // the one before it, and this one too when it is long (a long token is not held). labels,
+    // when given, are the parts of speech and features its words take instead of the mapped
+    // ones (chosen in context), as far as they go.
+    std::vector<written_token> read(std::string_view token, const sourced_analysis& analysis,
+                                    source_span at, const universal_labels* labels = nullptr);
+    // The token still held once every token is read; nothing when none is.
+    std::optional<written_token> finish();
+
+  private:
+    struct held_token {
+        std::string token;
+        sourced_analysis result;
+        source_span at;
+        std::string previous_tag;  // the main tag of the token before it
+        std::optional<universal_labels> labels;
+    };
+    written_token written(const held_token& t, std::string_view next_stem) const;
+
+    const lexicon& lex_;
+    std::string_view line_;
+    bool unicode_;
+    std::string previous_tag_;  // the main tag of the last token read
+    std::optional<held_token> held_;
+};
+
+}  // namespace moravil::output

@@ -1,0 +1,536 @@
+#include "output/universal_words.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <optional>
+#include <utility>
+
+#include "output/universal_table.hpp"
+#include "tagger/text/utf8.hpp"
+
+namespace moravil::output {
+
+namespace {
+
+using table = universal_table;
+
+// Features by name: later settings replace earlier ones, and they come out sorted by name.
+class feature_set {
+  public:
+    void set(std::string_view features) {
+        while (!features.empty()) {
+            const auto bar = features.find('|');
+            const auto item = features.substr(0, bar);
+            const auto eq = item.find('=');
+            if (eq != std::string_view::npos)
+                values_[std::string(item.substr(0, eq))] = std::string(item.substr(eq + 1));
+            features =
+                bar == std::string_view::npos ? std::string_view{} : features.substr(bar + 1);
+        }
+    }
+    // Only the features of the given names, from the features given.
+    void set_only(std::string_view features, std::initializer_list<std::string_view> names) {
+        feature_set all;
+        all.set(features);
+        for (const auto name : names)
+            if (const auto it = all.values_.find(std::string(name)); it != all.values_.end())
+                values_[it->first] = it->second;
+    }
+    void erase(std::string_view name) { values_.erase(std::string(name)); }
+    bool has(std::string_view name, std::string_view value) const {
+        const auto it = values_.find(std::string(name));
+        return it != values_.end() && it->second == value;
+    }
+    // True when the feature has one of the values, which are separated by commas.
+    bool has_one_of(std::string_view name, std::string_view values) const {
+        const auto it = values_.find(std::string(name));
+        if (it == values_.end()) return false;
+        while (!values.empty()) {
+            const auto comma = values.find(',');
+            if (values.substr(0, comma) == it->second) return true;
+            values =
+                comma == std::string_view::npos ? std::string_view{} : values.substr(comma + 1);
+        }
+        return false;
+    }
+    std::string text() const {
+        std::string out;
+        for (const auto& [name, value] : values_) {
+            if (!out.empty()) out.push_back('|');
+            out.append(name).append("=").append(value);
+        }
+        return out.empty() ? "_" : out;
+    }
+
+  private:
+    // Universal Dependencies lists features by name regardless of case (Number before NumType).
+    struct by_name {
+        bool operator()(const std::string& a, const std::string& b) const {
+            return std::lexicographical_compare(
+                a.begin(), a.end(), b.begin(), b.end(),
+                [](unsigned char x, unsigned char y) { return std::tolower(x) < std::tolower(y); });
+        }
+    };
+    std::map<std::string, std::string, by_name> values_;
+};
+
+// Where the pronominal ending of a tag begins ("_pn_" or "_0pn_"), or npos.
+std::size_t pronominal_at(std::string_view tag) {
+    const auto pn = tag.find("_pn_");
+    return pn != std::string_view::npos ? pn : tag.find("_0pn_");
+}
+
+// The row whole, else the longest row the tag starts with.
+const table::tag_row* longest_row(const std::vector<table::tag_row>& rows, std::string_view tag) {
+    const table::tag_row* best = nullptr;
+    for (const auto& r : rows) {
+        if (r.tag == tag) return &r;
+        if (tag.starts_with(r.tag) && (!best || r.tag.size() > best->tag.size())) best = &r;
+    }
+    return best;
+}
+
+const table::tag_row* tag_row_of(const table& t, std::string_view tag) {
+    for (const auto& r : t.tags)
+        if (r.tag == tag) return &r;
+    if (const auto pn = pronominal_at(tag); pn != std::string_view::npos)
+        return tag_row_of(t, tag.substr(0, pn));
+    return longest_row(t.tags, tag);
+}
+
+template <class Row>
+const Row* row_named(const std::vector<Row>& rows, std::string_view key, auto Row::*field) {
+    for (const auto& r : rows)
+        if (r.*field == key) return &r;
+    return nullptr;
+}
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// The kind of mark a token that is no word is: "digits", "period", "punct", "symbol"; empty
+// for a token with a letter in it.
+std::string_view mark_kind(std::string_view token) {
+    if (token.empty()) return {};
+    if (is_digit(token.front()) && std::all_of(token.begin(), token.end(), [](char c) {
+            return is_digit(c) || c == '.' || c == ',';
+        }))
+        return "digits";
+    if (token == "." || token == "?" || token == "!") return "period";
+    const auto first = utf8::decode(token);
+    if (!first || first->length != token.size()) {
+        if (std::all_of(token.begin(), token.end(), [](char c) {
+                const auto u = static_cast<unsigned char>(c);
+                return u < 128 && !std::isalnum(u) && u > ' ';
+            }))
+            return "punct";
+        return {};
+    }
+    const auto c = first->code;
+    if (c < 128) {
+        if (std::isalnum(static_cast<unsigned char>(c))) return {};
+        return std::string_view("$%&*+<=>@^|~#").find(static_cast<char>(c)) !=
+                       std::string_view::npos
+                   ? "symbol"
+                   : "punct";
+    }
+    // General punctuation, the Latin-1 marks, and the currency signs.
+    if ((c >= 0x2000 && c <= 0x206F) || (c >= 0xA1 && c <= 0xBF && c != 0xAA && c != 0xBA))
+        return c == 0x2026 ? "period" : "punct";
+    if (c >= 0x20A0 && c <= 0x20CF) return "symbol";
+    return {};
+}
+
+universal_word mark_word(const table& t, std::string_view token, std::string_view kind,
+                         const word_analysis& analysis) {
+    const auto* row = row_named(t.marks, kind, &table::mark_row::kind);
+    feature_set feats;
+    if (row) feats.set(row->feats);
+    std::string xpos = analysis.empty() ? "" : analysis[0];
+    return {std::string(token), std::string(token), row ? row->upos : "X", feats.text(), xpos};
+}
+
+bool has_info(const lexicon_entry& e, std::string_view symbol) {
+    if (e.info == nullptr || e.info->list() == nullptr) return false;
+    const auto& items = *e.info->list();
+    return std::any_of(items.begin(), items.end(), [&](const value& v) {
+        return v.symbol() != nullptr && *v.symbol() == symbol;
+    });
+}
+
+// True for a stem written with initials or as an acronym: a letter and a dot in it.
+bool written_with_dots(std::string_view stem) {
+    return stem.find('.') != std::string_view::npos &&
+           std::any_of(stem.begin(), stem.end(),
+                       [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+}
+
+// The part of speech that the lexicon's info list gives a noun (a proper noun, a pronoun), or
+// its written shape (initials).
+std::string_view class_upos(const table& t, const lexicon& lex, std::string_view stem) {
+    if (written_with_dots(stem))
+        if (const auto* c = row_named(t.classes, "initials", &table::class_row::info))
+            return c->upos;
+    for (const auto& e : lex.lookup(stem)) {
+        if (e.category != "noun") continue;
+        for (const auto& c : t.classes)
+            if (has_info(e, c.info)) return c.upos;
+        return {};
+    }
+    return {};
+}
+
+// The features a pronominal ending gives.
+std::string_view ending_feats(const table& t, std::string_view tag) {
+    const auto pn = pronominal_at(tag);
+    const auto tail = tag.substr(tag.find("pn_", pn) + 3);
+    const auto* row = row_named(t.endings, tail, &table::ending_row::tag);
+    return row ? std::string_view(row->feats) : std::string_view{};
+}
+
+// True for the adjectival form of a noun (vimaana of vimaanam): a stem that the lexicon
+// holds as a noun and not as an adjective.
+bool adjective_of_noun(const lexicon& lex, const word_analysis& a) {
+    return a[0] == "adj" && a.size() > 1 && lex.first_with_category(a[1], "noun") != nullptr &&
+           lex.first_with_category(a[1], "adj") == nullptr;
+}
+
+// The lemma as the treebank writes it: an adjective in -a of a noun in -am has the noun as its
+// lemma (mukkiya: mukkiyam).
+std::string treebank_lemma(const lexicon& lex, const universal_word& w, const word_analysis& a) {
+    if (a.size() < 2) return w.lemma;
+    const auto& stem = a[1];
+    if (w.upos == "ADJ" && a[0] == "adj" && w.lemma == stem && stem.ends_with('a')) {
+        const auto noun = stem + "m";
+        if (lex.first_with_category(noun, "noun") != nullptr) return noun;
+    }
+    return w.lemma;
+}
+
+// A noun token written without the final -u of its stem (a loanword ending in a consonant:
+// kirikkeT of kirikkeTTu) has the form as written for its lemma. Only a token that is one
+// word: before a clitic or a case the -u is left out by the sandhi (toTarp-aaka).
+void keep_written_lemma(universal_word& w, std::string_view token, const word_analysis& a) {
+    if (a.size() < 2 || token.empty() || (w.upos != "NOUN" && w.upos != "PROPN")) return;
+    const auto& stem = a[1];
+    if (w.lemma == stem &&
+        (stem == std::string(token) + "u" || stem == std::string(token) + token.back() + "u"))
+        w.lemma = std::string(token);
+}
+
+// The host word: main tag, further tags (those not split off) and the host's own form.
+universal_word host_word(const table& t, const lexicon& lex, std::string_view form,
+                         const word_analysis& a, std::size_t further_end) {
+    universal_word w{std::string(form), a.size() > 1 ? a[1] : std::string(form), "X", "_", a[0]};
+    for (std::size_t i = 2; i < further_end; ++i) w.xpos += "|" + a[i];
+    feature_set feats;
+    const auto& main = a[0];
+    // The adjective of a name in -aa is written in -a (indtiya of indtiyaa): the name.
+    const bool of_name = a[0] == "adj" && a.size() > 1 && a[1].ends_with('a') &&
+                         class_upos(t, lex, a[1] + "a") == "PROPN";
+    if (of_name) w.lemma = a[1] + "a";
+    const auto* row = tag_row_of(t, adjective_of_noun(lex, a) || of_name ? "adj.noun" : main);
+    if (row) {
+        w.upos = row->upos;
+        feats.set(row->feats);
+    }
+    if (const auto pn = pronominal_at(main); pn != std::string_view::npos) {
+        if (const auto* noun = longest_row(t.nouns_of, main.substr(0, pn))) {
+            w.upos = noun->upos;
+            feats = {};
+            feats.set(noun->feats);
+        }
+        feats.set(ending_feats(t, main));
+    }
+    // A verbal noun in a case (iTippataRku: the dative of iTippatu) is the verb form; a
+    // participial noun of a person (ceytavan) stays a noun.
+    if (w.upos == "NOUN" && further_end > 2 && a[2].ends_with("pn_neut.sg") &&
+        std::find(t.verbal_cases.begin(), t.verbal_cases.end(), main) != t.verbal_cases.end())
+        if (const auto pn = pronominal_at(a[2]); pn != std::string_view::npos)
+            if (const auto* noun = longest_row(t.nouns_of, std::string_view(a[2]).substr(0, pn))) {
+                const auto case_feats = feats.text();
+                w.upos = noun->upos;
+                feats = {};
+                feats.set(noun->feats);
+                feats.set(ending_feats(t, a[2]));
+                feats.set_only(case_feats, {"Case"});
+            }
+    // A further tag that makes another part of speech of the word (an ordinal number).
+    for (std::size_t i = 2; i < further_end; ++i)
+        if (const auto* d = row_named(t.derived, a[i], &table::tag_row::tag)) {
+            w.upos = d->upos;
+            feats = {};
+            feats.set(d->feats);
+        }
+    // A numeral in a case (aayirattil) is a number that keeps its case.
+    for (std::size_t i = 2; i < further_end; ++i)
+        if (const auto* n = row_named(t.numerals, a[i], &table::numeral_row::tag);
+            n && feats.has_one_of("Case", n->cases)) {
+            const auto case_feats = feats.text();
+            w.upos = "NUM";
+            feats = {};
+            feats.set_only(case_feats, {"Case"});
+            feats.set(n->feats);
+            if (!form.empty() && is_digit(form.front())) feats.set("NumForm=Digit");
+        }
+    if (w.upos == "NOUN" && a.size() > 1)
+        if (const auto upos = class_upos(t, lex, a[1]); !upos.empty()) w.upos = upos;
+    if (w.upos == "NOUN" && std::find(a.begin() + 2, a.end(), "guess") != a.end())
+        if (const auto* g = row_named(t.guessed, main, &table::upos_row::tag)) w.upos = g->upos;
+    if ((w.upos == "NOUN" || w.upos == "PROPN") && a.size() > 1) {
+        for (const auto& e : t.noun_endings) {
+            if (!a[1].ends_with(e.ending)) continue;
+            feats.set(e.feats);
+            break;
+        }
+    }
+    for (std::size_t i = 2; i < further_end; ++i) {
+        for (const auto& p : t.persons) {
+            if (p.tag != a[i] || !form.ends_with(p.ending)) continue;
+            feats.set(p.feats);
+            break;
+        }
+    }
+    if (a.size() > 1) {
+        const auto* word = row_named(t.words, a[1], &table::word_row::stem);
+        // The emphatic particle taan is no pronoun.
+        if (word && w.upos == "PART" && word->upos == "PRON") word = nullptr;
+        if (word) {
+            // An auxiliary read as a verb form keeps its features; another word has its own.
+            const bool verb_form = (w.upos == "VERB" || w.upos == "AUX") && word->upos == "AUX";
+            if (!word->upos.empty() && !verb_form) {
+                const auto main_feats = feats.text();
+                feats = {};
+                if (word->upos == "PRON") feats.set_only(main_feats, {"Case"});
+            }
+            if (!word->upos.empty()) w.upos = word->upos;
+            feats.set(word->feats);
+            if (!word->lemma.empty()) w.lemma = word->lemma;
+        }
+    }
+    // Persons in the plural are animate; the polite form is of the singular.
+    if ((w.upos == "NOUN" || w.upos == "PROPN") && feats.has("Gender", "Com") &&
+        feats.has("Number", "Plur")) {
+        feats.erase("Polite");
+        feats.set("Animacy=Anim");
+    }
+    w.lemma = treebank_lemma(lex, w, a);
+    const bool negative =
+        std::any_of(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(further_end),
+                    [](const std::string& tag) { return tag.find("neg") != std::string::npos; });
+    if (negative && (w.upos == "VERB" || w.upos == "AUX" ||
+                     feats.text().find("Polarity=") != std::string::npos))
+        feats.set("Polarity=Neg");
+    w.feats = feats.text();
+    return w;
+}
+
+// True when the further tag after the stem is of the class a case split asks for: "noun" (a
+// noun made an adverb or adjective), "pn" (a participial noun), empty for any.
+bool from_matches(std::string_view from, const word_analysis& a, std::size_t further_end) {
+    if (from.empty()) return true;
+    if (further_end <= 2) return false;
+    if (from == "pn") return pronominal_at(a[2]) != std::string_view::npos;
+    return a[2] == from;
+}
+
+// The length of the suffix at the end of host: the surface, or the surface and a consonant
+// doubled before the next word or a glide before a clitic; 0 when host does not end so.
+std::size_t suffix_length(std::string_view host, std::string_view surface) {
+    if (host.ends_with(surface)) return surface.size();
+    if (host.size() > 1 && std::string_view("kctpvy").find(host.back()) != std::string_view::npos &&
+        host.substr(0, host.size() - 1).ends_with(surface))
+        return surface.size() + 1;
+    return 0;
+}
+
+// A case or derivation that the treebank writes as a word of its own: the host, analysed as
+// the row's host tag (or as the participial noun the analysis names), and the postposition or
+// particle. Empty when no row applies.
+std::vector<universal_word> case_split_words(const table& t, const lexicon& lex,
+                                             std::string_view host, const word_analysis& a,
+                                             std::size_t further_end) {
+    for (const auto& row : t.case_splits) {
+        if (row.tag != a[0] || !from_matches(row.from, a, further_end)) continue;
+        const auto size = suffix_length(host, row.surface);
+        if (size == 0 || host.size() <= size) continue;
+        word_analysis host_analysis;
+        std::size_t host_end = further_end;
+        if (row.host_tag == "=") {
+            host_analysis = {a[2], a[1]};
+            host_analysis.insert(host_analysis.end(), a.begin() + 3, a.end());
+            --host_end;
+        } else {
+            host_analysis = a;
+            host_analysis[0] = row.host_tag;
+        }
+        feature_set feats;
+        feats.set(row.feats);
+        return {host_word(t, lex, host.substr(0, host.size() - size), host_analysis, host_end),
+                {std::string(host.substr(host.size() - size)), row.lemma, row.upos, feats.text(),
+                 row.tag}};
+    }
+    return {};
+}
+
+// The -aaka adverb or -aana adjective of a noun of manner (muRaiyaaka) as one word, with the
+// noun as its lemma; empty for another analysis.
+std::vector<universal_word> manner_word(const table& t, std::string_view host,
+                                        const word_analysis& a, std::size_t further_end) {
+    if (further_end != 3 || a[2] != "noun" ||
+        std::find(t.manners.begin(), t.manners.end(), a[1]) == t.manners.end())
+        return {};
+    const auto* row = tag_row_of(t, a[0]);
+    if (!row || (row->upos != "ADV" && row->upos != "ADJ")) return {};
+    return {{std::string(host), a[1], row->upos, "_", a[0] + "|" + a[2]}};
+}
+
+// The aspect row that ends the main tag, may stand in this place (outermost or inside another
+// auxiliary) and whose auxiliary the form holds after its start, with where that auxiliary
+// begins; nothing when there is none.
+std::optional<std::pair<const table::aspect_row*, std::size_t>> last_aspect(const table& t,
+                                                                            std::string_view tag,
+                                                                            std::string_view form,
+                                                                            bool outermost) {
+    for (const auto& row : t.aspects) {
+        if (!row.place.empty() && (row.place == "outer") != outermost) continue;
+        if (tag.size() <= row.aspect.size() || !tag.ends_with(row.aspect)) continue;
+        const auto at = form.rfind(row.surface);
+        if (at != std::string_view::npos && at > 0) return std::pair{&row, at};
+    }
+    return std::nullopt;
+}
+
+// The main tag less every aspect it ends in: the tense or form of the last auxiliary.
+std::string_view aspect_base(const table& t, std::string_view tag) {
+    for (bool again = true; again;) {
+        again = false;
+        for (const auto& row : t.aspects) {
+            if (tag.size() > row.aspect.size() && tag.ends_with(row.aspect)) {
+                tag.remove_suffix(row.aspect.size());
+                again = true;
+            }
+        }
+    }
+    return tag;
+}
+
+// The tag an auxiliary's own reading is mapped as (uL's finite forms have no tense).
+std::string aux_tag_of(const table& t, std::string_view root, std::string_view tag) {
+    for (const auto& row : t.aux_tags)
+        if (row.root == root && row.tag == tag) return row.as;
+    return std::string(tag);
+}
+
+// A verb form built with auxiliaries (the perfect with uL- or iru-, the passive with paTu-, a
+// negative with illai) as the treebank writes it: the main verb, analysed as the form the
+// aspect row names with the inner aspects (and split again by them), and the auxiliary, which
+// takes the tense and the person tags. An auxiliary read as a verb is AUX. One word when the
+// main tag ends in no aspect or the form holds no auxiliary.
+std::vector<universal_word> verb_words(const table& t, const lexicon& lex, std::string_view form,
+                                       const word_analysis& a, std::size_t further_end,
+                                       bool outermost = true) {
+    const bool whole =
+        std::find(t.whole_tags.begin(), t.whole_tags.end(), a[0]) != t.whole_tags.end();
+    const auto found =
+        a.size() > 1 && !whole ? last_aspect(t, a[0], form, outermost) : std::nullopt;
+    if (!found) return {host_word(t, lex, form, a, further_end)};
+    const auto [row, at] = *found;
+    const auto base = aspect_base(t, a[0]);
+    const auto inner =
+        std::string_view(a[0]).substr(base.size(), a[0].size() - base.size() - row->aspect.size());
+    auto words = verb_words(t, lex, form.substr(0, at), {row->host_tag + std::string(inner), a[1]},
+                            2, false);
+    word_analysis aux{aux_tag_of(t, row->root, base), row->root};
+    aux.insert(aux.end(), a.begin() + 2, a.begin() + static_cast<std::ptrdiff_t>(further_end));
+    auto word = host_word(t, lex, form.substr(at), aux, aux.size());
+    if (word.upos == "VERB") word.upos = "AUX";
+    word.xpos = a[0];
+    for (std::size_t i = 2; i < further_end; ++i) word.xpos += "|" + a[i];
+    words.push_back(std::move(word));
+    return words;
+}
+
+// The analysis of a stem that the lexicon holds whole and the treebank writes as a host and a
+// clitic (enRum: enRu and -um): the host's stem with the clitic's tag after the others; the
+// analysis itself for another stem.
+word_analysis with_joined_clitic(const table& t, const word_analysis& a) {
+    if (a.size() < 2) return a;
+    const auto* row = row_named(t.joined, a[1], &table::joined_row::stem);
+    if (!row) return a;
+    auto split = a;
+    split[1] = row->host;
+    split.push_back(row->tag);
+    return split;
+}
+
+// The words of a token by the table, without regard to the words around it.
+std::vector<universal_word> mapped_words(const table& t, const lexicon& lex, std::string_view token,
+                                         const word_analysis& given) {
+    const auto analysis = with_joined_clitic(t, given);
+    // Numbers and marks are NUM, PUNCT or SYM whatever the analysis.
+    if (const auto kind = mark_kind(token); !kind.empty())
+        return {mark_word(t, token, kind, analysis)};
+    if (analysis.empty()) return {{std::string(token), std::string(token), "X", "_", ""}};
+    // Clitics split off the end, last first.
+    std::vector<universal_word> clitics;
+    std::string_view host = token;
+    std::size_t further_end = analysis.size();
+    const bool whole = analysis.size() > 1 &&
+                       std::find(t.wholes.begin(), t.wholes.end(), analysis[1]) != t.wholes.end();
+    while (further_end > 2 && !whole) {
+        const auto* c = row_named(t.clitics, analysis[further_end - 1], &table::clitic_row::tag);
+        if (!c || host.size() <= c->surface.size() || !host.ends_with(c->surface)) break;
+        host.remove_suffix(c->surface.size());
+        feature_set feats;
+        feats.set(c->feats);
+        clitics.push_back({c->surface, c->lemma, c->upos, feats.text(), c->tag});
+        --further_end;
+    }
+    std::vector<universal_word> words;
+    // A problem word is mapped by the table too: in running text it is most often a name.
+    if (analysis[0] == "nul") return {host_word(t, lex, token, {"nul", std::string(token)}, 2)};
+    auto host_words = manner_word(t, host, analysis, further_end);
+    if (host_words.empty()) host_words = case_split_words(t, lex, host, analysis, further_end);
+    if (host_words.empty()) host_words = verb_words(t, lex, host, analysis, further_end);
+    words.insert(words.end(), host_words.begin(), host_words.end());
+    words.insert(words.end(), clitics.rbegin(), clitics.rend());
+    if (words.size() == 1) keep_written_lemma(words.front(), token, analysis);
+    return words;
+}
+
+}  // namespace
+
+std::vector<universal_word> universal_words(const lexicon& lex, std::string_view token,
+                                            const word_analysis& given,
+                                            const word_context& context) {
+    const auto& t = shipped_universal_table();
+    // A form that is a participle before a noun and finite at the end of a clause (before a
+    // mark, the end of the line or a quoting word) is mapped as the finite form there.
+    word_analysis analysis = given;
+    const bool quote_follows =
+        std::find(t.quoting.begin(), t.quoting.end(), context.next_stem) != t.quoting.end();
+    if ((context.ends_clause || quote_follows) && !analysis.empty())
+        if (const auto* row = row_named(t.clause_ends, analysis[0], &table::ending_row::tag))
+            analysis[0] = row->feats;
+    auto words = mapped_words(t, lex, token, analysis);
+    // XPOS keeps the tagger's own tag.
+    if (!given.empty() && analysis[0] != given[0])
+        for (auto& w : words)
+            if (w.xpos.starts_with(analysis[0])) w.xpos.replace(0, analysis[0].size(), given[0]);
+    // A verb right after a verbal participle is the auxiliary of that verb (a verbal noun in
+    // a case stays the verb).
+    if (const auto* row = row_named(t.after_tags, context.previous_tag, &table::upos_row::tag);
+        row && words.size() == 1 && words.front().upos == "VERB" &&
+        words.front().feats.find("Case=") == std::string::npos)
+        words.front().upos = row->upos;
+    return words;
+}
+
+upos_feats universal_tags(const lexicon& lex, std::string_view token,
+                          const word_analysis& analysis) {
+    const auto words = universal_words(lex, token, analysis);
+    return {words.front().upos, words.front().feats};
+}
+
+}  // namespace moravil::output

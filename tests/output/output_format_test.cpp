@@ -1,0 +1,485 @@
+// Output formats and threads of batch tagging: the same analyses in every format, the same bytes
+// for every number of threads.
+#include "output/output_format.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <variant>
+
+#include "output/universal_table.hpp"
+#include "output/universal_words.hpp"
+#include "support/run_program.hpp"
+#include "tagger/store/records.hpp"
+#include "tagger/store/text_form.hpp"
+#include "tagger/text/utf8.hpp"
+
+namespace moravil::output {
+namespace {
+
+using moravil::testing::moravil_binary;
+using moravil::testing::run_program;
+using moravil::testing::scratch_dir;
+using ::testing::HasSubstr;
+
+bool is_valid_utf8(std::string_view text) {
+    while (!text.empty()) {
+        const auto d = utf8::decode(text);
+        if (!d) return false;
+        text.remove_prefix(d->length);
+    }
+    return true;
+}
+
+// A lexicon with a proper noun, a pronoun and a common noun, as the shipped lexicon marks them.
+std::string_view small_lexicon() {
+    return "words(\"cennai\",\"noun\",\"\",[\"propn\"])\n"
+           "words(\"ilangkaa\",\"noun\",\"\",[\"propn\"])\n"
+           "words(\"avar\",\"noun\",\"\",[\"pron\"])\n"
+           "words(\"maram\",\"noun\",\"\",[])\n"
+           "words(\"vimaanam\",\"noun\",\"\",[])\n"
+           "words(\"nalla\",\"adj\",\"\",[])\n"
+           "words(\"mukkiyam\",\"noun\",\"\",[])\n";
+}
+
+TEST(UniversalWords, MapTagsWordClassesAndSplits) {
+    record_store store;
+    for (auto text = small_lexicon(); !text.empty();) {
+        const auto end = text.find('\n');
+        store.add_last(parse_record(text.substr(0, end)));
+        text.remove_prefix(end + 1);
+    }
+    struct row {
+        std::string_view token;
+        word_analysis analysis;
+        std::string_view words;  // "form/lemma/UPOS/FEATS" of each word, joined by " + "
+    };
+    const std::vector<row> rows = {
+        {"maram", {"nom", "maram"}, "maram/maram/NOUN/Case=Nom|Gender=Neut|Number=Sing|Person=3"},
+        {"marangkaLil",
+         {"loc", "maram", "noun", "pl"},
+         "marangkaLil/maram/NOUN/Case=Loc|Gender=Neut|Number=Plur|Person=3"},
+        {"cennai",
+         {"nom", "cennai"},
+         "cennai/cennai/PROPN/Case=Nom|Gender=Neut|Number=Sing|Person=3"},
+        {"avar",
+         {"nom", "avar"},
+         "avar/avar/PRON/Case=Nom|Gender=Com|Number=Sing|Person=3|Polite=Form|PronType=Prs"},
+        // -aar is the polite singular, not a masculine
+        {"vandtaar",
+         {"pa", "vaa", "3mas.sg"},
+         "vandtaar/vaa/VERB/Gender=Com|Mood=Ind|Number=Sing|Person=3|Polarity=Pos|Polite=Form|"
+         "Tense=Past|VerbForm=Fin|Voice=Act"},
+        {"vandtaan",
+         {"pa", "vaa", "3mas.sg"},
+         "vandtaan/vaa/VERB/Gender=Masc|Mood=Ind|Number=Sing|Person=3|Polarity=Pos|Tense=Past|"
+         "VerbForm=Fin|Voice=Act"},
+        {"ceyyaata", {"neg.ajp", "cey"}, "ceyyaata/cey/ADJ/Polarity=Neg|VerbForm=Part"},
+        {"vimaana", {"adj", "vimaanam"}, "vimaana/vimaanam/PROPN/Gender=Neut|Number=Sing|Person=3"},
+        {"nalla", {"adj", "nalla"}, "nalla/nalla/ADJ/_"},
+        {"indta", {"adj", "indta"}, "indta/indta/DET/_"},
+        {"enRu", {"part", "enRu"}, "enRu/en/PART/Polarity=Pos|VerbForm=Inf"},
+        // clitics and postpositions written with their host are words of their own
+        {"maramum",
+         {"nom", "maram", "noun", "conj"},
+         "maram/maram/NOUN/Case=Nom|Gender=Neut|Number=Sing|Person=3 + um/um/PART/_"},
+        {"maramee",
+         {"nom", "maram", "empe"},
+         "maram/maram/NOUN/Case=Nom|Gender=Neut|Number=Sing|Person=3 + ee/ee/PART/_"},
+        {"marattiluLLa",
+         {"loc", "maram", "ajp_ulla"},
+         "marattil/maram/NOUN/Case=Loc|Gender=Neut|Number=Sing|Person=3 + "
+         "uLLa/uL/ADJ/Polarity=Pos|VerbForm=Part"},
+        {"cennaiyilirundtu",
+         {"abl", "cennai"},
+         "cennaiy/cennai/PROPN/Case=Nom|Gender=Neut|Number=Sing|Person=3 + "
+         "ilirundtu/ilirundtu/ADP/AdpType=Post"},
+        // a clitic tag whose surface the token does not end in is no split
+        {"avanaa",
+         {"nom", "avan", "conj"},
+         "avanaa/avan/PRON/Case=Nom|Gender=Masc|Number=Sing|Person=3|PronType=Prs"},
+        // numbers and marks whatever the analysis
+        {"12", {"nul", "12"}, "12/12/NUM/NumForm=Digit|NumType=Card"},
+        {"3.5", {"nul", "3.5"}, "3.5/3.5/NUM/NumForm=Digit|NumType=Card"},
+        {".", {"nul", "."}, "././PUNCT/PunctType=Peri"},
+        {",", {}, ",/,/PUNCT/PunctType=Comm"},
+        {"(", {"nul", "("}, "(/(/PUNCT/PunctType=Comm"},
+        {"%", {"nul", "%"}, "%/%/SYM/_"},
+        {"\xe2\x80\x9c", {"nul", "\xe2\x80\x9c"}, "\xe2\x80\x9c/\xe2\x80\x9c/PUNCT/PunctType=Comm"},
+        {"\xe2\x82\xb9", {"nul", "\xe2\x82\xb9"}, "\xe2\x82\xb9/\xe2\x82\xb9/SYM/_"},
+        {"qzq", {"nul", "qzq"}, "qzq/qzq/PROPN/Case=Nom|Gender=Neut|Number=Sing|Person=3"},
+        // guesses: a name by its sounds is a proper noun, other guesses map by their tags; the
+        // marks propn and guess add no feature
+        {"shreeyaas",
+         {"nom", "shreeyaas", "propn", "guess"},
+         "shreeyaas/shreeyaas/PROPN/Case=Nom|Gender=Neut|Number=Sing|Person=3"},
+        {"kaLampattil",
+         {"loc", "kaLampam", "guess"},
+         "kaLampattil/kaLampam/NOUN/Case=Loc|Gender=Neut|Number=Sing|Person=3"},
+        // the treebank's lemmas and features: the noun of an adjective in -a, a loanword as
+        // written, persons in the plural animate, -anar polite
+        {"mukkiya", {"adj", "mukkiya"}, "mukkiya/mukkiyam/ADJ/_"},
+        {"kiLap", {"nom", "kiLappu"}, "kiLap/kiLap/NOUN/Case=Nom|Gender=Neut|Number=Sing|Person=3"},
+        {"talaivarkaL",
+         {"nom", "talaivar", "noun", "pl"},
+         "talaivarkaL/talaivar/NOUN/Animacy=Anim|Case=Nom|Gender=Com|Number=Plur|Person=3"},
+        {"vandtanar",
+         {"pa", "vaa", "3pl"},
+         "vandtanar/vaa/VERB/"
+         "Gender=Com|Mood=Ind|Number=Plur|Person=3|Polarity=Pos|Polite=Form|Tense=Past|VerbForm="
+         "Fin|Voice=Act"},
+        // the adjective of a name in -aa is the name
+        {"ilangka", {"adj", "ilangka"}, "ilangka/ilangkaa/PROPN/Gender=Neut|Number=Sing|Person=3"},
+        // the emphatic particle taan is no pronoun; the pronoun taan is
+        {"taan", {"part", "taan"}, "taan/taan/PART/_"},
+        {"tanatu",
+         {"gen", "taan"},
+         "tanatu/taan/PRON/"
+         "Animacy=Anim|Case=Gen|Gender=Com|Number=Sing|Person=3|PronType=Prs|Reflex=Yes"},
+        // a verbal noun in a case is the verb form, an ordinal number an adjective
+        {"ceyvataRku",
+         {"dat", "cey", "fut_ajp_pn_neut.sg"},
+         "ceyvataRku/cey/VERB/"
+         "Case=Dat|Gender=Neut|Number=Sing|Person=3|Polarity=Pos|Tense=Fut|VerbForm=Ger|Voice=Act"},
+        {"ceypavanaal",
+         {"inst", "cey", "fut_ajp_pn_mas.sg"},
+         "ceypavanaal/cey/NOUN/Case=Ins|Gender=Neut|Number=Sing|Person=3"},
+        {"12vatu", {"num", "12", "ord"}, "12vatu/12/ADJ/NumType=Ord"},
+        {"uLLana",
+         {"part", "uLLana"},
+         "uLLana/uL/AUX/"
+         "Gender=Neut|Mood=Ind|Number=Plur|Person=3|Polarity=Pos|VerbForm=Fin|Voice=Act"},
+        // verb forms with auxiliaries: the main verb and each auxiliary, persons on the last
+        {"ceytuLLaar",
+         {"pr_perf", "cey", "3mas.sg"},
+         "ceyt/cey/VERB/Polarity=Pos|VerbForm=Part|Voice=Act + "
+         "uLLaar/uL/AUX/"
+         "Gender=Com|Mood=Ind|Number=Sing|Person=3|Polarity=Pos|Polite=Form|VerbForm=Fin|Voice="
+         "Act"},
+        {"ceyyappaTTuLLatu",
+         {"pr_pass_perf", "cey", "neut.sg"},
+         "ceyyap/cey/VERB/Polarity=Pos|VerbForm=Inf|Voice=Act + "
+         "paTT/paTu/AUX/Polarity=Pos|VerbForm=Part|Voice=Pass + "
+         "uLLatu/uL/AUX/"
+         "Gender=Neut|Mood=Ind|Number=Sing|Person=3|Polarity=Pos|VerbForm=Fin|Voice=Act"},
+        {"ceyyappaTum",
+         {"fut_neut_pass", "cey"},
+         "ceyya/cey/VERB/Polarity=Pos|VerbForm=Inf|Voice=Act + "
+         "ppaTum/paTu/AUX/"
+         "Gender=Neut|Mood=Ind|Number=Sing|Person=3|Polarity=Pos|Tense=Fut|VerbForm=Fin|Voice="
+         "Pass"},
+        {"ceytirundta",
+         {"pa_ajp_perf", "cey"},
+         "ceyt/cey/VERB/Polarity=Pos|VerbForm=Part|Voice=Act + "
+         "irundta/iru/ADJ/Polarity=Pos|Tense=Past|VerbForm=Part"},
+        {"ceyyavillai",
+         {"pr_neg", "cey"},
+         "ceyyav/cey/VERB/Polarity=Pos|VerbForm=Inf|Voice=Act + "
+         "illai/il/AUX/"
+         "Gender=Neut|Mood=Ind|Number=Plur|Person=3|Polarity=Pos|VerbForm=Fin|Voice=Act"},
+        // the passive participle is one word
+        {"ceyyappaTTa",
+         {"pa_ajp_pass", "cey"},
+         "ceyyappaTTa/cey/ADJ/Polarity=Pos|Tense=Past|VerbForm=Part"},
+        // an aspect whose auxiliary the form does not hold is no split
+        {"ceyttatu",
+         {"pr_perf", "cey", "neut.sg"},
+         "ceyttatu/cey/VERB/"
+         "Gender=Neut|Mood=Ind|Number=Sing|Person=3|Polarity=Pos|Tense=Pres|VerbForm=Fin|Voice="
+         "Act"},
+        // -aaka and -aana after nouns and participial nouns, a doubled consonant kept with them;
+        // -aaka before -um a particle
+        {"maramaakap",
+         {"adv", "maram", "noun"},
+         "maram/maram/NOUN/Case=Nom|Gender=Neut|Number=Sing|Person=3 + aakap/aaku/ADV/_"},
+        {"ceytataaka",
+         {"adv", "cey", "pa_ajp_pn_neut.sg"},
+         "ceytat/cey/VERB/"
+         "Case=Nom|Gender=Neut|Number=Sing|Person=3|Polarity=Pos|Tense=Past|VerbForm=Ger|Voice=Act "
+         "+ aaka/aaka/PART/_"},
+        {"maramaana",
+         {"adj", "maram", "noun"},
+         "maram/maram/NOUN/Case=Nom|Gender=Neut|Number=Sing|Person=3 + aana/aana/PART/_"},
+        {"maramaakavum",
+         {"adv", "maram", "noun", "conj"},
+         "maram/maram/NOUN/Case=Nom|Gender=Neut|Number=Sing|Person=3 + aakav/aaku/PART/_ + "
+         "um/um/PART/_"},
+        {"marattukkaaka",
+         {"purp", "maram", "noun"},
+         "marattukk/maram/NOUN/Case=Dat|Gender=Neut|Number=Sing|Person=3 + "
+         "aaka/aaku/ADP/AdpType=Post"},
+        {"marattukkaana",
+         {"dat", "maram", "noun", "ajp_aana"},
+         "marattukk/maram/NOUN/Case=Dat|Gender=Neut|Number=Sing|Person=3 + aana/aana/PART/_"},
+        {"maramuTan",
+         {"soc", "maram", "noun"},
+         "maram/maram/NOUN/Case=Nom|Gender=Neut|Number=Sing|Person=3 + uTan/uTan/ADP/AdpType=Post"},
+        // a noun of manner keeps -aaka and -aana: an adverb and an adjective of its own
+        {"muRaiyaaka", {"adv", "muRai", "noun"}, "muRaiyaaka/muRai/ADV/_"},
+        {"mukkiyamaana", {"adj", "mukkiyam", "noun"}, "mukkiyamaana/mukkiyam/ADJ/_"},
+        // a noun written without its final -u has the written form as lemma, unless a suffix
+        // took the -u away
+        {"kirikkeT",
+         {"nom", "kirikkeTTu"},
+         "kirikkeT/kirikkeT/NOUN/Case=Nom|Gender=Neut|Number=Sing|Person=3"},
+        {"paaTTaaka",
+         {"adv", "paaTTu", "noun"},
+         "paaTT/paaTTu/NOUN/Case=Nom|Gender=Neut|Number=Sing|Person=3 + aaka/aaku/ADV/_"},
+        {"paaTTum",
+         {"nom", "paaTTu", "conj"},
+         "paaTT/paaTTu/NOUN/Case=Nom|Gender=Neut|Number=Sing|Person=3 + um/um/PART/_"},
+        // a stem the lexicon holds whole, written by the treebank as a host and a clitic
+        {"enRum", {"part", "enRum"}, "enR/en/PART/Polarity=Pos|VerbForm=Inf + um/um/PART/_"},
+        // initials and acronyms are names; so is a guessed noun without a case, not one in a case
+        {"ti.mu.ka.",
+         {"nom", "ti.mu.ka."},
+         "ti.mu.ka./ti.mu.ka./PROPN/Case=Nom|Gender=Neut|Number=Sing|Person=3"},
+        {"srikoonal",
+         {"nom", "srikoonal", "guess"},
+         "srikoonal/srikoonal/PROPN/Case=Nom|Gender=Neut|Number=Sing|Person=3"},
+        {"srikoonalil",
+         {"loc", "srikoonal", "guess"},
+         "srikoonalil/srikoonal/NOUN/Case=Loc|Gender=Neut|Number=Sing|Person=3"},
+    };
+    for (const auto& r : rows) {
+        std::string got;
+        for (const auto& w : universal_words(store.lex(), r.token, r.analysis)) {
+            if (!got.empty()) got += " + ";
+            got += w.form + "/" + w.lemma + "/" + w.upos + "/" + w.feats;
+        }
+        EXPECT_EQ(got, r.words) << r.token;
+    }
+}
+
+TEST(UniversalWords, TheWordsAroundATokenDecideWhatItsFormIs) {
+    const record_store store;
+    const auto upos_feats = [&](std::string_view token, const word_analysis& a,
+                                const word_context& context) {
+        const auto words = universal_words(store.lex(), token, a, context);
+        return words.front().upos + "/" + words.front().feats;
+    };
+    // the future in -um: a participle before its noun, finite before a mark or the line's end
+    EXPECT_EQ(upos_feats("ceyyum", {"fut_neut", "cey"}, {}),
+              "ADJ/Polarity=Pos|Tense=Fut|VerbForm=Part");
+    const auto finite =
+        "VERB/Gender=Neut|Mood=Ind|Number=Sing|Person=3|Polarity=Pos|Tense=Fut|VerbForm=Fin|"
+        "Voice=Act";
+    EXPECT_EQ(upos_feats("ceyyum", {"fut_neut", "cey"}, {true, "", ""}), finite);
+    // ... and before a quoting word, which ends the clause too
+    EXPECT_EQ(upos_feats("ceyyum", {"fut_neut", "cey"}, {false, "", "enRu"}), finite);
+    EXPECT_EQ(upos_feats("ceyyum", {"fut_neut", "cey"}, {false, "", "maram"}).substr(0, 4), "ADJ/");
+    // a verb after a verbal participle is its auxiliary; after a noun it stays a verb
+    EXPECT_EQ(upos_feats("koNTu", {"avp", "koL"}, {false, "avp", ""}),
+              "AUX/Polarity=Pos|VerbForm=Part|Voice=Act");
+    EXPECT_EQ(upos_feats("koNTu", {"avp", "koL"}, {false, "nom", ""}),
+              "VERB/Polarity=Pos|VerbForm=Part|Voice=Act");
+    // a noun after a participle is no auxiliary
+    EXPECT_EQ(upos_feats("maram", {"nom", "maram"}, {false, "avp", ""}).substr(0, 5), "NOUN/");
+}
+
+// The CoNLL-U writer tells each word what follows it: the word after it, once that is tagged.
+TEST(UniversalWords, TheWriterTellsAWordTheWordAfterIt) {
+    const record_store store;
+    const auto upos_of_first = [&](std::string_view line, const word_analysis& second) {
+        std::string out;
+        sentence_writer writer(out, *format_named("conllu"), store.lex(), 1, line, false);
+        const auto space = line.find(' ');
+        writer.add(line.substr(0, space), {{"fut_neut", "cey"}, analysis_source::rules},
+                   {0, space});
+        writer.add(line.substr(space + 1), {second, analysis_source::rules},
+                   {space + 1, line.size()});
+        writer.finish();
+        const auto row = out.substr(out.find("\n1\t") + 1);
+        return row.substr(0, row.find('\n'));
+    };
+    // finite before the quoting word, with the tagger's own tag as XPOS
+    EXPECT_THAT(upos_of_first("ceyyum enRu", {"part", "enRu"}), HasSubstr("\tVERB\tfut_neut\t"));
+    EXPECT_THAT(upos_of_first("ceyyum maram", {"nom", "maram"}), HasSubstr("\tADJ\t"));
+}
+
+TEST(UniversalTable, TheShippedTableParsesAndBadRowsAreNamed) {
+    EXPECT_TRUE(std::holds_alternative<universal_table>(
+        parse_universal_table(shipped_universal_table_text())));
+    EXPECT_GT(shipped_universal_table().tags.size(), 40u);
+    const auto bad = parse_universal_table("# c\ntag\tnom\tNOUN\t-\ntag\tnom\tNOUN\n");
+    ASSERT_TRUE(std::holds_alternative<table_error>(bad));
+    EXPECT_EQ(std::get<table_error>(bad).line, 3u);
+    EXPECT_TRUE(std::holds_alternative<table_error>(parse_universal_table("colour\tx\ty\n")));
+}
+
+// One analysis of the universal-tags table and what the output gives for it.
+struct universal_tags_row {
+    int line;
+    word_analysis analysis;  // with a stand-in stem
+    std::string upos;
+    std::string feats;
+};
+
+// The rows of a table whose lines read "TAGS => UPOS FEATS"; "#" starts a comment line.
+std::vector<universal_tags_row> read_universal_tags(const std::string& path) {
+    std::ifstream in(path);
+    EXPECT_TRUE(in) << path;
+    std::vector<universal_tags_row> rows;
+    std::string text;
+    for (int line = 1; std::getline(in, text); ++line) {
+        if (text.empty() || text.starts_with('#')) continue;
+        const auto arrow = text.find("=>");
+        std::istringstream tags(text.substr(0, arrow));
+        std::istringstream result(arrow == std::string::npos ? "" : text.substr(arrow + 2));
+        universal_tags_row row{line, {}, {}, {}};
+        for (std::string tag; tags >> tag;) {
+            row.analysis.push_back(tag);
+            if (row.analysis.size() == 1) row.analysis.push_back("x");
+        }
+        if (!(result >> row.upos >> row.feats) || row.analysis.empty()) {
+            ADD_FAILURE() << path << ":" << line << ": not a row: " << text;
+            continue;
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+TEST(UniversalTags, EveryTagTheAnalysersGive) {
+    const auto rows =
+        read_universal_tags(MORAVIL_SOURCE_DIR "/tests/fixtures/output/universal_tags.txt");
+    EXPECT_GT(rows.size(), 300u);
+    const record_store store;
+    for (const auto& r : rows) {
+        SCOPED_TRACE("universal_tags.txt:" + std::to_string(r.line));
+        const auto u = universal_tags(store.lex(), "x", r.analysis);
+        EXPECT_EQ(u.upos, r.upos);
+        EXPECT_EQ(u.feats, r.feats);
+    }
+}
+
+class FormatsTest : public ::testing::Test {
+  protected:
+    FormatsTest() {
+        lexicon = dir.file("lex.dat",
+                           "words(\"maram\",\"noun\",\"\",[])\nwords(\"paTi\",\"tr\",\"6\",[])\n");
+    }
+    std::string tag(const std::string& input, std::vector<std::string> more) {
+        std::vector<std::string> args = {"--tag", "--lexicon", lexicon};
+        args.insert(args.end(), more.begin(), more.end());
+        const auto r = run_program(moravil_binary, args, input, dir);
+        EXPECT_EQ(r.status, 0) << r.err;
+        return r.out;
+    }
+    scratch_dir dir;
+    std::string lexicon;
+};
+
+TEST_F(FormatsTest, TsvHasAHeaderAndOneRowPerWord) {
+    EXPECT_EQ(tag("maram ?\n\nqzq\tpaTi 12\n", {"--format", "tsv"}),
+              "sentence\tword\ttoken\ttoken_script\ttag\tstem\ttags\tscript\tsource\n"
+              "1\t1\tmaram\t\xe0\xae\xae\xe0\xae\xb0\xe0\xae\xae\xe0\xaf\x8d\tnom\tmaram\t\t"
+              "\xe0\xae\xae\xe0\xae\xb0\xe0\xae\xae\xe0\xaf\x8d\trules\n"
+              "1\t2\t?\t?\t\t\t\t\trules\n"
+              "3\t1\tqzq\t\tnul\tqzq\t\t\trules\n"
+              "3\t2\tpaTi\t\xe0\xae\xaa\xe0\xae\x9f\xe0\xae\xbf\timp.imp\tpaTi\t\t"
+              "\xe0\xae\xaa\xe0\xae\x9f\xe0\xae\xbf\trules\n"
+              "3\t3\t12\t12\tnul\t12\t\t\trules\n");
+}
+
+TEST_F(FormatsTest, TsvAndConlluSayWhichLayerGaveTheAnalysis) {
+    const auto tags = dir.file("mine.dat", "markit(\"qzq\",[\"nom\",\"qzq\"])\n");
+    EXPECT_NE(tag("qzq\n", {"--format", "tsv", "--user-tags", tags}).find("\tuser\n"),
+              std::string::npos);
+    EXPECT_EQ(
+        tag("qzq maram\n", {"--format", "conllu", "--user-tags", tags}),
+        "# sent_id = 1\n# text = qzq maram\n"
+        "1\tqzq\tqzq\tNOUN\tnom\tCase=Nom|Gender=Neut|Number=Sing|Person=3\t_\t_\t_\tSource=user\n"
+        "2\tmaram\tmaram\tNOUN\tnom\tCase=Nom|Gender=Neut|Number=Sing|Person=3\t_\t_\t_\t_\n\n");
+}
+
+TEST_F(FormatsTest, ConlluHasSentenceCommentsAndTenColumns) {
+    const auto out = tag("maram `New York', maram.\n\n", {"--format", "conllu"});
+    EXPECT_EQ(out,
+              "# sent_id = 1\n# text = maram `New York', maram.\n"
+              "1\tmaram\tmaram\tNOUN\tnom\tCase=Nom|Gender=Neut|Number=Sing|Person=3\t_\t_\t_\t_\n"
+              "2\t`New York'\t`New York'\tX\tspl\tForeign=Yes\t_\t_\t_\tSpaceAfter=No\n"
+              "3\t,\t,\tPUNCT\t_\tPunctType=Comm\t_\t_\t_\t_\n"
+              "4\tmaram\tmaram\tNOUN\tnom\tCase=Nom|Gender=Neut|Number=Sing|Person=3\t_\t_\t_\t"
+              "SpaceAfter=No\n"
+              "5\t.\t.\tPUNCT\tnul\tPunctType=Peri\t_\t_\t_\t_\n\n");
+}
+
+TEST_F(FormatsTest, UnicodeConlluKeepsTheInputsTextAndSplitsClitics) {
+    // marangkaLum. : the plural of maram with the clitic -um, then a full stop
+    const std::string input =
+        "\xe0\xae\xae\xe0\xae\xb0\xe0\xae\x99\xe0\xaf\x8d\xe0\xae\x95\xe0\xae\xb3"
+        "\xe0\xaf\x81\xe0\xae\xae\xe0\xaf\x8d.";
+    const auto out = tag(input + "\n", {"--unicode", "--format", "conllu"});
+    EXPECT_EQ(out, "# sent_id = 1\n# text = " + input +
+                       "\n"
+                       "1-2\t" +
+                       input.substr(0, input.size() - 1) +
+                       "\t_\t_\t_\t_\t_\t_\t_\tSpaceAfter=No\n"
+                       "1\t\xe0\xae\xae\xe0\xae\xb0\xe0\xae\x99\xe0\xaf\x8d\xe0\xae\x95\xe0\xae\xb3"
+                       "\xe0\xaf\x8d"
+                       "\t\xe0\xae\xae\xe0\xae\xb0\xe0\xae\xae\xe0\xaf\x8d\tNOUN\tnom|noun|pl\t"
+                       "Case=Nom|Gender=Neut|Number=Plur|Person=3\t_\t_\t_\t_\n"
+                       "2\t\xe0\xae\x89\xe0\xae\xae\xe0\xaf\x8d\t\xe0\xae\x89\xe0\xae\xae\xe0\xaf"
+                       "\x8d\tPART\tconj"
+                       "\t_\t_\t_\t_\t_\n"
+                       "3\t.\t.\tPUNCT\tnul\tPunctType=Peri\t_\t_\t_\t_\n\n");
+}
+
+// Characters that are neither ASCII nor Tamil, each of which once came out cut into bytes.
+TEST_F(FormatsTest, EveryFormatIsValidUtf8WithCharactersFromOutsideTamil) {
+    const std::vector<std::string> characters = {
+        "\xe2\x80\x9c", "\xe2\x80\x9d", "\xe2\x80\x94", "\xe2\x80\xa6",     "\xe2\x82\xb9",
+        "\xc3\xb4",     "\xc3\xa9",     "\xc2\xa0",     "\xf0\x9f\x98\x80", "\xe0\xaf\x90",
+    };
+    const std::string tamil = "\xe0\xae\xae\xe0\xae\xb0\xe0\xae\xae\xe0\xaf\x8d";  // maram
+    for (const auto& c : characters) {
+        const std::string input = c + tamil + c + " " + tamil + c + "12" + c + "\n";
+        for (const char* format : {"records", "tsv", "conllu"}) {
+            const auto out = tag(input, {"--unicode", "--format", format});
+            EXPECT_TRUE(is_valid_utf8(out)) << format << " " << c;
+            EXPECT_NE(out.find(c), std::string::npos) << format << " " << c;
+        }
+    }
+}
+
+TEST_F(FormatsTest, OutputIsTheSameForEveryNumberOfJobs) {
+    std::ostringstream input;
+    for (int i = 0; i < 30000; ++i)
+        input << "maram paTi" << (i % 97) << " `q" << i << "' x" << (i % 13) << ",\n";
+    const auto one = tag(input.str(), {"--jobs", "1"});
+    EXPECT_EQ(std::count(one.begin(), one.end(), '\n'), 30000);
+    for (const char* jobs : {"2", "3", "8"})
+        EXPECT_EQ(tag(input.str(), {"--jobs", jobs}), one) << jobs;
+}
+
+// The threads and their caches serve every input in turn: several files, large and small,
+// give what their concatenation gives, numbered over all of them.
+TEST_F(FormatsTest, SeveralInputsOnSeveralJobsAreTheirConcatenation) {
+    std::string all;
+    std::vector<std::string> args = {"--format", "conllu", "--jobs", "4"};
+    for (int f = 0; f < 4; ++f) {
+        std::ostringstream text;
+        for (int i = 0; i < (f == 2 ? 3 : 5000); ++i)
+            text << "maram paTi" << (i % 89) << " x" << (f * 7 + i % 11) << " ?\n";
+        all += text.str();
+        args.push_back(dir.file("in" + std::to_string(f) + ".txt", text.str()));
+    }
+    EXPECT_EQ(tag("", args), tag(all, {"--format", "conllu", "--jobs", "1"}));
+}
+
+TEST_F(FormatsTest, BadFormatOrJobsIsAUsageError) {
+    for (std::vector<std::string> bad : {std::vector<std::string>{"--format", "xml"},
+                                         {"--jobs", "0"},
+                                         {"--jobs", "x"},
+                                         {"--jobs"}}) {
+        std::vector<std::string> args = {"--tag", "--lexicon", lexicon};
+        args.insert(args.end(), bad.begin(), bad.end());
+        EXPECT_EQ(run_program(moravil_binary, args, "", dir).status, 2) << bad[0];
+    }
+}
+
+}  // namespace
+}  // namespace moravil::output
