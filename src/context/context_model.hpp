@@ -47,7 +47,7 @@ std::string reading_key(std::string_view source, const output::universal_labels&
 struct context_model {
     // The weights fold feature keys into 2^hash_bits places; the transition tables of the parts
     // of speech (two and three in a row) follow them.
-    static constexpr unsigned hash_bits = 21;
+    static constexpr unsigned hash_bits = 18;
     static constexpr std::size_t hashed_size = std::size_t{1} << hash_bits;
     static constexpr std::size_t weight_count = hashed_size + 19 * 19 + 19 * 19 * 19;
 
