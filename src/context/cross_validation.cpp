@@ -1,6 +1,8 @@
 #include "context/cross_validation.hpp"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 #include <cstdio>
 
 #include "context/best_path.hpp"
@@ -11,7 +13,7 @@ namespace moravil::context {
 namespace {
 
 struct scored_word {
-    std::string upos, feats, lemma;
+    std::string form, upos, feats, lemma;
 };
 
 struct scored_token {
@@ -35,7 +37,8 @@ scored_token written(const lexicon& lex, const output::placed_word& w, const lat
         auto lemma = script_text(lex, words[k].lemma);
         if (lemma.empty())
             lemma = words.size() == 1 ? std::string() : script_text(lex, words[k].form);
-        t.words.push_back({words[k].upos, words[k].feats, std::move(lemma)});
+        auto form = words.size() == 1 ? std::string() : script_text(lex, words[k].form);
+        t.words.push_back({std::move(form), words[k].upos, words[k].feats, std::move(lemma)});
     }
     for (std::size_t k = 0; k < t.words.size() && k < node.labels.size(); ++k) {
         t.words[k].upos = node.labels[k].upos;
@@ -44,10 +47,59 @@ scored_token written(const lexicon& lex, const output::placed_word& w, const lat
     return t;
 }
 
+void compare(const gold_word& g, const scored_word& s, word_counts& c);
+
+// The words of a token that either side writes as several, lined up as the UD scorer does: by
+// the longest common subsequence of their forms (a single word's form is the token's).
+void compare_split(const gold_token& gold, std::vector<scored_word> words, word_counts& c) {
+    if (words.size() == 1) words.front().form = gold.form;
+    const auto& g = gold.words;
+    const auto gold_form = [&](std::size_t k) { return g.size() == 1 ? gold.form : g[k].form; };
+    const auto n = g.size(), m = words.size();
+    std::vector<std::vector<std::size_t>> common(n + 1, std::vector<std::size_t>(m + 1, 0));
+    for (std::size_t a = n; a-- > 0;)
+        for (std::size_t b = m; b-- > 0;)
+            common[a][b] = gold_form(a) == words[b].form
+                               ? common[a + 1][b + 1] + 1
+                               : std::max(common[a + 1][b], common[a][b + 1]);
+    for (std::size_t a = 0, b = 0; a < n && b < m;) {
+        if (gold_form(a) == words[b].form) {
+            compare(g[a++], words[b++], c);
+        } else if (common[a + 1][b] >= common[a][b + 1]) {
+            ++a;
+        } else {
+            ++b;
+        }
+    }
+}
+
+// The features of the universal inventory (those the UD scorer compares as UFeats), in order.
+constexpr std::array<std::string_view, 21> universal_features = {
+    "PronType", "NumType", "Poss",  "Reflex",   "Foreign", "Abbr",     "Gender",
+    "Animacy",  "Number",  "Case",  "Definite", "Degree",  "VerbForm", "Mood",
+    "Tense",    "Aspect",  "Voice", "Evident",  "Polarity", "Person",  "Polite",
+};
+
+// The features of the universal inventory among feats ("A=x|B=y"), sorted.
+std::vector<std::string_view> universal_part(std::string_view feats) {
+    std::vector<std::string_view> out;
+    while (!feats.empty()) {
+        const auto bar = feats.find('|');
+        const auto feat = feats.substr(0, bar);
+        const auto name = feat.substr(0, feat.find('='));
+        if (std::find(universal_features.begin(), universal_features.end(), name) !=
+            universal_features.end())
+            out.push_back(feat);
+        feats = bar == std::string_view::npos ? std::string_view() : feats.substr(bar + 1);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
 void compare(const gold_word& g, const scored_word& s, word_counts& c) {
     ++c.words;
     c.upos += g.upos == s.upos;
-    c.ufeats += g.feats == s.feats;
+    c.ufeats += universal_part(g.feats) == universal_part(s.feats);
     c.lemmas += g.lemma == s.lemma;
 }
 
@@ -90,11 +142,10 @@ word_counts score_sentence(const lexicon& lex, const tagged_treebank_sentence& s
         auto words = t.words;
         if (words.size() == 1 && words.front().lemma.empty())
             words.front().lemma = sentence.line.substr(t.at.begin, t.at.end - t.at.begin);
-        if (words.size() == gold->words.size()) {
-            for (std::size_t k = 0; k < words.size(); ++k) compare(gold->words[k], words[k], c);
-        } else {
+        if (words.size() == 1 && gold->words.size() == 1)
             compare(gold->words.front(), words.front(), c);
-        }
+        else
+            compare_split(*gold, words, c);
     }
     return c;
 }

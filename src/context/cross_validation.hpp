@@ -28,7 +28,9 @@ struct word_counts {
 // F1 in percent of aligned agreeing words (2 * agree / (gold + system)).
 double f1(std::uint64_t agree, const word_counts& counts);
 
-// The counts of one sentence written with the given node of each word of its lattice.
+// The counts of one sentence written with the given node of each word of its lattice, with the
+// words lined up and compared as the UD shared-task scorer does (multiword tokens by the forms
+// of their words, UFeats by the features of the universal inventory).
 word_counts score_sentence(const lexicon& lex, const tagged_treebank_sentence& sentence,
                            const std::vector<lattice_word>& lattice,
                            const std::vector<std::uint32_t>& nodes);
