@@ -16,7 +16,7 @@ namespace moravil::context {
 namespace {
 
 // The version of the features the lattice builds: a change to them makes earlier models stale.
-constexpr int feature_version = 1;
+constexpr int feature_version = 2;
 
 constexpr std::string_view magic = "moravil context model 1";
 

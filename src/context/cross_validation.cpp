@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <string_view>
 #include <cstdio>
+#include <string_view>
 
 #include "context/best_path.hpp"
 #include "context/script_text.hpp"
@@ -75,9 +75,9 @@ void compare_split(const gold_token& gold, std::vector<scored_word> words, word_
 
 // The features of the universal inventory (those the UD scorer compares as UFeats), in order.
 constexpr std::array<std::string_view, 21> universal_features = {
-    "PronType", "NumType", "Poss",  "Reflex",   "Foreign", "Abbr",     "Gender",
-    "Animacy",  "Number",  "Case",  "Definite", "Degree",  "VerbForm", "Mood",
-    "Tense",    "Aspect",  "Voice", "Evident",  "Polarity", "Person",  "Polite",
+    "PronType", "NumType", "Poss",  "Reflex",   "Foreign",  "Abbr",     "Gender",
+    "Animacy",  "Number",  "Case",  "Definite", "Degree",   "VerbForm", "Mood",
+    "Tense",    "Aspect",  "Voice", "Evident",  "Polarity", "Person",   "Polite",
 };
 
 // The features of the universal inventory among feats ("A=x|B=y"), sorted.

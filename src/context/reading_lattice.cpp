@@ -38,6 +38,10 @@ enum feature_template : std::uint64_t {
     reading_further,
     label_pair,
     with_upos,
+    previous_suffix,
+    next_suffix,
+    second_previous_form,
+    second_next_form,
 };
 
 constexpr std::uint64_t key(feature_template t, std::string_view text) {
@@ -93,6 +97,14 @@ std::vector<std::uint64_t> word_keys(const std::vector<output::placed_word>& wor
     neighbour(i + 1, next_form, next_tag, next_upos, next_choices);
     keys.push_back(key(own_choices, choices_of(lattice[i].readings)));
     keys.push_back(mix(clause_end, ends_clause));
+    // The endings of the neighbours: the case or verb form of the word a word depends on.
+    const auto ending = [&](std::size_t j, feature_template f) {
+        if (j >= words.size()) return;
+        const auto w = strip_final_mark(words[j].token);
+        keys.push_back(key(f, w.substr(w.size() - std::min<std::size_t>(w.size(), 3))));
+    };
+    ending(i - 1, previous_suffix);
+    ending(i + 1, next_suffix);
     return keys;
 }
 
