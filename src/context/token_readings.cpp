@@ -41,18 +41,25 @@ std::vector<sourced_analysis> layer_readings(const lexicon& lex, std::string_vie
     return out;
 }
 
-std::vector<sourced_analysis> reading_cache::readings(const lexicon& lex, std::string_view token,
-                                                      const sourced_analysis& first) {
-    // The first reading is a function of the token for a run's layers, so the token is the key.
-    auto& s = shards_[std::hash<std::string_view>{}(token) % shard_count];
+std::vector<token_reading> reading_cache::readings(const lexicon& lex, std::string_view token,
+                                                   const sourced_analysis& first,
+                                                   const output::word_context& context) {
+    // The first reading is a function of the token for a run's layers, and the mapping of a
+    // token's readings one of the token and its context: together they are the key.
+    // Each part is written after its length: a token may hold any byte.
+    std::string key;
+    for (const auto part : {token, context.previous_tag, context.next_stem})
+        key.append(std::to_string(part.size())).append(":").append(part);
+    key.push_back(context.ends_clause ? '1' : '0');
+    auto& s = shards_[std::hash<std::string>{}(key) % shard_count];
     {
         const std::lock_guard lock(s.mutex);
-        const auto found = s.readings.find(std::string(token));
+        const auto found = s.readings.find(key);
         if (found != s.readings.end()) return found->second;
     }
-    auto made = layer_readings(lex, token, first);
+    auto made = token_readings(lex, token, first, context);
     const std::lock_guard lock(s.mutex);
-    if (s.readings.size() < shard_tokens) s.readings.emplace(token, made);
+    if (s.readings.size() < shard_entries) s.readings.emplace(std::move(key), made);
     return made;
 }
 
@@ -60,7 +67,8 @@ std::vector<token_reading> token_readings(const lexicon& lex, std::string_view t
                                           const sourced_analysis& first,
                                           const output::word_context& context,
                                           reading_cache* cache) {
-    auto analyses = cache ? cache->readings(lex, token, first) : layer_readings(lex, token, first);
+    if (cache) return cache->readings(lex, token, first, context);
+    auto analyses = layer_readings(lex, token, first);
     std::vector<token_reading> out;
     out.reserve(analyses.size());
     for (auto& a : analyses) {

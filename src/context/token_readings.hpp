@@ -36,30 +36,34 @@ struct token_reading {
 std::vector<sourced_analysis> layer_readings(const lexicon& lex, std::string_view token,
                                              const sourced_analysis& first);
 
-// The analyses of layer_readings kept for the tokens met, shared by the threads of a run. It
-// holds at most a fixed number of tokens (the first met); what it holds never changes what a
-// token's readings are.
-class reading_cache {
-  public:
-    // The readings of the token whose first reading is the one given, from the cache or made.
-    std::vector<sourced_analysis> readings(const lexicon& lex, std::string_view token,
-                                           const sourced_analysis& first);
+class reading_cache;
 
-  private:
-    static constexpr std::size_t shard_count = 64;
-    static constexpr std::size_t shard_tokens = 1 << 12;
-    struct shard {
-        std::mutex mutex;
-        std::unordered_map<std::string, std::vector<sourced_analysis>> readings;
-    };
-    std::array<shard, shard_count> shards_;
-};
-
-// Every reading of a token with its words in the context: the readings of layer_readings (from
-// the cache when one is given).
+// Every reading of a token with its words in the context: the readings of layer_readings, each
+// mapped (taken from the cache when one is given).
 std::vector<token_reading> token_readings(const lexicon& lex, std::string_view token,
                                           const sourced_analysis& first,
                                           const output::word_context& context,
                                           reading_cache* cache = nullptr);
+
+// The readings of token_readings kept for the tokens met in each mapping context, shared by the
+// threads of a run. It holds at most a fixed number of them (the first met, about 16 MB at
+// most); what it holds never changes what a token's readings are.
+class reading_cache {
+  public:
+    // The readings as token_readings gives them, from the cache or made and kept.
+    std::vector<token_reading> readings(const lexicon& lex, std::string_view token,
+                                        const sourced_analysis& first,
+                                        const output::word_context& context);
+
+  private:
+    static constexpr std::size_t shard_count = 64;
+    static constexpr std::size_t shard_entries = 256;
+    struct shard {
+        std::mutex mutex;
+        std::unordered_map<std::string, std::vector<token_reading>> readings;
+    };
+    std::array<shard, shard_count> shards_;
+};
+
 
 }  // namespace moravil::context
