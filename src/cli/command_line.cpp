@@ -9,27 +9,6 @@ namespace moravil::cli {
 
 namespace {
 
-// A number of bytes: digits with an optional K, M or G (binary multiples); nothing for another
-// text, zero, or more than 2^40.
-std::optional<std::size_t> byte_count(std::string_view v) {
-    constexpr std::array<std::pair<char, int>, 3> units = {{{'K', 10}, {'M', 20}, {'G', 30}}};
-    int shift = 0;
-    for (const auto& [unit, bits] : units) {
-        if (!v.empty() && v.back() == unit) {
-            shift = bits;
-            v.remove_suffix(1);
-            break;
-        }
-    }
-    std::uint64_t n = 0;
-    const auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
-    if (ec != std::errc{} || p != v.data() + v.size() || n == 0 || n > (std::uint64_t{1} << 40))
-        return std::nullopt;
-    n <<= shift;
-    if (n > (std::uint64_t{1} << 40)) return std::nullopt;
-    return static_cast<std::size_t>(n);
-}
-
 // The option whose help lists the formats of the format table.
 constexpr std::string_view format_option = "--format";
 
@@ -122,7 +101,7 @@ constexpr option_entry option_table[] = {
      program_mode::none,
      false,
      [](command_line& o, std::string_view v) {
-         const auto n = byte_count(v);
+         const auto n = output::parse_byte_count(v);
          if (!n) throw usage_error{"--max-line needs a number of bytes, such as 64M", o.mode};
          o.run.longest_line = *n;
      },
@@ -148,6 +127,19 @@ constexpr option_entry option_table[] = {
      false,
      [](command_line& o, std::string_view) { o.bytes = true; },
      {"with --script: write the screen-font bytes instead"}},
+    {"--summary",
+     "",
+     program_mode::none,
+     false,
+     [](command_line& o, std::string_view) { o.progress.summary = true; },
+     {"end with a one-line summary on standard error even when it is",
+      "not a terminal (on a terminal it is always given)"}},
+    {"--quiet",
+     "",
+     program_mode::none,
+     false,
+     [](command_line& o, std::string_view) { o.progress.quiet = true; },
+     {"show neither the progress line nor the summary"}},
     {"--help",
      "",
      program_mode::none,
@@ -166,7 +158,7 @@ constexpr option_entry option_table[] = {
 struct mode_entry {
     program_mode mode;
     std::string_view name;                      // the option that names it
-    std::array<std::string_view, 10> synopsis;  // the options its synopsis shows, in order
+    std::array<std::string_view, 12> synopsis;  // the options its synopsis shows, in order
     std::string_view operands;                  // what its other arguments are
     // A mode of its own: it takes only its synopsis options and --help (any other argument
     // beginning with "-" is unknown to it), and its usage is its synopsis alone.
@@ -178,7 +170,7 @@ constexpr mode_entry mode_table[] = {
     {program_mode::tag,
      "--tag",
      {"--lexicon", "--user-tags", "--format", "--jobs", "--extended", "--guess", "--context",
-      "--model", "--max-line", "--unicode"},
+      "--model", "--max-line", "--unicode", "--summary", "--quiet"},
      "FILE",
      false,
      " needs a value"},
@@ -302,7 +294,8 @@ void check_combination(command_line& o, const std::vector<argument>& arguments) 
         refuse("--tag and --script are two modes; give one");
     if (o.mode == program_mode::script &&
         (!o.run.knowledge.user_tags.empty() || o.run.format != output::default_format() ||
-         o.jobs != 0 || o.run.layers.extended || !o.model.empty()))
+         o.jobs != 0 || o.run.layers.extended || !o.model.empty() || o.progress.summary ||
+         o.progress.quiet))
         refuse("--script takes only --bytes, --unicode and --lexicon");
     if (o.bytes && o.mode != program_mode::script) refuse("--bytes needs --script");
 }

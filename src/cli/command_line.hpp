@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/progress.hpp"
 #include "output/run_options.hpp"
 
 namespace moravil::cli {
@@ -30,9 +31,10 @@ struct command_line {
     unsigned jobs = 0;                  // 0: the number of cores
     bool help = false;
     bool version = false;
-    bool bytes = false;    // --script writes the font bytes
-    bool context = false;  // --context: readings chosen in context by the model
-    std::string model;     // --model: the model to read (--tag) or write (--train)
+    bool bytes = false;        // --script writes the font bytes
+    progress_choice progress;  // what --tag says on standard error while and after it runs
+    bool context = false;      // --context: readings chosen in context by the model
+    std::string model;         // --model: the model to read (--tag) or write (--train)
 };
 
 // A command line no mode takes: why, and the mode whose usage goes with the report.

@@ -52,6 +52,20 @@ std::optional<input_failure> for_each_input(std::span<const std::string> inputs,
     return std::nullopt;
 }
 
+std::optional<std::uint64_t> size_of_inputs(std::span<const std::string> inputs) {
+    const std::string only_standard_input(standard_input);
+    if (inputs.empty()) inputs = {&only_standard_input, 1};
+    std::uint64_t total = 0;
+    for (const auto& name : inputs) {
+        struct stat in {};
+        const int found =
+            name == standard_input ? fstat(STDIN_FILENO, &in) : stat(name.c_str(), &in);
+        if (found != 0 || !S_ISREG(in.st_mode)) return std::nullopt;
+        total += static_cast<std::uint64_t>(in.st_size);
+    }
+    return total;
+}
+
 std::optional<std::string> input_that_is_the_output(std::span<const std::string> inputs) {
     struct stat out {};
     if (fstat(STDOUT_FILENO, &out) != 0 || !S_ISREG(out.st_mode)) return std::nullopt;
@@ -59,8 +73,8 @@ std::optional<std::string> input_that_is_the_output(std::span<const std::string>
     if (inputs.empty()) inputs = {&only_standard_input, 1};
     for (const auto& name : inputs) {
         struct stat in {};
-        const int found = name == standard_input ? fstat(STDIN_FILENO, &in)
-                                                 : stat(name.c_str(), &in);
+        const int found =
+            name == standard_input ? fstat(STDIN_FILENO, &in) : stat(name.c_str(), &in);
         if (found == 0 && in.st_dev == out.st_dev && in.st_ino == out.st_ino) return name;
     }
     return std::nullopt;

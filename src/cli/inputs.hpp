@@ -38,6 +38,10 @@ std::optional<input_failure> for_each_input(std::span<const std::string> inputs,
                                             const input_visitor& visit,
                                             std::size_t longest_line = default_longest_line);
 
+// The size in bytes of all the inputs together, when every one is a regular file (standard
+// input included when it is read); nothing when a size cannot be known (a pipe, a terminal).
+std::optional<std::uint64_t> size_of_inputs(std::span<const std::string> inputs);
+
 // The name of the first input that is the very file standard output writes (as with
 // `moravil --tag FILE 1<>FILE`), which would be overwritten while it is read; nothing when
 // none is, or when standard output is not a regular file.

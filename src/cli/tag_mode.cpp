@@ -47,12 +47,12 @@ int tag_inputs(const lexicon& lex, const command_line& o, const output::reading_
     const pipeline::line_formatter format = [&](std::string& out, std::uint64_t number,
                                                 std::string_view line, word_cache& cache,
                                                 const output::text_spill& spill) {
-        return output::format_line(out, settings, number, line, cache, spill).words;
+        return output::format_line(out, settings, number, line, cache, spill);
     };
-    progress_report progress(true);
+    progress_report progress(o.progress, size_of_inputs(o.operands));
     const pipeline::output_sink sink = [&](const std::string& text,
                                            const pipeline::run_progress& done) {
-        progress.update(done.lines, done.words);
+        progress.update(done);
         return write_out(text);
     };
     // The threads and their caches serve every input, so that many small files tag as fast as
@@ -91,18 +91,22 @@ int tag_inputs(const lexicon& lex, const command_line& o, const output::reading_
         written = pipeline.finish(done) && written;
     } catch (const std::bad_alloc&) {
         // The lines before the one being tagged have been written whole.
-        progress.finish();
+        progress.clear();
         finish_output(written);
         report_out_of_memory(place_of_line(begun, done.lines + 1));
         return 1;
     }
-    progress.finish();
     if (failure) {
+        progress.clear();
         finish_output(written);
         report(*failure);
         return 1;
     }
-    if (!finish_output(written)) return 1;
+    if (!finish_output(written)) {
+        progress.clear();
+        return 1;
+    }
+    progress.finish(done);
     return invalid_input ? 1 : 0;
 }
 

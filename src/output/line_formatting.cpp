@@ -2,6 +2,7 @@
 
 #include "output/input_line.hpp"
 #include "output/line_words.hpp"
+#include "tagger/text/punctuation.hpp"
 
 namespace moravil::output {
 
@@ -33,7 +34,10 @@ line_tally format_line(std::string& out, const line_settings& settings, std::uin
                          const universal_labels* labels) {
         writer.add(token, result, at, labels);
         ++tally.words;
-        if (is_problem_word(result.analysis)) ++tally.problems;
+        if (is_punctuation_mark(token))
+            ++tally.punctuation;
+        else if (is_problem_word(result.analysis))
+            ++tally.problems;
         if (spill && out.size() >= spill_size) spill(out);
     };
     std::vector<placed_word> held;

@@ -28,10 +28,12 @@ struct line_settings {
     const reading_chooser* chooser = nullptr;  // --context: the readings are chosen in context
 };
 
-// The words of a line and how many of them are problem words (main tag nul).
+// The words of a line, how many of them are problem words (main tag nul; a punctuation mark
+// is none) and how many are punctuation marks.
 struct line_tally {
     std::size_t words = 0;
     std::size_t problems = 0;
+    std::size_t punctuation = 0;
 };
 
 // True when the analysis marks a problem word (its main tag is nul).

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "output/output_format.hpp"
 #include "tagger/driver/layers.hpp"
@@ -20,5 +22,9 @@ struct run_options {
     bool unicode = false;                             // the input is Unicode Tamil (UTF-8)
     std::size_t longest_line = default_longest_line;  // the most bytes an input line may have
 };
+
+// A number of bytes as --max-line and the server's limits write it: digits with an optional K,
+// M or G (binary multiples); nothing for another text, zero, or more than 2^40.
+std::optional<std::size_t> parse_byte_count(std::string_view text);
 
 }  // namespace moravil::output

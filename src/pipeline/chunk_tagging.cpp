@@ -30,9 +30,7 @@ chunk_output tag_chunk(const lexicon& lex, std::string_view data, const chunk_op
                                          options.run.unicode ? &unicode : nullptr};
     const line_formatter format = [&](std::string& out, std::uint64_t number, std::string_view line,
                                       word_cache& cache, const text_spill& spill) {
-        const auto tally = output::format_line(out, settings, number, line, cache, spill);
-        result.problems += tally.problems;
-        return tally.words;
+        return output::format_line(out, settings, number, line, cache, spill);
     };
     const output_sink sink = [&](const std::string& text, const run_progress&) {
         result.text.append(text);
@@ -47,6 +45,8 @@ chunk_output tag_chunk(const lexicon& lex, std::string_view data, const chunk_op
                                 std::to_string(options.run.longest_line) + " bytes");
     result.lines = done.lines - (options.first_line - 1);
     result.words = done.words;
+    result.problems = done.problems;
+    result.punctuation = done.punctuation;
     result.faults = unicode.take_faults();
     return result;
 }

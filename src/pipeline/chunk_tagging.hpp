@@ -31,7 +31,8 @@ struct chunk_output {
     std::string text;
     std::uint64_t lines = 0;
     std::uint64_t words = 0;
-    std::uint64_t problems = 0;  // words with the main tag nul
+    std::uint64_t problems = 0;     // words with the main tag nul, punctuation marks not counted
+    std::uint64_t punctuation = 0;  // tokens that are punctuation marks
     std::vector<output::unicode_input::fault>
         faults;  // lines not valid UTF-8, numbered in the file
 };

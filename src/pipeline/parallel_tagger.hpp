@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "output/line_formatting.hpp"
 #include "output/text_spill.hpp"
 #include "pipeline/worker_pool.hpp"
 #include "tagger/driver/driver.hpp"
@@ -27,15 +28,26 @@ using output::text_spill;
 
 // Turns one input line (its 1-based number over the whole run) into output text appended to
 // out, using the thread's cache; when spill is set it may be handed out between words.
-// Returns the number of words tagged.
+// Returns what the line held: its words, problem words and punctuation marks.
 using line_formatter =
-    std::function<std::size_t(std::string& out, std::uint64_t number, std::string_view line,
-                              word_cache&, const text_spill& spill)>;
+    std::function<output::line_tally(std::string& out, std::uint64_t number, std::string_view line,
+                                     word_cache&, const text_spill& spill)>;
 
 // How far a run has come.
 struct run_progress {
     std::uint64_t lines = 0;
     std::uint64_t words = 0;
+    std::uint64_t problems = 0;     // words left problem words, punctuation marks not counted
+    std::uint64_t punctuation = 0;  // tokens that are punctuation marks
+    std::uint64_t bytes = 0;        // of the input lines, one terminator byte each
+
+    // Adds what one line or chunk of the given size in bytes held.
+    void add(const output::line_tally& tally, std::uint64_t line_bytes) {
+        words += tally.words;
+        problems += tally.problems;
+        punctuation += tally.punctuation;
+        bytes += line_bytes;
+    }
 };
 
 // Receives finished output in input order with the totals so far; returns false when it
@@ -74,7 +86,8 @@ class line_pipeline {
     line_pipeline& operator=(const line_pipeline&) = delete;
 
     // Queues every line of the reader and writes the output that is ready, adding what is
-    // written to the totals in done. False once the sink has refused output.
+    // written to the totals in done. False once the sink has refused output. Throws
+    // std::bad_alloc when a line cannot be held in memory, once every line before it is written.
     bool add(line_reader& reader, run_progress& done);
     // Runs then once the output of every line queued so far has been written.
     void after_written(std::function<void()> then);
@@ -90,7 +103,18 @@ class line_pipeline {
         std::string text;                    // the lines, each followed by "\n"
         std::vector<std::size_t> line_ends;  // end of each line in text (before its "\n")
         std::string out;
-        std::uint64_t words = 0;
+        output::line_tally tally;
+        std::uint64_t bytes = 0;     // of its lines, with their "\n"
+        bool out_of_memory = false;  // the line after its last could not be held
+        // Empties the chunk for the next piece of input, keeping the memory of its buffers.
+        void reset() {
+            text.clear();
+            line_ends.clear();
+            out.clear();
+            tally = {};
+            bytes = 0;
+            out_of_memory = false;
+        }
     };
     // A chunk being tagged, or (without a chunk) what to run once the chunks before are written.
     struct pending {
@@ -100,8 +124,12 @@ class line_pipeline {
     };
     static bool fill_chunk(line_reader& reader, chunk& c, const parallel_options& o,
                            std::optional<std::string_view>& held);
-    static void format_chunk(chunk& c, const line_formatter& format, word_cache& cache);
+    // Tags the chunk's lines into its output; waits: the chunk then waits to be written, so the
+    // memory of its lines is given back.
+    static void format_chunk(chunk& c, const line_formatter& format, word_cache& cache, bool waits);
     bool add_here(line_reader& reader, run_progress& done);
+    // Writes the chunks in flight, then throws std::bad_alloc.
+    [[noreturn]] void fail_after_written(run_progress& done);
     void write_front(run_progress& done);
     bool tag_long_line(std::string_view line, run_progress& done);
 
@@ -110,6 +138,7 @@ class line_pipeline {
     const parallel_options& options_;
     std::uint64_t queued_;
     bool refused_ = false;
+    chunk here_;  // the chunk of the lines tagged on the calling thread
     std::optional<word_cache> own_cache_;
     word_cache* cache_;  // the calling thread's
     std::deque<pending> in_flight_;

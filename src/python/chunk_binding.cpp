@@ -32,7 +32,9 @@ Attributes:
               these lines of the file (without the tsv header row).
     lines     int: the number of lines of the piece.
     words     int: the number of words tagged.
-    problems  int: the words left problem words (main tag ``nul``).
+    problems  int: the words left problem words (main tag ``nul``; a punctuation
+              mark is none).
+    punctuation  int: the tokens that are punctuation marks.
     faults    list[tuple[int, str]]: under unicode, each line that is not valid UTF-8,
               as its 1-based number in the file and the message the command line
               prints for it (``"byte 3: invalid UTF-8 byte FF"``); such a line gives
@@ -44,6 +46,7 @@ A Chunk can be pickled (to be sent between processes).)")
         .def_readonly("lines", &pipeline::chunk_output::lines)
         .def_readonly("words", &pipeline::chunk_output::words)
         .def_readonly("problems", &pipeline::chunk_output::problems)
+        .def_readonly("punctuation", &pipeline::chunk_output::punctuation)
         .def_property_readonly("faults",
                                [](const pipeline::chunk_output& c) {
                                    py::list out;
@@ -56,15 +59,17 @@ A Chunk can be pickled (to be sent between processes).)")
                 py::list faults;
                 for (const auto& f : c.faults)
                     faults.append(py::make_tuple(f.number, py::bytes(f.message)));
-                return py::make_tuple(py::bytes(c.text), c.lines, c.words, c.problems, faults);
+                return py::make_tuple(py::bytes(c.text), c.lines, c.words, c.problems, faults,
+                                      c.punctuation);
             },
             [](const py::tuple& t) {
-                if (t.size() != 5) throw py::value_error("not the state of a Chunk");
+                if (t.size() != 6) throw py::value_error("not the state of a Chunk");
                 pipeline::chunk_output c;
                 c.text = t[0].cast<std::string>();
                 c.lines = t[1].cast<std::uint64_t>();
                 c.words = t[2].cast<std::uint64_t>();
                 c.problems = t[3].cast<std::uint64_t>();
+                c.punctuation = t[5].cast<std::uint64_t>();
                 for (const auto f : t[4].cast<py::list>()) {
                     const auto fault = f.cast<py::tuple>();
                     c.faults.push_back(
@@ -75,6 +80,7 @@ A Chunk can be pickled (to be sent between processes).)")
         .def("__repr__", [](const pipeline::chunk_output& c) {
             return "<moravil.Chunk lines=" + std::to_string(c.lines) +
                    " words=" + std::to_string(c.words) + " problems=" + std::to_string(c.problems) +
+                   " punctuation=" + std::to_string(c.punctuation) +
                    " faults=" + std::to_string(c.faults.size()) + ">";
         });
     py::list formats;

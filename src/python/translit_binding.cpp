@@ -4,6 +4,7 @@
 #include "tagger/script/script.hpp"
 #include "tagger/store/data_files.hpp"
 #include "tagger/store/stop.hpp"
+#include "tagger/text/punctuation.hpp"
 
 namespace py = pybind11;
 
@@ -38,6 +39,15 @@ The path a data file (mywords.dat, a user tag file) is read from when Tagger is 
 name: the name itself when it has a directory part or is in the current directory, else
 the first of the directory MORAVIL_DATA names and the data directory installed with the
 module that holds it; the name itself when none does (loading it then says so).)");
+    m.def(
+        "is_punctuation_mark",
+        [](const py::handle& token) { return is_punctuation_mark(text_bytes(token, "token")); },
+        py::arg("token"), R"(is_punctuation_mark(token) -> bool
+
+True when the token (str, or bytes) is one punctuation mark: an ASCII mark other than a
+symbol (. , ? ! ; : ' " ( ) [ ] { } - / \ _ `), or one character of Unicode's punctuation
+in the Latin-1 and general punctuation blocks (“ ” — … « »). Such a token is counted apart,
+never as a problem word (Chunk.punctuation, the command line's summary).)");
     m.def("translit", &translit, py::arg("text"),
           R"(translit(text) -> str
 

@@ -183,6 +183,39 @@ TEST(ResourceBounds, EveryHostileInputEndsCompletelyOrWithAMessage) {
                         "moravil: (standard input):2: the line is longer than 2048 bytes "
                         "(--max-line BYTES allows longer lines)\n";
          }},
+        // The reader runs out of memory holding the long line: every line before it is written,
+        // from the chunk being filled and the chunks in flight alike, and the report names it.
+        {"300 lines, then a line of 100 MB that cannot be held",
+         [](const scratch_dir& dir) {
+             write_repeated(dir.path("in.txt"), "avan maram\n", 300,
+                            std::string(100 * mib, 'a') + "\nmaram\n");
+             return dir.path("in.txt");
+         },
+         {"--tag", "--jobs", "1"},
+         150,
+         0,
+         1,
+         [](const scratch_dir& dir) {
+             return holds_repeated(dir.path("out.txt"), "",
+                                   "mytag([[\"nom\",\"avan\"],[\"nom\",\"maram\"]])\n", 300, "") &&
+                    error_text(dir) == "moravil: out of memory ((standard input), line 301)\n";
+         }},
+        {"144,000 lines on 4 threads, then a line of 100 MB that cannot be held",
+         [](const scratch_dir& dir) {
+             write_repeated(dir.path("in.txt"), "avan maram\n", 144000,
+                            std::string(100 * mib, 'a') + "\n");
+             return dir.path("in.txt");
+         },
+         {"--tag", "--jobs", "4"},
+         150,
+         0,
+         1,
+         [](const scratch_dir& dir) {
+             return holds_repeated(dir.path("out.txt"), "",
+                                   "mytag([[\"nom\",\"avan\"],[\"nom\",\"maram\"]])\n", 144000,
+                                   "") &&
+                    error_text(dir) == "moravil: out of memory ((standard input), line 144001)\n";
+         }},
         // Each backquote looks for its closing apostrophe; searching the rest of the line for
         // every one of them would take minutes here.
         {"four million unclosed backquotes",

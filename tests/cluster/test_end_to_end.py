@@ -10,6 +10,7 @@ import subprocess
 import time
 from pathlib import Path
 
+import moravil
 import pytest
 from conftest import DASK_PROGRAM, LEXICON, cli_output, differing, run_dask
 
@@ -39,7 +40,8 @@ def _counts(inputs, tsv_options) -> tuple[int, int]:
     for path in inputs:
         rows = cli_output(path, *tsv_options).split(b"\n")[1:-1]
         words += len(rows)
-        problems += sum(1 for row in rows if row.split(b"\t")[4] == b"nul")
+        problems += sum(1 for row in rows if row.split(b"\t")[4] == b"nul"
+                        and not moravil.is_punctuation_mark(row.split(b"\t")[2]))
     return words, problems
 
 

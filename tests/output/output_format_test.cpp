@@ -106,6 +106,7 @@ TEST(UniversalWords, MapTagsWordClassesAndSplits) {
         {".", {"nul", "."}, "././PUNCT/PunctType=Peri"},
         {",", {}, ",/,/PUNCT/PunctType=Comm"},
         {"(", {"nul", "("}, "(/(/PUNCT/PunctType=Comm"},
+        {"?", {"punc", "?"}, "?/?/PUNCT/PunctType=Peri"},
         {"%", {"nul", "%"}, "%/%/SYM/_"},
         {"\xe2\x80\x9c", {"nul", "\xe2\x80\x9c"}, "\xe2\x80\x9c/\xe2\x80\x9c/PUNCT/PunctType=Comm"},
         {"\xe2\x82\xb9", {"nul", "\xe2\x82\xb9"}, "\xe2\x82\xb9/\xe2\x82\xb9/SYM/_"},
@@ -405,6 +406,18 @@ TEST_F(FormatsTest, ConlluHasSentenceCommentsAndTenColumns) {
               "4\tmaram\tmaram\tNOUN\tnom\tCase=Nom|Gender=Neut|Number=Sing|Person=3\t_\t_\t_\t"
               "SpaceAfter=No\n"
               "5\t.\t.\tPUNCT\tnul\tPunctType=Peri\t_\t_\t_\t_\n\n");
+}
+
+TEST_F(FormatsTest, ConlluUnderTheExtendedLayerKeepsTheMarksTag) {
+    const auto out = tag("maram, maram.\n", {"--format", "conllu", "--extended"});
+    EXPECT_EQ(out,
+              "# sent_id = 1\n# text = maram, maram.\n"
+              "1\tmaram\tmaram\tNOUN\tnom\tCase=Nom|Gender=Neut|Number=Sing|Person=3\t_\t_\t_\t"
+              "SpaceAfter=No\n"
+              "2\t,\t,\tPUNCT\tpunc\tPunctType=Comm\t_\t_\t_\tSource=extended\n"
+              "3\tmaram\tmaram\tNOUN\tnom\tCase=Nom|Gender=Neut|Number=Sing|Person=3\t_\t_\t_\t"
+              "SpaceAfter=No\n"
+              "4\t.\t.\tPUNCT\tpunc\tPunctType=Peri\t_\t_\t_\tSource=extended\n\n");
 }
 
 TEST_F(FormatsTest, UnicodeConlluKeepsTheInputsTextAndSplitsClitics) {

@@ -88,7 +88,7 @@ TEST_F(ChunkTagging, EveryNumberOfThreadsWritesTheSameBytes) {
     const output::line_settings settings{store_.lex(), run, nullptr};
     const line_formatter format = [&](std::string& out, std::uint64_t number, std::string_view line,
                                       word_cache& cache, const output::text_spill& spill) {
-        return output::format_line(out, settings, number, line, cache, spill).words;
+        return output::format_line(out, settings, number, line, cache, spill);
     };
     const auto tagged_on = [&](unsigned jobs) {
         std::string out;

@@ -78,7 +78,11 @@ def test_chunk_counts_the_words_and_problem_words_of_the_tsv_rows(cli, tagger, u
     for fmt in FORMATS:
         pieces = [tagger.tag_chunk(p, fmt, unicode, first) for p, first in chunks_of(data, [5])]
         assert sum(p.words for p in pieces) == len(rows)
-        assert sum(p.problems for p in pieces) == sum(1 for r in rows if r[4] == b"nul")
+        # A punctuation mark is counted apart, never as a problem word.
+        assert sum(p.punctuation for p in pieces) == sum(
+            1 for r in rows if moravil.is_punctuation_mark(r[2]))
+        assert sum(p.problems for p in pieces) == sum(
+            1 for r in rows if r[4] == b"nul" and not moravil.is_punctuation_mark(r[2]))
     assert any(r[4] == b"nul" for r in rows)
 
 

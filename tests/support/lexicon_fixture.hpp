@@ -33,8 +33,9 @@ class lexicon_fixture {
 };
 
 // The tagged sentence in its text form, or "fails" when the sentence cannot be tagged.
-inline std::string tagged_text(const lexicon& lex, std::string_view sentence) {
-    const auto t = tag_sentence(lex, sentence);
+inline std::string tagged_text(const lexicon& lex, std::string_view sentence,
+                               const tagging_layers& layers = {}) {
+    const auto t = tag_sentence(lex, sentence, layers);
     if (!t) return "fails";
     std::string out;
     write_analyses(out, *t);

@@ -28,6 +28,7 @@ from ._moravil import (
     WordStream,
     empty_lexicon_warning,
     find_data_file,
+    is_punctuation_mark,
     format_header,
     translit,
 )
@@ -43,7 +44,8 @@ __all__ = [
     "translit",
 ]
 
-__all__ += ["DEFAULT_LEXICON", "FORMATS", "FORMAT_EXTENSIONS", "empty_lexicon_warning"]
+__all__ += ["DEFAULT_LEXICON", "FORMATS", "FORMAT_EXTENSIONS", "empty_lexicon_warning",
+            "is_punctuation_mark"]
 
 for _name in __all__:
     if _name.isupper():

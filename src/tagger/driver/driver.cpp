@@ -8,29 +8,54 @@
 
 namespace moravil {
 
-sourced_analysis analyse_word(const lexicon& lex, std::string_view word, std::string_view raw_token,
-                              const tagging_layers& layers) {
-    if (auto a = rules_analysis(lex, word)) return {std::move(*a), analysis_source::rules};
-    // The empty word of a lone mark is the start-up record markit("",[]), the rules' own.
-    if (auto a = user_tag_lookup(lex, word))
-        return {std::move(*a), word.empty() ? analysis_source::rules : analysis_source::user};
+namespace {
+
+// The analysis the rules, the user tags and the layers give the word, asked in that order;
+// nothing when none gives one: the word is a problem word.
+std::optional<sourced_analysis> layered_analysis(const lexicon& lex, std::string_view word,
+                                                 std::string_view raw_token,
+                                                 const tagging_layers& layers) {
+    if (auto a = rules_analysis(lex, word)) return sourced_analysis{std::move(*a)};
+    auto user = user_tag_lookup(lex, word);
+    // The empty word of a lone final mark (, ? !) finds the start-up record markit("",[]): no
+    // hand-made tag but the rules' own empty analysis, a gap the extended layer may fill.
+    const bool lone_mark = word.empty();
+    if (user && !lone_mark) return sourced_analysis{std::move(*user), analysis_source::user};
     if (layers.extended) {
         if (auto a = extended_analysis(lex, word, raw_token))
-            return {std::move(*a), analysis_source::extended};
+            return sourced_analysis{std::move(*a), analysis_source::extended};
     }
+    if (user) return sourced_analysis{std::move(*user)};
     if (layers.guess) {
         if (auto a = guessed_analysis(lex, word, raw_token))
-            return {std::move(*a), analysis_source::guess};
+            return sourced_analysis{std::move(*a), analysis_source::guess};
     }
+    return std::nullopt;
+}
+
+// A part of a joined token (the name after initials, the last part of a hyphenated word) read
+// on its own as a word is with the extended layer, the guesser left out; nothing when it would
+// be a problem word or its analysis has no stem (a quoted literal, the empty word).
+std::optional<word_analysis> joined_part(const lexicon& lex, std::string_view part) {
+    auto a = layered_analysis(lex, strip_final_mark(part), part, {.extended = true});
+    if (!a || a->analysis.size() < 2 || a->analysis.front() == "spl") return std::nullopt;
+    return std::move(a->analysis);
+}
+
+}  // namespace
+
+sourced_analysis analyse_word(const lexicon& lex, std::string_view word, std::string_view raw_token,
+                              const tagging_layers& layers) {
+    if (auto a = layered_analysis(lex, word, raw_token, layers)) return std::move(*a);
     return {word_analysis{"nul", std::string(raw_token)}, analysis_source::rules};
 }
 
-sourced_analysis analyse_joined_token(const lexicon& lex, std::string_view token) {
+std::optional<sourced_analysis> analyse_joined_token(const lexicon& lex, std::string_view token) {
     if (auto a = user_tag_lookup(lex, strip_final_mark(token)))
-        return {std::move(*a), analysis_source::user};
-    if (auto a = joined_token_analysis(lex, token))
-        return {std::move(*a), analysis_source::extended};
-    return {word_analysis{"nul", std::string(token)}, analysis_source::rules};
+        return sourced_analysis{std::move(*a), analysis_source::user};
+    if (auto a = joined_token_analysis(lex, token, joined_part))
+        return sourced_analysis{std::move(*a), analysis_source::extended};
+    return std::nullopt;
 }
 
 word_analysis tag_word(const lexicon& lex, std::string_view word, std::string_view raw_token) {
@@ -47,15 +72,19 @@ bool tag_sentence_word_by_word(const lexicon& lex, std::string_view sentence, wo
     // sentence is not searched again, which keeps many unclosed backquotes linear.
     bool apostrophe_ahead = true;
     while (!rest.empty()) {
-        if (layers.extended) {
-            if (const auto j = joined_token(lex, rest)) {
-                visit(j->token, analyse_joined_token(lex, j->token));
-                rest = j->rest;
-                continue;
-            }
-        }
         const auto t = next_token(rest);
         if (!t) return false;
+        if (layers.extended) {
+            // A joined token that nothing reads whole is cut by the splitter, as without the
+            // layer: its pieces keep the analyses the rules give them.
+            if (const auto j = joined_token(lex, *t)) {
+                if (auto a = analyse_joined_token(lex, j->token)) {
+                    visit(j->token, *a);
+                    rest = j->rest;
+                    continue;
+                }
+            }
+        }
         if (t->token == "`") {
             auto [word, after] = apostrophe_ahead ? take_quoted(t->token, t->rest)
                                                   : std::pair{std::string(t->token), t->rest};

@@ -23,9 +23,9 @@ sourced_analysis analyse_word(const lexicon& lex, std::string_view word, std::st
                               const tagging_layers& layers);
 
 // The single analysis of a token that the extended layer keeps whole (joined_token): the
-// user's tag for it, else the analysis its parts give, else a problem word. The rules are not
-// asked: they never see such a token.
-sourced_analysis analyse_joined_token(const lexicon& lex, std::string_view token);
+// user's tag for it, else the analysis its parts give. The rules are not asked: they never see
+// such a token. Nothing when neither reads it: the splitter then cuts it as without the layer.
+std::optional<sourced_analysis> analyse_joined_token(const lexicon& lex, std::string_view token);
 
 // The single analysis of one word by the rules and the user tags alone.
 word_analysis tag_word(const lexicon& lex, std::string_view word, std::string_view raw_token);

@@ -55,7 +55,7 @@ std::optional<word_analysis> abbreviation(const lexicon& lex, const word_in_toke
         if (reading.ending == tail) return ending_analysis(reading, letters);
     // Initials before a name: the name's own analysis when it is a noun of the lexicon, else
     // the whole a name.
-    if (auto name = part_analysis(lex, tail); name && lex.first_with_category((*name)[1], "noun"))
+    if (auto name = w.part(lex, tail); name && lex.first_with_category((*name)[1], "noun"))
         return with_stem_prefix(std::move(*name), letters);
     return word_analysis{"nom", std::string(w.raw_token)};
 }

@@ -200,10 +200,14 @@ std::optional<word_analysis> auxiliary_chain(const lexicon& lex, const word_in_t
     const auto compound = split_compound(lex, w.word);
     if (auto r = verb_chain(lex, compound.rest))
         return word_analysis_of(std::move(*r), {}, compound.prefix);
-    auto stripped = strip_clitics(lex, 3, compound.rest);
-    if (stripped.host == compound.rest) return std::nullopt;
-    if (auto r = verb_chain(lex, stripped.host))
-        return word_analysis_of(std::move(*r), std::move(stripped.tags), compound.prefix);
+    // Without a compound prefix the rest is the word, whose clitics may have come off already.
+    const auto stripped = compound.prefix.empty()
+                              ? std::nullopt
+                              : std::optional(strip_clitics(lex, 3, compound.rest));
+    const auto& host = stripped ? *stripped : w.without_clitics(lex);
+    if (host.host == compound.rest) return std::nullopt;
+    if (auto r = verb_chain(lex, host.host))
+        return word_analysis_of(std::move(*r), host.tags, compound.prefix);
     return std::nullopt;
 }
 

@@ -50,8 +50,9 @@ constexpr auto form_readers = std::to_array<family_reader>({stored_plural, obliq
 
 std::optional<word_analysis> form_reading(const lexicon& lex, std::string_view form) {
     if (auto a = rules_analysis(lex, form)) return a;
+    const word_in_token w{form, form};  // one clitic strip for every reader
     for (const auto read : form_readers)
-        if (auto a = read(lex, word_in_token{form, form})) return a;
+        if (auto a = read(lex, w)) return a;
     return std::nullopt;
 }
 

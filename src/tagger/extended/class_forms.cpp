@@ -229,7 +229,7 @@ std::optional<word_analysis> class_form_word(const lexicon& lex, const word_in_t
     // is a verb form (an infinitive before "illai" makes a negative verb, not an existential),
     // and those finders do not see these forms.
     if (auto a = read_host(lex, w.word, {})) return a;
-    const auto stripped = strip_clitics(lex, 3, w.word);
+    const auto& stripped = w.without_clitics(lex);
     if (stripped.host == w.word) return std::nullopt;
     return read_host(lex, stripped.host, stripped.tags);
 }

@@ -48,8 +48,9 @@ constexpr auto noun_readers =
 // The reading of the noun form when its stem is a stored noun.
 std::optional<word_analysis> noun_reading(const lexicon& lex, std::string_view noun) {
     auto a = rules_analysis(lex, noun);
+    const word_in_token w{noun, noun};  // one clitic strip for every reader
     for (auto read = noun_readers.begin(); !a && read != noun_readers.end(); ++read)
-        a = (*read)(lex, word_in_token{noun, noun});
+        a = (*read)(lex, w);
     if (!a || a->size() < 2 || !lex.first_with_category((*a)[1], "noun")) return std::nullopt;
     return a;
 }

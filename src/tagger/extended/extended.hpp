@@ -8,6 +8,7 @@
 #include <optional>
 #include <string_view>
 
+#include "tagger/extended/families.hpp"
 #include "tagger/store/lexicon.hpp"
 #include "tagger/store/values.hpp"
 
@@ -18,5 +19,11 @@ namespace moravil {
 // Nothing when no family reads it: the word stays a problem word.
 std::optional<word_analysis> extended_analysis(const lexicon& lex, std::string_view word,
                                                std::string_view raw_token);
+
+// The analysis of a token that joined_token kept whole, from its parts, which read_part reads
+// as the driver reads a word: by the first family of joined tokens that reads it (an
+// abbreviation, a number with its ending, a hyphenated word). Nothing when none reads it.
+std::optional<word_analysis> joined_token_analysis(const lexicon& lex, std::string_view token,
+                                                   extended::part_reader read_part);
 
 }  // namespace moravil

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "tagger/extended/families.hpp"
 #include "tagger/store/analysis.hpp"
 #include "tagger/store/lexicon.hpp"
 #include "tagger/store/values.hpp"
@@ -17,7 +18,7 @@ using host_reader = std::optional<tag_stem_further> (*)(const lexicon&, std::str
 // The word's analysis when the reader reads its host: main tag, stem, the host's further tags,
 // then the tags of the clitics in the order they stand in the word. Nothing when the reader
 // gives nothing.
-std::optional<word_analysis> read_with_clitics(const lexicon& lex, std::string_view word,
+std::optional<word_analysis> read_with_clitics(const lexicon& lex, const word_in_token& w,
                                                host_reader read);
 
 }  // namespace moravil::extended

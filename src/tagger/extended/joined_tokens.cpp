@@ -1,8 +1,5 @@
 #include "tagger/extended/joined_tokens.hpp"
 
-#include <array>
-
-#include "tagger/extended/extended.hpp"
 #include "tagger/extended/token_shapes.hpp"
 #include "tagger/text/text.hpp"
 #include "tagger/words/word_rules.hpp"
@@ -37,40 +34,18 @@ std::optional<std::size_t> joined_length(const lexicon& lex, std::string_view te
 
 }  // namespace
 
-std::optional<token_split> joined_token(const lexicon& lex, std::string_view text) {
-    std::size_t start = 0;
-    while (start < text.size() && is_blank(static_cast<unsigned char>(text[start]))) ++start;
-    const auto from = text.substr(start);
-    const auto length = from.empty() ? std::nullopt : joined_length(lex, from);
+std::optional<token_split> joined_token(const lexicon& lex, const token_split& first) {
+    if (!extended::may_start_joined(first)) return std::nullopt;
+    // The text from the start of the splitter's token on.
+    const std::string_view from(first.token.data(), first.token.size() + first.rest.size());
+    const auto length = joined_length(lex, from);
     if (!length) return std::nullopt;
     return token_split{from.substr(0, *length), from.substr(*length)};
-}
-
-std::optional<word_analysis> joined_token_analysis(const lexicon& lex, std::string_view token) {
-    // The readers of the joined tokens, asked in this order.
-    constexpr std::array<extended::family_reader, 3> readers = {
-        extended::abbreviation,
-        extended::suffixed_number,
-        extended::hyphenated_word,
-    };
-    const extended::word_in_token w{strip_final_mark(token), token};
-    for (const auto read : readers)
-        if (auto a = read(lex, w)) return a;
-    return std::nullopt;
 }
 
 }  // namespace moravil
 
 namespace moravil::extended {
-
-std::optional<word_analysis> part_analysis(const lexicon& lex, std::string_view part) {
-    const auto word = strip_final_mark(part);
-    auto analysis = rules_analysis(lex, word);
-    if (!analysis) analysis = user_tag_lookup(lex, word);
-    if (!analysis) analysis = extended_analysis(lex, word, part);
-    if (!analysis || analysis->size() < 2 || analysis->front() == "spl") return std::nullopt;
-    return analysis;
-}
 
 word_analysis with_stem_prefix(word_analysis analysis, std::string_view prefix) {
     analysis[1].insert(0, prefix);

@@ -1,8 +1,8 @@
 // Tokens the extended layer keeps whole where the splitter cuts them: dotted abbreviations and
 // initials (ti.mu.ka., Ti.raajeendtiran), numbers written with a suffix (1992-m, 78vatu) and
 // hyphenated words (i-meyil). Running text writes each of them as one word; with the layer on,
-// the driver asks this reader for every token before the splitter, and the readers below give
-// the analysis that the token's parts make.
+// the driver asks this reader where the splitter cuts a token, the readers below give the
+// analysis that the token's parts make, and a token none of them reads is cut as before.
 #pragma once
 
 #include <optional>
@@ -14,16 +14,14 @@
 
 namespace moravil {
 
-// The token that the extended layer keeps whole at the start of the text (after blanks): a
-// dotted abbreviation, a number with its ending or a hyphenated word. A lone short syllable
-// with a dot ("Ti.") is kept whole only when neither the rules nor the user tags read the
-// syllable, so that a word before a full stop stays a word. Nothing when the text starts with
-// none of them: the splitter (next_token) cuts it.
-std::optional<token_split> joined_token(const lexicon& lex, std::string_view text);
-
-// The analysis of a token that joined_token kept whole, from its parts: an abbreviation, a
-// number with its ending or a hyphenated word, asked in that order. Nothing when none reads it.
-std::optional<word_analysis> joined_token_analysis(const lexicon& lex, std::string_view token);
+// The token that the extended layer keeps whole where the splitter cut `first` (next_token of
+// a text): a dotted abbreviation, a number with its ending or a hyphenated word, which starts
+// with that token. A lone short syllable with a dot ("Ti.") is kept whole only when neither
+// the rules nor the user tags read the syllable, so that a word before a full stop stays a
+// word. Nothing when no such token starts there; only a word before a dot or a hyphen and a
+// number before a letter, a hyphen or a dot are looked at further (may_start_joined), so
+// asking costs next to nothing.
+std::optional<token_split> joined_token(const lexicon& lex, const token_split& first);
 
 }  // namespace moravil
 
@@ -51,11 +49,6 @@ std::optional<word_analysis> hyphenated_word(const lexicon& lex, const word_in_t
 }  // namespace moravil::extended
 
 namespace moravil::extended {
-
-// The analysis that a part of a joined token gets on its own, as the driver with the layer
-// gives it: the rules, the user tags, then the extended families. Nothing when the part would
-// be a problem word, or when its analysis has no stem (a quoted literal, the empty word).
-std::optional<word_analysis> part_analysis(const lexicon& lex, std::string_view part);
 
 // The analysis with the prefix (the initials or the parts before a hyphen) put before its stem.
 word_analysis with_stem_prefix(word_analysis analysis, std::string_view prefix);

@@ -69,7 +69,7 @@ std::optional<word_analysis> noun_of(const lexicon& lex, std::string_view remain
 }  // namespace
 
 std::optional<word_analysis> loanword_case(const lexicon& lex, const word_in_token& w) {
-    auto [host, clitics] = strip_clitics(lex, 3, w.word);
+    const auto& [host, clitics] = w.without_clitics(lex);
     std::optional<word_analysis> noun;
     for (const auto& c : loanword_case_endings) {
         if (!host.ends_with(c.ending)) continue;

@@ -106,7 +106,7 @@ std::optional<tag_stem_further> oblique_case_host(const lexicon& lex, std::strin
 }
 
 std::optional<word_analysis> oblique_case(const lexicon& lex, const word_in_token& w) {
-    return read_with_clitics(lex, w.word, oblique_case_host);
+    return read_with_clitics(lex, w, oblique_case_host);
 }
 
 }  // namespace moravil::extended

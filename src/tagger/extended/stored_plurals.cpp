@@ -77,7 +77,7 @@ std::optional<tag_stem_further> stored_plural_host(const lexicon& lex, std::stri
 }
 
 std::optional<word_analysis> stored_plural(const lexicon& lex, const word_in_token& w) {
-    return read_with_clitics(lex, w.word, stored_plural_host);
+    return read_with_clitics(lex, w, stored_plural_host);
 }
 
 }  // namespace moravil::extended

@@ -27,6 +27,14 @@ bool runs_on(std::string_view text, std::size_t i) {
 
 }  // namespace
 
+bool may_start_joined(const token_split& first) {
+    if (first.token.empty() || first.rest.empty()) return false;
+    const char next = first.rest.front();
+    if (letter_at(first.token, 0)) return next == '.' || next == '-';
+    if (digit_at(first.token, 0)) return next == '-' || next == '.' || letter_at(first.rest, 0);
+    return false;
+}
+
 std::size_t letter_run_end(std::string_view text, std::size_t i) {
     while (letter_at(text, i)) ++i;
     return i;

@@ -7,7 +7,15 @@
 #include <optional>
 #include <string_view>
 
+#include "tagger/text/tokenizer.hpp"
+
 namespace moravil::extended {
+
+// True when a joined token may start with the splitter's token: a word before a dot or a
+// hyphen (an abbreviation, a hyphenated word), a number before a letter, a hyphen or a dot (a
+// number with its ending, numbers joined). Every joined token starts so; most tokens are
+// rejected by one byte.
+bool may_start_joined(const token_split& first);
 
 // The end of the run of letters that starts at position i (i itself when there is none).
 std::size_t letter_run_end(std::string_view text, std::size_t i);

@@ -1,9 +1,11 @@
 // The extended layer only fills gaps, and the guesser after it only the gaps it leaves: over the
 // development corpus, every form the conjugation classes build for the lexicon's verbs (as moravil
-// --forms lists them) and the sample sentences, a word that the rules or the user tags analyse
-// without the layer has the same analysis with it. Where the layer keeps a token whole that the
-// splitter cuts (ti.mu.ka., 1992-m, i-meyil), the pieces have no counterpart: only tokens cut the
-// same way with and without the layer are compared, and every sentence must tag either way.
+// --forms lists them), the sample sentences and numbers with letters joined to them, a word that
+// the rules or the user tags analyse without the layer has the same analysis with it. Where the
+// layer keeps a token whole that the splitter cuts (ti.mu.ka., 1992-m, i-meyil), the pieces have
+// no counterpart: only tokens cut the same way with and without the layer are compared, every
+// sentence must tag either way, and no layer makes a problem word where there was none. A lone
+// final mark (, ? !) has the empty analysis, no reading: a gap like a problem word.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,6 +20,7 @@
 #include "tagger/store/knowledge.hpp"
 #include "tagger/store/text_form.hpp"
 #include "tagger/verbs/verb_classes.hpp"
+#include "tagger/words/clitics.hpp"
 
 namespace moravil {
 namespace {
@@ -65,6 +68,26 @@ struct layer_pair {
 constexpr layer_pair extended_over_rules{{}, {.extended = true}};
 constexpr layer_pair guess_over_extended{{.extended = true}, {.extended = true, .guess = true}};
 
+// True for the problem word's marker ["nul", token].
+bool is_problem_word(const tagged_word& w) {
+    return !w.analysis.empty() && w.analysis.front() == "nul";
+}
+
+// True for a gap a layer may fill: a problem word, or the empty analysis of a lone final mark.
+bool is_gap(const tagged_word& w) { return w.analysis.empty() || is_problem_word(w); }
+
+// A problem word of the tagging with the layer that is no problem word, or not cut so, without
+// it: a joined token that nothing read whole.
+void expect_no_new_problem_word(comparison& c, const words_by_span& without,
+                                const words_by_span& with) {
+    for (const auto& [span, word] : with) {
+        if (!is_problem_word(*word)) continue;
+        const auto before = without.find(span);
+        if (before == without.end() || !is_problem_word(*before->second))
+            c.differences.push_back(word->token + ": a problem word made by the layer");
+    }
+}
+
 void compare(comparison& c, const lexicon& lex, std::string_view sentence,
              const layer_pair& layers = extended_over_rules) {
     ++c.sentences;
@@ -76,8 +99,10 @@ void compare(comparison& c, const lexicon& lex, std::string_view sentence,
     }
     if (!plain) return;
     const auto with_layer = by_span(sentence, *extended);
-    for (const auto& [span, word] : by_span(sentence, *plain)) {
-        if (!word->analysis.empty() && word->analysis.front() == "nul") continue;
+    const auto without_layer = by_span(sentence, *plain);
+    expect_no_new_problem_word(c, without_layer, with_layer);
+    for (const auto& [span, word] : without_layer) {
+        if (is_gap(*word)) continue;
         const auto same_token = with_layer.find(span);
         if (same_token == with_layer.end()) continue;  // joined into a longer token
         ++c.compared;
@@ -168,6 +193,42 @@ void compare_sample_sentences(const layer_pair& layers) {
     for (const auto& line : lines_of(data_dir + "nerilam.doc"))
         if (!line.empty()) compare(c, lex, line, layers);
     expect_no_difference(c);
+}
+
+// Numbers in digits with letters joined to them, with and without a hyphen: the endings the
+// layer reads after a number, the clitics, the principal parts of the lexicon's verbs, letters
+// that form no word, and a number after them again.
+void compare_numbers_with_letters(const layer_pair& layers) {
+    comparison c;
+    const auto& lex = delivered_knowledge().lex();
+    std::vector<std::string> tails = {"m",     "aam", "vatu",     "kku", "il",
+                                      "kaLil", "aay", "aayuppaa", "xyz", "qq",
+                                      "m2",    "il5", "aaka3",    "_x",  "T"};
+    for (const auto clitic : clitic_list) tails.emplace_back(clitic);
+    std::size_t verbs = 0;
+    lex.scan([&](const lexicon_entry& e) {
+        if (!is_verb_category(e.category)) return true;
+        if (const auto row = conj_parts(e.word, e.cls)) {
+            const std::string stem(row->stem);
+            tails.push_back(stem + std::string(row->past) + "aar");
+            tails.push_back(stem + std::string(row->inf));
+            tails.push_back(stem + std::string(row->avp));
+        }
+        return ++verbs < 400;
+    });
+    for (const auto number : {"2", "15", "1992", "3.5", "07"})
+        for (const auto joint : {"", "-"})
+            for (const auto& tail : tails)
+                compare(c, lex, number + std::string(joint) + tail, layers);
+    expect_no_difference(c);
+}
+
+TEST(ExtendedGuarantee, NumbersWithLettersJoinedToThem) {
+    compare_numbers_with_letters(extended_over_rules);
+}
+
+TEST(GuessGuarantee, NumbersWithLettersJoinedToThem) {
+    compare_numbers_with_letters(guess_over_extended);
 }
 
 TEST(ExtendedGuarantee, TheSampleSentences) { compare_sample_sentences(extended_over_rules); }

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "support/lexicon_fixture.hpp"
 #include "tagger/driver/driver.hpp"
 #include "tagger/store/knowledge.hpp"
 #include "tagger/store/records.hpp"
@@ -23,14 +24,11 @@ class JoinedTokensTest : public ::testing::Test {
         for (const auto* noun : {"raaman", "kaashmiir", "itu", "vaTa"})
             store.add_last(make_words(noun, "noun", ""));
         store.add_last(make_words("paTi", "tr", "6"));
+        store.add_last(make_words("aay", "tr", "6"));
     }
 
     std::string tag(std::string_view sentence, bool extended = true) {
-        const auto t = tag_sentence(store.lex(), sentence, {.extended = extended});
-        if (!t) return "fails";
-        std::string out;
-        write_analyses(out, *t);
-        return out;
+        return testing::tagged_text(store.lex(), sentence, {.extended = extended});
     }
 
     record_store store;
@@ -54,7 +52,7 @@ TEST_F(JoinedTokensTest, AbbreviationsAndInitialsAreProperNouns) {
         {"ee.ke.paalcaami", R"([["nom","ee.ke.paalcaami"]])"},
         {"ee.paTi", R"([["nom","ee.paTi"]])"},
         // A longer word, a dot and no blank are no initials.
-        {"raaman.kaashmiir", R"([["nom","raaman"],["nul","."],["nom","kaashmiir"]])"},
+        {"raaman.kaashmiir", R"([["nom","raaman"],["punc","."],["nom","kaashmiir"]])"},
         // Endings after the spelled letters.
         {"vi.ci.ka.vin", R"([["gen","vi.ci.ka."]])"},
         {"em.el.ee.kkaL", R"([["nom","em.el.ee.","pl"]])"},
@@ -62,11 +60,11 @@ TEST_F(JoinedTokensTest, AbbreviationsAndInitialsAreProperNouns) {
         // A lone short syllable with a dot is an initial only when no rule reads it.
         {"Ti.", R"([["nom","Ti."]])"},
         {"Ti. raaman", R"([["nom","Ti."],["nom","raaman"]])"},
-        {"itu.", R"([["nom","itu"],["nul","."]])"},
-        {"raaman itu.", R"([["nom","raaman"],["nom","itu"],["nul","."]])"},
+        {"itu.", R"([["nom","itu"],["punc","."]])"},
+        {"raaman itu.", R"([["nom","raaman"],["nom","itu"],["punc","."]])"},
         // A word longer than a syllable before a full stop is never joined to it.
-        {"raaman.", R"([["nom","raaman"],["nul","."]])"},
-        {"vandtaarkaL.", R"([["nul","vandtaarkaL"],["nul","."]])"},
+        {"raaman.", R"([["nom","raaman"],["punc","."]])"},
+        {"vandtaarkaL.", R"([["nul","vandtaarkaL"],["punc","."]])"},
     };
     for (const auto& c : cases) EXPECT_EQ(tag(c.sentence), c.with_layer) << c.sentence;
 }
@@ -81,9 +79,11 @@ TEST_F(JoinedTokensTest, NumbersTakeWhatTheirEndingSays) {
         {"50kkum", R"([["dat","50","num","conj"]])"},
         {"1.5", R"([["num","1.5"]])"},
         {"75 raaman", R"([["num","75"],["nom","raaman"]])"},
-        // An ending the table does not know leaves the whole token a problem word.
-        {"2020-xyz", R"([["nul","2020-xyz"]])"},
-        {"2020-", R"([["num","2020"],["nul","-"]])"},
+        // An ending the table does not know: the splitter cuts the token as without the layer,
+        // and the number keeps its reading.
+        {"2020-xyz", R"([["num","2020"],["punc","-"],["nul","xyz"]])"},
+        {"2aayuppaa", R"([["num","2"],["tr","aay","voc.ppaa"]])"},
+        {"2020-", R"([["num","2020"],["punc","-"]])"},
     };
     for (const auto& c : cases) EXPECT_EQ(tag(c.sentence), c.with_layer) << c.sentence;
 }
@@ -93,11 +93,12 @@ TEST_F(JoinedTokensTest, HyphenatedWordsReadTheirLastPart) {
         {"vaTa-kaashmiir", R"([["nom","vaTa-kaashmiir"]])"},
         {"vaTa-kaashmiiril", R"([["loc","vaTa-kaashmiir","noun"]])"},
         {"ii-raaman-kaashmiir", R"([["nom","ii-raaman-kaashmiir"]])"},
-        // No reader knows the last part: one problem word.
-        {"kaashmiir-xyzq", R"([["nul","kaashmiir-xyzq"]])"},
+        // No reader knows the last part: cut as without the layer, the first part keeps its
+        // analysis.
+        {"kaashmiir-xyzq", R"([["nom","kaashmiir"],["punc","-"],["nul","xyzq"]])"},
         // A lone hyphen and a hyphen between blanks are marks of their own.
-        {"raaman - kaashmiir", R"([["nom","raaman"],["nul","-"],["nom","kaashmiir"]])"},
-        {"raaman-", R"([["nom","raaman"],["nul","-"]])"},
+        {"raaman - kaashmiir", R"([["nom","raaman"],["punc","-"],["nom","kaashmiir"]])"},
+        {"raaman-", R"([["nom","raaman"],["punc","-"]])"},
     };
     for (const auto& c : cases) EXPECT_EQ(tag(c.sentence), c.with_layer) << c.sentence;
 }
@@ -136,6 +137,8 @@ TEST(JoinedToken, CutsOnlyTheShapesItKnows) {
         {"ee.ke.raaman.", "ee.ke.raaman"},
         {"12-m,", "12-m"},
         {"12m_x", ""},
+        {"12 m", ""},
+        {"12.5m", "12.5m"},
         {"12", ""},
         {"raaman", ""},
         {"ab-cd-ef x", "ab-cd-ef"},
@@ -146,7 +149,8 @@ TEST(JoinedToken, CutsOnlyTheShapesItKnows) {
         {"   ", ""},
     };
     for (const auto& c : cases) {
-        const auto t = joined_token(store.lex(), c.text);
+        const auto first = next_token(c.text);
+        const auto t = first ? joined_token(store.lex(), *first) : std::nullopt;
         EXPECT_EQ(t ? t->token : std::string_view{}, c.token) << c.text;
     }
 }

@@ -1,0 +1,26 @@
+// What the data of a request must be before it is tagged: valid UTF-8 (the answer is JSON, which
+// holds only characters) in lines no longer than the server allows; and how raw text is read.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace moravil::server {
+
+// The first fault of the data, as one line: "line N: byte B: invalid UTF-8 byte XX" or
+// "line N is longer than M bytes"; nothing when every line is sound. Lines end at LF.
+std::optional<std::string> data_fault(std::string_view data, std::size_t max_line);
+
+// The first line holding a character beyond ASCII, as "line N: byte B: ..." ; nothing when the
+// data is all ASCII, as the transliteration is.
+std::optional<std::string> beyond_translit(std::string_view data);
+
+// True when valid UTF-8 text is to be read as Unicode Tamil rather than the transliteration:
+// it holds a character beyond ASCII. The transliteration is ASCII, so such a text can only be
+// Unicode; reading it so also keeps a quotation mark or a dash whole (one token) where the
+// transliteration's splitter would cut it into bytes.
+bool reads_as_unicode(std::string_view text);
+
+}  // namespace moravil::server
