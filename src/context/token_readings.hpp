@@ -65,5 +65,4 @@ class reading_cache {
     std::array<shard, shard_count> shards_;
 };
 
-
 }  // namespace moravil::context
