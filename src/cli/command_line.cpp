@@ -298,6 +298,8 @@ void check_combination(command_line& o, const std::vector<argument>& arguments) 
          o.progress.quiet))
         refuse("--script takes only --bytes, --unicode and --lexicon");
     if (o.bytes && o.mode != program_mode::script) refuse("--bytes needs --script");
+    if (o.mode == program_mode::tag && !o.model.empty() && !o.context)
+        refuse("--model needs --context");
 }
 
 // The mode's synopsis: its option, the options it shows ("..." after a repeatable one) and its

@@ -156,6 +156,7 @@ TEST(CommandLine, AWrongCommandLineSaysWhyWithTheUsageOfItsMode) {
         {{"--script", "--context"},
          "--script takes only --bytes, --unicode and --lexicon",
          program_mode::script},
+        {{"--tag", "--model", "m"}, "--model needs --context", program_mode::tag},
         // --train takes only its model, the lexicon and the treebanks.
         {{"--train", "--context"}, "unknown option --context", program_mode::train},
         {{"--train", "--model"}, "--model needs a file name", program_mode::train},
