@@ -18,7 +18,7 @@ std::vector<output::chosen_reading> choose_readings(const lexicon& lex, std::str
     out.reserve(words.size());
     for (std::size_t i = 0; i < words.size(); ++i) {
         const auto& node = lattice[i].nodes[path[i]];
-        output::chosen_reading chosen{lattice[i].readings[node.reading].result, node.labels};
+        output::chosen_reading chosen{(*lattice[i].readings)[node.reading].result, node.labels};
         if (path[i] != 0) chosen.result.source = analysis_source::context;
         out.push_back(std::move(chosen));
     }

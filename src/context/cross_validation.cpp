@@ -25,7 +25,7 @@ struct scored_token {
 // (one when a split word has no written form), taking the node's labels.
 scored_token written(const lexicon& lex, const output::placed_word& w, const lattice_word& word,
                      const lattice_node& node) {
-    const auto& reading = word.readings[node.reading];
+    const auto& reading = (*word.readings)[node.reading];
     auto words = reading.words;
     const bool split =
         words.size() > 1 && std::none_of(words.begin(), words.end(), [&](const auto& u) {

@@ -90,12 +90,12 @@ std::vector<std::uint64_t> word_keys(const std::vector<output::placed_word>& wor
         }
         keys.push_back(key(f, words[j].token));
         keys.push_back(key(tag, main_tag(words[j].result.analysis)));
-        keys.push_back(key(upos, lattice[j].readings.front().words.front().upos));
-        keys.push_back(key(choices, choices_of(lattice[j].readings)));
+        keys.push_back(key(upos, lattice[j].readings->front().words.front().upos));
+        keys.push_back(key(choices, choices_of(*lattice[j].readings)));
     };
     neighbour(i - 1, previous_form, previous_tag, previous_upos, previous_choices);
     neighbour(i + 1, next_form, next_tag, next_upos, next_choices);
-    keys.push_back(key(own_choices, choices_of(lattice[i].readings)));
+    keys.push_back(key(own_choices, choices_of(*lattice[i].readings)));
     keys.push_back(mix(clause_end, ends_clause));
     // The endings of the neighbours: the case or verb form of the word a word depends on.
     const auto ending = [&](std::size_t j, feature_template f) {
@@ -199,21 +199,22 @@ std::vector<lattice_word> build_lattice(const lexicon& lex, std::string_view lin
             return std::any_of(w.nodes.begin(), w.nodes.end(),
                                [&](const lattice_node& n) { return n.label_key == label_key; });
         };
-        std::vector<std::vector<std::uint64_t>> own(w.readings.size());
-        for (std::uint32_t r = 0; r < w.readings.size(); ++r) {
-            auto labels = mapped_labels(w.readings[r]);
+        const auto& readings = *w.readings;
+        std::vector<std::vector<std::uint64_t>> own(readings.size());
+        for (std::uint32_t r = 0; r < readings.size(); ++r) {
+            auto labels = mapped_labels(readings[r]);
             const auto label_key = label_key_of(labels);
-            own[r] = reading_keys(w.readings[r], r);
+            own[r] = reading_keys(readings[r], r);
             w.nodes.push_back(make_node(r, std::move(labels), label_key, false, shared, own[r]));
         }
         // The alternatives come after every reading's own labels: labels a reading is mapped
         // to are taken with that reading's lemma and words.
-        for (std::uint32_t r = 0; r < w.readings.size(); ++r) {
+        for (std::uint32_t r = 0; r < readings.size(); ++r) {
             const auto found = alternatives.find(
-                reading_index_key(reading_source(w.readings[r]), w.nodes[r].label_key));
+                reading_index_key(reading_source(readings[r]), w.nodes[r].label_key));
             if (found == alternatives.end()) continue;
             for (const auto& alternative : found->second)
-                if (alternative.labels.size() == w.readings[r].words.size() &&
+                if (alternative.labels.size() == readings[r].words.size() &&
                     !has_labels(alternative.label_key))
                     w.nodes.push_back(make_node(r, alternative.labels, alternative.label_key, true,
                                                 shared, own[r]));

@@ -26,7 +26,7 @@ struct lattice_node {
 };
 
 struct lattice_word {
-    std::vector<token_reading> readings;
+    reading_list readings;            // never empty: the first is the layers' own reading
     std::vector<lattice_node> nodes;  // never empty: the first is the layers' own reading
 };
 

@@ -41,9 +41,9 @@ std::vector<sourced_analysis> layer_readings(const lexicon& lex, std::string_vie
     return out;
 }
 
-std::vector<token_reading> reading_cache::readings(const lexicon& lex, std::string_view token,
-                                                   const sourced_analysis& first,
-                                                   const output::word_context& context) {
+reading_list reading_cache::readings(const lexicon& lex, std::string_view token,
+                                     const sourced_analysis& first,
+                                     const output::word_context& context) {
     // The first reading is a function of the token for a run's layers, and the mapping of a
     // token's readings one of the token and its context: together they are the key.
     // Each part is written after its length: a token may hold any byte.
@@ -63,10 +63,9 @@ std::vector<token_reading> reading_cache::readings(const lexicon& lex, std::stri
     return made;
 }
 
-std::vector<token_reading> token_readings(const lexicon& lex, std::string_view token,
-                                          const sourced_analysis& first,
-                                          const output::word_context& context,
-                                          reading_cache* cache) {
+reading_list token_readings(const lexicon& lex, std::string_view token,
+                            const sourced_analysis& first, const output::word_context& context,
+                            reading_cache* cache) {
     if (cache) return cache->readings(lex, token, first, context);
     auto analyses = layer_readings(lex, token, first);
     std::vector<token_reading> out;
@@ -75,7 +74,7 @@ std::vector<token_reading> token_readings(const lexicon& lex, std::string_view t
         auto words = output::universal_words(lex, token, a.analysis, context);
         out.push_back({std::move(a), std::move(words)});
     }
-    return out;
+    return std::make_shared<const std::vector<token_reading>>(std::move(out));
 }
 
 }  // namespace moravil::context

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -38,12 +39,14 @@ std::vector<sourced_analysis> layer_readings(const lexicon& lex, std::string_vie
 
 class reading_cache;
 
+// The readings of a token, shared between the cache and the lattices that read them.
+using reading_list = std::shared_ptr<const std::vector<token_reading>>;
+
 // Every reading of a token with its words in the context: the readings of layer_readings, each
 // mapped (taken from the cache when one is given).
-std::vector<token_reading> token_readings(const lexicon& lex, std::string_view token,
-                                          const sourced_analysis& first,
-                                          const output::word_context& context,
-                                          reading_cache* cache = nullptr);
+reading_list token_readings(const lexicon& lex, std::string_view token,
+                            const sourced_analysis& first, const output::word_context& context,
+                            reading_cache* cache = nullptr);
 
 // The readings of token_readings kept for the tokens met in each mapping context, shared by the
 // threads of a run. It holds at most a fixed number of them (the first met, about 16 MB at
@@ -51,16 +54,15 @@ std::vector<token_reading> token_readings(const lexicon& lex, std::string_view t
 class reading_cache {
   public:
     // The readings as token_readings gives them, from the cache or made and kept.
-    std::vector<token_reading> readings(const lexicon& lex, std::string_view token,
-                                        const sourced_analysis& first,
-                                        const output::word_context& context);
+    reading_list readings(const lexicon& lex, std::string_view token, const sourced_analysis& first,
+                          const output::word_context& context);
 
   private:
     static constexpr std::size_t shard_count = 64;
     static constexpr std::size_t shard_entries = 256;
     struct shard {
         std::mutex mutex;
-        std::unordered_map<std::string, std::vector<token_reading>> readings;
+        std::unordered_map<std::string, reading_list> readings;
     };
     std::array<shard, shard_count> shards_;
 };

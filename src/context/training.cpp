@@ -43,7 +43,7 @@ output::universal_labels gold_labels(const gold_token& gold) {
 // How close a node's words come to the treebank's, compared in order of importance.
 int closeness(const lexicon& lex, const lattice_word& word, const lattice_node& node,
               const gold_token& gold) {
-    const auto& reading = word.readings[node.reading];
+    const auto& reading = (*word.readings)[node.reading];
     const auto& host = gold.words.front();
     int score = 0;
     if (node.labels.front().upos == host.upos) score += 32;
@@ -111,7 +111,7 @@ alternative_table learn_alternatives(
                 std::any_of(nodes.begin(), nodes.end(),
                             [&](const lattice_node& n) { return n.labels == wanted; });
             if (reached) continue;
-            const auto key = reading_key(reading_source(lattice[i].readings.front()), first);
+            const auto key = reading_key(reading_source(lattice[i].readings->front()), first);
             ++counts[key][labels_text(wanted)];
         }
     }
