@@ -63,13 +63,6 @@ std::string_view stem(const word_analysis& a) {
     return a.size() > 1 ? std::string_view(a[1]) : std::string_view();
 }
 
-// The parts of speech of every reading of a word, in order, as one text: what a neighbour may be.
-std::string choices_of(const std::vector<token_reading>& readings) {
-    std::string out;
-    for (const auto& r : readings) out.append(r.words.front().upos).push_back(' ');
-    return out;
-}
-
 // The features of a word that hold for each of its nodes: its form and affixes, its
 // neighbours' forms and first readings, and what every reading of theirs and its own could be.
 std::vector<std::uint64_t> word_keys(const std::vector<output::placed_word>& words,
@@ -91,11 +84,11 @@ std::vector<std::uint64_t> word_keys(const std::vector<output::placed_word>& wor
         keys.push_back(key(f, words[j].token));
         keys.push_back(key(tag, main_tag(words[j].result.analysis)));
         keys.push_back(key(upos, lattice[j].readings->front().words.front().upos));
-        keys.push_back(key(choices, choices_of(*lattice[j].readings)));
+        keys.push_back(mix(choices, lattice[j].readings->front().choices_key));
     };
     neighbour(i - 1, previous_form, previous_tag, previous_upos, previous_choices);
     neighbour(i + 1, next_form, next_tag, next_upos, next_choices);
-    keys.push_back(key(own_choices, choices_of(*lattice[i].readings)));
+    keys.push_back(mix(own_choices, lattice[i].readings->front().choices_key));
     keys.push_back(mix(clause_end, ends_clause));
     // The endings of the neighbours: the case or verb form of the word a word depends on.
     const auto ending = [&](std::size_t j, feature_template f) {
@@ -116,7 +109,7 @@ std::vector<std::uint64_t> reading_keys(const token_reading& r, std::size_t rank
         key(reading_tag, main_tag(a)),
         key(reading_lemma, host.lemma),
         key(reading_source_name, reading_source(r)),
-        key(reading_label, labels_text(mapped_labels(r))),
+        mix(reading_label, r.label_key),
         mix(reading_rank, std::min<std::size_t>(rank, 2)),
         mix(reading_words, r.words.size()),
     };
@@ -150,12 +143,6 @@ lattice_node make_node(std::uint32_t reading, output::universal_labels labels,
 }
 
 }  // namespace
-
-output::universal_labels mapped_labels(const token_reading& reading) {
-    output::universal_labels out;
-    for (const auto& w : reading.words) out.push_back({w.upos, w.feats});
-    return out;
-}
 
 std::uint64_t label_key_of(const output::universal_labels& labels) {
     return text_key(labels_text(labels));
@@ -202,8 +189,8 @@ std::vector<lattice_word> build_lattice(const lexicon& lex, std::string_view lin
         const auto& readings = *w.readings;
         std::vector<std::vector<std::uint64_t>> own(readings.size());
         for (std::uint32_t r = 0; r < readings.size(); ++r) {
-            auto labels = mapped_labels(readings[r]);
-            const auto label_key = label_key_of(labels);
+            auto labels = readings[r].labels;
+            const auto label_key = readings[r].label_key;
             own[r] = reading_keys(readings[r], r);
             w.nodes.push_back(make_node(r, std::move(labels), label_key, false, shared, own[r]));
         }

@@ -61,9 +61,6 @@ std::vector<lattice_word> build_lattice(const lexicon& lex, std::string_view lin
 // word.
 std::string_view reading_source(const token_reading& reading);
 
-// The labels of a reading's words as the mapping gives them.
-output::universal_labels mapped_labels(const token_reading& reading);
-
 // The places of the weights of the transitions into a node: from the labels of the node
 // before (prev_label), from its part of speech (prev_upos), and from the parts of speech of
 // the two before (upos_before_prev, prev_upos). The start of a sentence stands for a word

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <functional>
 
+#include "context/context_model.hpp"
+#include "context/feature_keys.hpp"
 #include "tagger/extended/extended.hpp"
 #include "tagger/guess/guess.hpp"
 #include "tagger/text/text.hpp"
@@ -70,10 +72,16 @@ reading_list token_readings(const lexicon& lex, std::string_view token,
     auto analyses = layer_readings(lex, token, first);
     std::vector<token_reading> out;
     out.reserve(analyses.size());
+    std::string choices;
     for (auto& a : analyses) {
         auto words = output::universal_words(lex, token, a.analysis, context);
-        out.push_back({std::move(a), std::move(words)});
+        token_reading r{std::move(a), std::move(words), {}, 0, 0};
+        for (const auto& w : r.words) r.labels.push_back({w.upos, w.feats});
+        r.label_key = text_key(labels_text(r.labels));
+        choices.append(r.words.front().upos).push_back(' ');
+        out.push_back(std::move(r));
     }
+    for (auto& r : out) r.choices_key = text_key(choices);
     return std::make_shared<const std::vector<token_reading>>(std::move(out));
 }
 

@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "output/universal_line.hpp"
 #include "output/universal_words.hpp"
 #include "tagger/driver/layers.hpp"
 #include "tagger/store/lexicon.hpp"
@@ -23,10 +24,15 @@ namespace moravil::context {
 inline constexpr int reading_walk_version = 1;
 
 // One reading of a token: its analysis with the layer that gives it, and its syntactic words as
-// the universal mapping gives them in the token's context.
+// the universal mapping gives them in the token's context, with what the lattice reads of them
+// made once: their labels and the key of their labels_text, and the key of the parts of speech
+// of every reading of the token (the same for each).
 struct token_reading {
     sourced_analysis result;
     std::vector<output::universal_word> words;
+    output::universal_labels labels;
+    std::uint64_t label_key = 0;
+    std::uint64_t choices_key = 0;
 };
 
 // The analyses of a token's readings in a fixed order: first the one given (the first-match
