@@ -1,15 +1,18 @@
 #!/bin/sh
-# Times `plinden -s -l` against `tr -cs 'A-Za-z' '\n' | sort | uniq -c` on a 50 MB transliterated
-# Tamil text built afresh in a temporary directory, after checking that both give the same counts.
+# Times `plinden -s -l` against `tr -cs 'A-Za-z' '\n' | LC_ALL=C sort | uniq -c` on a 500 MB
+# transliterated Tamil text built afresh in a temporary directory, after checking that both give
+# the same counts. plinden counts a large input on up to four threads; the pipeline's sort uses
+# as many as it takes.
 #
 # Usage: bench/plinden/run.sh [BUILD_DIR]   (default: build-plinden beside this repository's sources)
-# Environment: BENCH_BYTES (text size, default 52428800), BENCH_RUNS (runs of each, best kept, default 3).
+# Environment: BENCH_BYTES (text size, default 524288000), BENCH_RUNS (runs of each, best kept,
+# default 3), BENCH_TEXT (a text to use instead of building one).
 set -eu
 
 here=$(cd "$(dirname "$0")" && pwd)
 source_dir=$(cd "$here/../.." && pwd)
 build_dir=${1:-$source_dir/build-plinden}
-bytes=${BENCH_BYTES:-52428800}
+bytes=${BENCH_BYTES:-524288000}
 runs=${BENCH_RUNS:-3}
 
 plinden=$build_dir/src/plinden/plinden
@@ -28,7 +31,11 @@ trap 'rm -rf "$work"' EXIT INT TERM
 LC_ALL=C
 export LC_ALL
 
-awk -v bytes="$bytes" -v seed=6 -f "$here/make_text.awk" > "$work/text"
+if [ -n "${BENCH_TEXT:-}" ]; then
+  ln -s "$(realpath "$BENCH_TEXT")" "$work/text"
+else
+  awk -v bytes="$bytes" -v seed=6 -f "$here/make_text.awk" > "$work/text"
+fi
 
 now() { date +%s.%N; }
 
@@ -72,5 +79,5 @@ cpu=$(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo 2>/dev/null ||
 echo "text:      $(wc -c < "$work/text") bytes, $words words, $(wc -l < "$work/pipeline.counts") distinct (same counts from both)"
 echo "machine:   $cpu, $(nproc) CPUs, $(uname -sm)"
 echo "plinden:   ${plinden_time} s   (plinden -s -l, best of $runs)"
-printf '%s\n' "pipeline:  ${pipeline_time} s   (tr -cs 'A-Za-z' '\\n' | sort | uniq -c, best of $runs)"
+printf '%s\n' "pipeline:  ${pipeline_time} s   (tr -cs 'A-Za-z' '\\n' | LC_ALL=C sort | uniq -c, best of $runs)"
 echo "ratio:     $(echo "$pipeline_time $plinden_time" | awk '{ printf "%.1f", $1 / $2 }') times faster"

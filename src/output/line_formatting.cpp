@@ -28,7 +28,7 @@ line_tally format_line(std::string& out, const line_settings& settings, std::uin
                        std::string_view line, word_cache& cache, const text_spill& spill) {
     line = without_trailing_blanks(line);
     sentence_writer writer(out, settings.run.format, settings.lex, number, line,
-                           settings.unicode != nullptr);
+                           settings.unicode != nullptr, &cache);
     line_tally tally;
     const auto add = [&](std::string_view token, const sourced_analysis& result, source_span at,
                          const universal_labels* labels) {

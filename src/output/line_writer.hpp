@@ -11,6 +11,7 @@
 
 #include "output/universal_line.hpp"
 #include "tagger/driver/layers.hpp"
+#include "tagger/driver/word_cache.hpp"
 #include "tagger/script/script.hpp"
 #include "tagger/store/lexicon.hpp"
 
@@ -25,6 +26,7 @@ struct line_start {
     std::uint64_t number;
     std::string_view line;
     bool unicode;
+    word_cache* cache;  // the thread's, for what a writer derives from a word alone; may be null
 };
 
 // Appends to the line_start's out; made by the format's row in a writer_slot, and writes the

@@ -48,8 +48,9 @@ std::string format_choices() {
 std::string format_header(output_format format) { return std::string(format->header); }
 
 sentence_writer::sentence_writer(std::string& out, output_format format, const lexicon& lex,
-                                 std::uint64_t number, std::string_view line, bool unicode)
-    : out_(out), writer_(format->make_writer({out, lex, number, line, unicode}, slot_)) {}
+                                 std::uint64_t number, std::string_view line, bool unicode,
+                                 word_cache* cache)
+    : out_(out), writer_(format->make_writer({out, lex, number, line, unicode, cache}, slot_)) {}
 
 void sentence_writer::add(std::string_view token, const sourced_analysis& result, source_span at,
                           const universal_labels* labels) {

@@ -59,10 +59,12 @@ class sentence_writer {
   public:
     // Begins the output of the line with the given 1-based number over all inputs. line is the
     // line as read (terminator and trailing blanks removed); unicode says it was read as
-    // Unicode Tamil (--unicode) rather than the transliteration. out, lex and line must
-    // outlive the writer.
+    // Unicode Tamil (--unicode) rather than the transliteration. cache, when given, is the
+    // thread's: what the format derives from a word alone is kept there for the next time the
+    // word comes. out, lex, line and cache must outlive the writer.
     sentence_writer(std::string& out, output_format format, const lexicon& lex,
-                    std::uint64_t number, std::string_view line, bool unicode);
+                    std::uint64_t number, std::string_view line, bool unicode,
+                    word_cache* cache = nullptr);
     // Appends the next word of the line: the token as the driver gave it, its analysis with
     // the layer that gave it, and the bytes of the line it was cut from; labels as for
     // universal_line::read.

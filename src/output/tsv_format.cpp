@@ -35,7 +35,11 @@ class tsv_writer final : public line_writer {
         out.append(std::to_string(number)).push_back('\t');
         append_field(out, token);
         out.push_back('\t');
-        append_field(out, token_script(start_.lex, start_.line, start_.unicode, token, at));
+        if (start_.unicode)
+            append_field(out, token_script(start_.lex, start_.line, true, token, at));
+        else
+            append_field(out,
+                         remembered('t', token, [&] { return script_form(start_.lex, token); }));
         out.push_back('\t');
         append_field(out, a.empty() ? "" : a[0]);
         out.push_back('\t');
@@ -43,14 +47,29 @@ class tsv_writer final : public line_writer {
         out.push_back('\t');
         append_field(out, join_further(a, '|'));
         out.push_back('\t');
-        append_field(out, a.size() > 1 ? script_of(start_.lex, a[1]) : "");
+        if (a.size() > 1)
+            append_field(out, remembered('s', a[1], [&] { return script_of(start_.lex, a[1]); }));
         out.push_back('\t');
         out.append(source_name(result.source)).push_back('\n');
     }
     void finish(std::uint64_t) override {}
 
   private:
+    // The text derived from the word (kind: 't' a token's script form, 's' a stem's script),
+    // from the thread's cache when it holds it; else derived and kept there.
+    template <class Derive>
+    std::string_view remembered(char kind, std::string_view word, Derive derive) {
+        if (start_.cache == nullptr) return held_ = derive();
+        key_.assign(1, kind).append(word);
+        if (const auto* known = start_.cache->find_text(key_)) return *known;
+        held_ = derive();
+        start_.cache->store_text(key_, held_);
+        return held_;
+    }
+
     line_start start_;
+    std::string key_;   // the key being asked, its buffer reused word after word
+    std::string held_;  // the text last derived
 };
 
 }  // namespace

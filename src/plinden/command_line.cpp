@@ -8,6 +8,7 @@
 
 #include "listing.hpp"
 #include "separators.hpp"
+#include "word_counting.hpp"
 #include "word_reader.hpp"
 #include "word_table.hpp"
 
@@ -80,10 +81,7 @@ listing_style style_of(const settings& s) { return {s.counted, s.by_count}; }
 
 // Reads every word of an open input into the table; false if reading fails.
 bool read_into(std::FILE* input, run_state& state, word_table& table) {
-    return read_words(input, rules_of(state.now), [&](std::span<const std::string_view> words) {
-        table.add_all(words);
-        state.total += words.size();
-    });
+    return count_words(input, rules_of(state.now), table, state.total);
 }
 
 // Reads a document into the common table; stops the run if it cannot be opened or read.

@@ -105,11 +105,18 @@ void word_table::add_all(std::span<const std::string_view> words) {
                 if (s.position != 0) __builtin_prefetch(&words_[s.position - 1]);
             }
         }
-        add_hashed(words[i], batch_hashes_[i]);
+        add_hashed(words[i], batch_hashes_[i], 1);
     }
 }
 
-void word_table::add_hashed(std::string_view word, std::uint64_t hash) {
+void word_table::add_counts(const word_table& other) {
+    for (std::size_t w = 0; w < other.words_.size(); ++w) {
+        const entry& e = other.words_[w];
+        add_hashed({e.text, e.size}, other.hashes_[w], e.count);
+    }
+}
+
+void word_table::add_hashed(std::string_view word, std::uint64_t hash, std::uint64_t count) {
     if ((words_.size() + 1) * 2 > slots_.size()) grow();
     const auto tag = static_cast<std::uint32_t>(hash >> 32);
     const std::size_t mask = slots_.size() - 1;
@@ -118,7 +125,7 @@ void word_table::add_hashed(std::string_view word, std::uint64_t hash) {
         if (s.position == 0) {
             if (words_.size() >= std::numeric_limits<std::uint32_t>::max()) throw std::bad_alloc();
             const std::string_view kept = texts_.copy(word);
-            words_.push_back({kept.data(), kept.size(), 1});
+            words_.push_back({kept.data(), kept.size(), count});
             hashes_.push_back(hash);
             s = slot{static_cast<std::uint32_t>(words_.size()), tag};
             return;
@@ -126,7 +133,7 @@ void word_table::add_hashed(std::string_view word, std::uint64_t hash) {
         if (s.hash_tag != tag) continue;
         entry& e = words_[s.position - 1];
         if (e.size == word.size() && same_bytes(e.text, word.data(), word.size())) {
-            ++e.count;
+            e.count += count;
             return;
         }
     }

@@ -35,6 +35,9 @@ class word_table {
     // Throws std::bad_alloc when memory runs out or the index is full (2^32 - 1 distinct words).
     void add_all(std::span<const std::string_view> words);
 
+    // Adds every word of the other table with its count, as if its words had been added here.
+    void add_counts(const word_table& other);
+
     // Returns the number of distinct words.
     std::size_t size() const { return words_.size(); }
 
@@ -55,7 +58,7 @@ class word_table {
         std::uint64_t count;
     };
 
-    void add_hashed(std::string_view word, std::uint64_t hash);
+    void add_hashed(std::string_view word, std::uint64_t hash, std::uint64_t count);
     void grow();
 
     std::vector<slot> slots_;   // open addressing with linear probing; a power of two in size

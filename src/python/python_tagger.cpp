@@ -9,10 +9,11 @@
 
 namespace moravil::python {
 
-python_tagger::python_tagger(const output::run_options& options) : options_(options) {
+python_tagger::python_tagger(const output::run_options& options)
+    : store_(std::make_shared<record_store>()), options_(options) {
     load_knowledge(
-        store_, {find_data_file(options.knowledge.lexicon.value_or(""), module_data_directories()),
-                 options.knowledge.user_tags});
+        *store_, {find_data_file(options.knowledge.lexicon.value_or(""), module_data_directories()),
+                  options.knowledge.user_tags});
 }
 
 output::run_options python_tagger::run_options(output::output_format format, bool unicode) const {

@@ -41,17 +41,19 @@ class python_tagger {
     // the module included.
     explicit python_tagger(const output::run_options& options);
 
-    const lexicon& lex() const { return store_.lex(); }
+    const lexicon& lex() const { return store_->lex(); }
+    // The knowledge, shared with the tagged lines that its Words read.
+    std::shared_ptr<const record_store> knowledge() const { return store_; }
     tagging_layers layers() const { return options_.layers; }
     // The options a call runs with: the tagger's knowledge and layers, with the call's format
     // and Unicode input.
     output::run_options run_options(output::output_format format, bool unicode) const;
     // The lexicon holds no words records (every word would be a problem word).
-    bool without_words() const { return holds_no_words(store_); }
+    bool without_words() const { return holds_no_words(*store_); }
 
   private:
     friend class cache_lease;
-    record_store store_;
+    std::shared_ptr<record_store> store_;
     output::run_options options_;
     // The caches not lent out; as many are made as calls run at once.
     mutable std::mutex caches_mutex_;

@@ -7,13 +7,13 @@
 #include <thread>
 #include <variant>
 
-#include "output/analysed_line.hpp"
 #include "output/script_line.hpp"
 #include "pipeline/chunk_tagging.hpp"
 #include "python/bindings.hpp"
 #include "python/python_tagger.hpp"
 #include "python/python_text.hpp"
 #include "python/python_word.hpp"
+#include "python/tagged_line.hpp"
 #include "python/word_stream.hpp"
 
 namespace py = pybind11;
@@ -59,17 +59,27 @@ pipeline::chunk_output tag_chunk(const python_tagger& tagger, const py::bytes& d
     throw py::value_error(std::string(what) + ": " + fault.message);
 }
 
+// Raises KeyboardInterrupt (or what a signal handler raised) when a signal came while the
+// tagging ran without the GIL; called from the tagging thread.
+void stop_when_interrupted() {
+    const py::gil_scoped_acquire held;
+    if (PyErr_CheckSignals() != 0) throw py::error_already_set();
+}
+
 py::list tag(const python_tagger& tagger, const py::handle& sentence, bool unicode) {
     const auto line = sentence_line(sentence, "sentence");
-    std::variant<std::vector<output::analysed_word>, output::line_fault> result;
+    if (line.size() > longest_sentence)
+        throw py::value_error("sentence: " + sentence_too_long(line.size()));
+    std::variant<std::shared_ptr<const tagged_line>, output::line_fault> result;
     {
         const py::gil_scoped_release unlocked;
         cache_lease lease(tagger);
-        result = output::analyse_line(tagger.lex(), line, tagger.layers(), unicode, lease.cache());
+        result = tagged_line::tag(tagger.knowledge(), line, tagger.layers(), unicode, lease.cache(),
+                                  stop_when_interrupted);
     }
     if (const auto* fault = std::get_if<output::line_fault>(&result))
         raise_line_fault("sentence", *fault);
-    return words_list(std::get<std::vector<output::analysed_word>>(result));
+    return words_list(std::get<std::shared_ptr<const tagged_line>>(result));
 }
 
 // The output of the lines of a text in a format, as the command line writes it for a file
@@ -205,8 +215,10 @@ ValueError). It is in the transliteration, or in Unicode Tamil (UTF-8, NFC or
 decomposed) when unicode is True; the Word tokens and lemmas are then in Tamil
 script, as the conllu output writes them. The analyses are those that the batch
 mode prints for the line with the Tagger's options. Raises ValueError for bytes
-that are not valid UTF-8 under unicode, TypeError for another type than str or
-bytes.)")
+that are not valid UTF-8 under unicode or a sentence longer than
+MAX_SENTENCE_BYTES (1 MiB: its Words would take some forty times its size; give
+tag_many a text's lines, or tag long text with tag_chunk), TypeError for another
+type than str or bytes, MemoryError when memory runs out. Ctrl-C interrupts it.)")
         .def("records", &records, py::arg("sentence"), py::arg("unicode") = false,
              R"(records(sentence, unicode=False) -> str
 
@@ -251,6 +263,8 @@ on jobs threads (default: the number of cores), the batch mode's own thread pool
 each with its own analysis cache, without the GIL. A line that is not valid UTF-8
 under unicode raises ValueError ("line N: ...") when its turn comes; so does an
 error of the iterable itself, after the lines before it.)");
+    // The longest sentence tag() takes, and the longest line of tag_many().
+    m.attr("MAX_SENTENCE_BYTES") = longest_sentence;
 }
 
 }  // namespace moravil::python

@@ -1,5 +1,6 @@
 #include "python/word_stream.hpp"
 
+#include <chrono>
 #include <thread>
 
 #include "pipeline/parallel_tagger.hpp"
@@ -31,17 +32,6 @@ class busy_guard {
   private:
     bool& busy_;
 };
-
-// The Words of a line made on the tagging thread, so that the thread handing them back to
-// Python (holding the GIL) has only to wrap them.
-std::variant<std::vector<python_word>, output::line_fault> words_of(
-    std::variant<std::vector<output::analysed_word>, output::line_fault>&& line) {
-    if (auto* fault = std::get_if<output::line_fault>(&line)) return std::move(*fault);
-    std::vector<python_word> words;
-    for (const auto& w : std::get<std::vector<output::analysed_word>>(line))
-        words.push_back(word_of(w));
-    return words;
-}
 
 }  // namespace
 
@@ -90,14 +80,19 @@ void word_stream::read_ahead() {
             keep_read_error(py::error_already_set());
         }
         if (batch->lines.empty()) break;
-        const auto& lex = tagger_.lex();
+        auto knowledge = tagger_.knowledge();
         const auto layers = tagger_.layers();
         const bool unicode = unicode_;
-        auto finished = pool_->submit([batch, &lex, layers, unicode](word_cache& cache) {
+        auto finished = pool_->submit([batch, knowledge, layers, unicode,
+                                       asked = mapping_asked_](word_cache& cache) {
             batch->results.reserve(batch->lines.size());
-            for (const auto& line : batch->lines)
-                batch->results.push_back(
-                    words_of(output::analyse_line(lex, line, layers, unicode, cache)));
+            for (const auto& line : batch->lines) {
+                if (line.size() > longest_sentence)
+                    batch->results.emplace_back(output::line_fault{sentence_too_long(line.size())});
+                else
+                    batch->results.push_back(
+                        tagged_line::tag(knowledge, line, layers, unicode, cache, {}, asked));
+            }
             batch->lines.clear();
         });
         in_flight_.push_back({std::move(batch), std::move(finished)});
@@ -107,7 +102,10 @@ void word_stream::read_ahead() {
 void word_stream::take_front() {
     auto front = std::move(in_flight_.front());
     in_flight_.pop_front();
-    {
+    // The GIL is let go only to wait. Let go and taken back at once for a batch that is done,
+    // it would reset the interpreter's switch interval every time, and another Python thread
+    // waiting for it might never be handed it.
+    if (front.finished.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
         const py::gil_scoped_release unlocked;
         front.finished.wait();
     }
@@ -147,8 +145,7 @@ py::list word_stream::next() {
     auto& result = current_->results[next_in_current_++];
     if (const auto* fault = std::get_if<output::line_fault>(&result))
         throw py::value_error("line " + std::to_string(number) + ": " + fault->message);
-    py::list words;
-    for (auto& w : std::get<std::vector<python_word>>(result)) words.append(py::cast(std::move(w)));
+    auto words = words_list(std::get<std::shared_ptr<const tagged_line>>(result));
     result = {};
     return words;
 }

@@ -14,10 +14,10 @@
 #include <variant>
 #include <vector>
 
-#include "output/analysed_line.hpp"
+#include "output/input_line.hpp"
 #include "pipeline/worker_pool.hpp"
 #include "python/python_tagger.hpp"
-#include "python/python_word.hpp"
+#include "python/tagged_line.hpp"
 
 namespace moravil::python {
 
@@ -34,7 +34,7 @@ class word_stream {
     pybind11::list next();
 
   private:
-    using line_result = std::variant<std::vector<python_word>, output::line_fault>;
+    using line_result = std::variant<std::shared_ptr<const tagged_line>, output::line_fault>;
     struct batch_of_lines {
         std::uint64_t first_number = 0;
         std::vector<std::string> lines;
@@ -59,6 +59,7 @@ class word_stream {
     bool lines_ended_ = false;
     bool busy_ = false;
     std::uint64_t lines_read_ = 0;
+    tagged_line::mapping_asked mapping_asked_ = std::make_shared<std::atomic<bool>>(false);
     std::unique_ptr<pipeline::worker_pool> pool_;
     std::deque<pending> in_flight_;
     std::unique_ptr<pybind11::error_already_set> read_error_;  // raised after the lines before it

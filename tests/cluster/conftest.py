@@ -1,10 +1,12 @@
 """Fixtures of moravil-dask's tests: the built programs, made-up input files, the command
-line's output for each of them, and a Dask cluster of a scheduler and two workers on
-127.0.0.1 whose processes are stopped when the tests that use it end, passed or failed."""
+line's output for each of them, and a Dask cluster of a scheduler and two workers listening
+on 127.0.0.1 only, whose processes are stopped when the tests that use it end, passed or
+failed."""
 
 from __future__ import annotations
 
 import concurrent.futures
+import contextlib
 import functools
 import os
 import signal
@@ -41,17 +43,30 @@ def cli_output(path: Path, *options: str) -> bytes:
                           capture_output=True, check=True).stdout
 
 
-def differing(inputs: list[Path], out_dir: Path, *options: str) -> list[str]:
+# The extension of an output in each format, in place of its input's.
+EXTENSIONS = {"records": ".tag", "tsv": ".tsv", "conllu": ".conllu"}
+
+
+def output_of(path: Path, out_dir: Path, *options: str, keep_names: bool = False) -> Path:
+    """Where moravil-dask writes the output of path, run with the command line's options."""
+    if keep_names:
+        return out_dir / path.name
+    format = options[options.index("--format") + 1] if "--format" in options else "records"
+    return out_dir / (path.stem + EXTENSIONS[format])
+
+
+def differing(inputs: list[Path], out_dir: Path, *options: str,
+              keep_names: bool = False) -> list[str]:
     """The inputs whose output in out_dir is missing or not the command line's, byte for
     byte, and any other file left in out_dir."""
     with concurrent.futures.ThreadPoolExecutor(max(2, min(4, os.cpu_count() or 1))) as pool:
         list(pool.map(lambda path: cli_output(path, *options), inputs))  # run at once
     wrong = []
-    for path in inputs:
-        output = out_dir / path.name
+    outputs = [output_of(path, out_dir, *options, keep_names=keep_names) for path in inputs]
+    for path, output in zip(inputs, outputs):
         if not output.exists() or output.read_bytes() != cli_output(path, *options):
             wrong.append(path.name)
-    names = {p.name for p in inputs}
+    names = {p.name for p in outputs}
     wrong += [f"left: {p.name}" for p in out_dir.iterdir() if p.name not in names]
     return wrong
 
@@ -118,7 +133,8 @@ def _start_scheduler(logs: Path, env: dict) -> tuple[str, Path, subprocess.Popen
 
     address = f"tcp://127.0.0.1:{free_port()}"
     scheduler = _start([PYTHON, "/usr/bin/dask-scheduler", "--host", "127.0.0.1", "--port",
-                        address.rsplit(":", 1)[1], "--no-dashboard", "--idle-timeout", "60s"],
+                        address.rsplit(":", 1)[1], "--no-dashboard", "--dashboard-address",
+                        "127.0.0.1:0", "--idle-timeout", "60s"],
                        logs / "scheduler.log", env)
     try:
         Client(address, timeout=30).close()
@@ -138,26 +154,32 @@ def lone_scheduler(tmp_path) -> Iterator[str]:
         _stop(scheduler)
 
 
-@pytest.fixture(scope="module")
-def cluster(tmp_path_factory) -> Iterator[Cluster]:
-    """dask-scheduler and two dask-worker processes (one thread each, no nanny, so that a
-    killed worker stays lost) on free ports of 127.0.0.1. They are stopped when the module's
-    tests end; should the tests themselves be killed, the workers end when they lose the
-    scheduler."""
-    logs = tmp_path_factory.mktemp("cluster")
+@contextlib.contextmanager
+def started_cluster(logs: Path, workers: int) -> Iterator[Cluster]:
+    """dask-scheduler and its dask-worker processes (one thread each, no nanny, so that a
+    killed worker stays lost) on free ports of 127.0.0.1, stopped when the block ends;
+    should the tests themselves be killed, the workers end when they lose the scheduler."""
     env = dict(os.environ)  # PYTHONPATH names the build's packages
     cluster = Cluster(*_start_scheduler(logs, env))
     try:
-        for number in (1, 2):
+        for number in range(1, workers + 1):
             cluster.workers.append(_start(
-                [PYTHON, "/usr/bin/dask-worker", cluster.address, "--host", "127.0.0.1", "--nthreads",
-                 "1", "--no-nanny", "--no-dashboard", "--death-timeout", "20s",
+                [PYTHON, "/usr/bin/dask-worker", cluster.address, "--host", "127.0.0.1",
+                 "--dashboard-address", "127.0.0.1:0", "--nthreads", "1", "--no-nanny",
+                 "--no-dashboard", "--death-timeout", "20s",
                  "--name", f"worker-{number}",
                  "--local-directory", str(logs / f"space-{number}")],
                 logs / f"worker-{number}.log", env))
-        _wait_for_workers(cluster.address, 2, [cluster.scheduler, *cluster.workers])
+        _wait_for_workers(cluster.address, workers, [cluster.scheduler, *cluster.workers])
         yield cluster
     finally:
         for worker in cluster.workers:
             _stop(worker)
         _stop(cluster.scheduler)
+
+
+@pytest.fixture(scope="module")
+def cluster(tmp_path_factory) -> Iterator[Cluster]:
+    """A scheduler and two workers, shared by the module's tests."""
+    with started_cluster(tmp_path_factory.mktemp("cluster"), 2) as cluster:
+        yield cluster

@@ -34,15 +34,19 @@ def _loads(log: str) -> int:
     return len(re.findall(r"moravil-dask: knowledge \S+ loaded", log))
 
 
-def _counts(inputs, tsv_options) -> tuple[int, int]:
-    """Words and problem words of the inputs, from the command line's tsv rows."""
-    words = problems = 0
+def _counts(inputs, tsv_options) -> tuple[int, int, int]:
+    """Words, punctuation marks and problem words of the inputs, from the command line's tsv
+    rows: punctuation is counted apart, neither a word nor a problem word."""
+    words = punctuation = problems = 0
     for path in inputs:
-        rows = cli_output(path, *tsv_options).split(b"\n")[1:-1]
-        words += len(rows)
-        problems += sum(1 for row in rows if row.split(b"\t")[4] == b"nul"
-                        and not moravil.is_punctuation_mark(row.split(b"\t")[2]))
-    return words, problems
+        for row in cli_output(path, *tsv_options).split(b"\n")[1:-1]:
+            fields = row.split(b"\t")
+            if moravil.is_punctuation_mark(fields[2]):
+                punctuation += 1
+            else:
+                words += 1
+                problems += fields[4] == b"nul"
+    return words, punctuation, problems
 
 
 @pytest.mark.parametrize("format,options", RUNS, ids=[r[0] for r in RUNS])
@@ -57,8 +61,10 @@ def test_every_output_is_what_the_command_line_prints(cluster, corpus, tmp_path,
     assert differing(inputs, tmp_path, *options) == []
     assert "files:         20 written\n" in result.stdout
     if format == "tsv":  # the summary counts the rows of the tsv output
-        words, problems = _counts(inputs, options)
-        assert f"words:         {words:,}\nproblem words: {problems:,} (" in result.stdout
+        words, punctuation, problems = _counts(inputs, options)
+        assert punctuation > 0
+        assert f"words:         {words + punctuation:,} ({punctuation:,} punctuation marks)\n" \
+            f"problem words: {problems:,} ({problems / words:.1%})\n" in result.stdout
     # About 70 chunks went to the two workers: each loaded the knowledge once for the run.
     assert [_loads(cluster.log(n)) - loads_before[n - 1] for n in (1, 2)] == [1, 1]
 

@@ -11,11 +11,16 @@ from pathlib import Path
 
 import pytest
 from conftest import (DASK_PROGRAM, LEXICON, PROGRAM, cli_output, differing, free_port,
-                      run_dask)
+                      output_of, run_dask, started_cluster)
 
 
 def _written(out: Path) -> list[str]:
     return sorted(p.name for p in out.iterdir() if not p.name.startswith("."))
+
+
+def _tagged(inputs: list[Path], out: Path) -> list[Path]:
+    """The inputs whose records output is under its final name in out."""
+    return [p for p in inputs if output_of(p, out).exists()]
 
 
 def _partial(out: Path) -> list[str]:
@@ -26,14 +31,17 @@ def test_a_run_again_skips_the_complete_files_and_force_tags_them_again(cluster,
                                                                         tmp_path):
     inputs = corpus[:3]
     args = ["--scheduler", cluster.address, "--out", str(tmp_path), *map(str, inputs)]
-    assert run_dask(*args).returncode == 0
-    # A file under its final name is taken as complete, whatever it holds.
-    (tmp_path / inputs[0].name).write_bytes(b"kept\n")
-    (tmp_path / inputs[1].name).unlink()
+    first = run_dask(*args)
+    # Nothing of Dask's own logging on a run that goes well.
+    assert (first.returncode, first.stderr) == (0, "")
+    # A file under its final name (the input's, with the format's extension) is taken as
+    # complete, whatever it holds.
+    output_of(inputs[0], tmp_path).write_bytes(b"kept\n")
+    output_of(inputs[1], tmp_path).unlink()
     again = run_dask(*args)
     assert again.returncode == 0, again.stderr
     assert "1 written, 2 complete already (skipped; --force tags them again)" in again.stdout
-    assert (tmp_path / inputs[0].name).read_bytes() == b"kept\n"
+    assert output_of(inputs[0], tmp_path).read_bytes() == b"kept\n"
     assert differing(inputs, tmp_path) == [inputs[0].name]
     # Nothing left to do: no cluster is asked.
     done = run_dask("--scheduler", "tcp://127.0.0.1:1", "--out", str(tmp_path),
@@ -46,11 +54,11 @@ def test_a_run_again_skips_the_complete_files_and_force_tags_them_again(cluster,
     assert differing(inputs, tmp_path) == []
 
 
-def _started(address: str, out: Path, inputs: list[Path]) -> subprocess.Popen:
+def _started(address: str, out: Path, inputs: list[Path], *options: str) -> subprocess.Popen:
     """A run of small chunks (over a thousand for the corpus, a few seconds) in the
     background, returned once its first file is written."""
     run = subprocess.Popen(
-        [DASK_PROGRAM, "--lexicon", LEXICON, "--scheduler", address,
+        [DASK_PROGRAM, "--lexicon", LEXICON, "--scheduler", address, *options,
          "--chunk-size", "2K", "--out", str(out), *map(str, inputs)],
         stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True,
         # A run started in the background by a shell ignores SIGINT, as Python then does.
@@ -82,7 +90,8 @@ def test_a_run_ended_by_a_signal_leaves_no_partial_file_under_a_final_name(
     assert run.returncode == status, stderr
     written = _written(tmp_path)
     assert 0 < len(written) < len(corpus)
-    assert differing([p for p in corpus if p.name in written], tmp_path) == \
+    assert len(_tagged(corpus, tmp_path)) == len(written)
+    assert differing(_tagged(corpus, tmp_path), tmp_path) == \
         [f"left: {p}" for p in _partial(tmp_path)]
     if cleans_up:
         assert _partial(tmp_path) == []
@@ -93,6 +102,38 @@ def test_a_run_ended_by_a_signal_leaves_no_partial_file_under_a_final_name(
     assert f"{len(corpus) - len(written)} written, {len(written)} complete already" in \
         rest.stdout
     assert differing(corpus, tmp_path) == []
+
+
+@pytest.mark.parametrize("verbose", [False, True])
+def test_a_run_that_loses_its_scheduler_says_so_in_one_line_within_its_wait(
+        corpus, tmp_path, verbose):
+    logs = tmp_path / "cluster"
+    logs.mkdir()
+    out = tmp_path / "out"
+    with started_cluster(logs, 1) as cluster:
+        run = _started(cluster.address, out, corpus, "--wait", "5",
+                       *(["--verbose"] if verbose else []))
+        try:
+            cluster.scheduler.kill()
+            lost_at = time.monotonic()
+            _, stderr = run.communicate(timeout=30)
+            ended_after = time.monotonic() - lost_at
+        finally:
+            if run.poll() is None:
+                run.kill()
+                run.wait()
+    lost = f"moravil-dask: lost the scheduler at {cluster.address}; the files not " \
+        "complete were not written\n"
+    assert run.returncode == 1, stderr
+    if verbose:
+        assert stderr.endswith(lost) and "distributed." in stderr
+    else:
+        assert stderr == lost
+    assert ended_after < 5 + 10, "--wait was not kept"
+    written = _written(out)
+    assert 0 < len(written) < len(corpus)
+    assert _partial(out) == []
+    assert differing(_tagged(corpus, out), out) == []
 
 
 def test_runs_sharing_a_cluster_keep_their_own_knowledge(cluster, corpus, tmp_path):
@@ -117,11 +158,11 @@ def test_runs_sharing_a_cluster_keep_their_own_knowledge(cluster, corpus, tmp_pa
 
 def test_without_a_scheduler_a_local_cluster_is_started(corpus, tmp_path):
     inputs = corpus[:4]
-    result = run_dask("--workers", "2", "--format", "tsv", "--chunk-size", "16K", "--out",
-                      str(tmp_path), *map(str, inputs))
+    result = run_dask("--workers", "2", "--format", "tsv", "--keep-names", "--chunk-size",
+                      "16K", "--out", str(tmp_path), *map(str, inputs))
     assert result.returncode == 0, result.stderr
     assert result.stderr == ""  # the local workers' logs stay quiet, at the close too
-    assert differing(inputs, tmp_path, "--format", "tsv") == []
+    assert differing(inputs, tmp_path, "--format", "tsv", keep_names=True) == []
 
 
 def test_lines_not_in_utf8_are_reported_as_the_command_line_does(cluster, tmp_path):
@@ -140,8 +181,8 @@ def test_lines_not_in_utf8_are_reported_as_the_command_line_does(cluster, tmp_pa
     assert result.stderr.splitlines() == reports + [
         f"moravil-dask: {bad}: not written: 2 lines are not valid UTF-8"]
     # The file without fault is written; the other is not, so that a run again reports it.
-    assert _written(out) == ["good.ta"]
-    assert (out / "good.ta").read_bytes() == cli_output(good, "--unicode")
+    assert _written(out) == ["good.tag"]
+    assert (out / "good.tag").read_bytes() == cli_output(good, "--unicode")
     assert "1 written, 1 not written (lines not valid UTF-8)" in result.stdout
 
 
@@ -158,7 +199,8 @@ def test_what_cannot_be_done_is_said_before_any_cluster_is_asked(tmp_path):
     text.write_text("avan vandtaan\n")
     other = tmp_path / "other"
     other.mkdir()
-    (other / "a.txt").write_text("maram\n")
+    for name in ("a.txt", "a.ta", "a.tsv"):
+        (other / name).write_text("maram\n")
     bad_records = tmp_path / "bad.dat"
     bad_records.write_text('words("maram","noun","",[])\nwords("x",\n')
     out = str(tmp_path / "out")
@@ -172,8 +214,11 @@ def test_what_cannot_be_done_is_said_before_any_cluster_is_asked(tmp_path):
         ([str(other)], f"moravil-dask: cannot open {other}: Is a directory\n"),
         ([str(text), str(other / "a.txt")],
          f"moravil-dask: {text} and {other / 'a.txt'} would both be written to "
-         f"{os.path.join(out, 'a.txt')}: tag inputs of the same name in separate runs "
-         "(another --out)\n"),
+         f"{os.path.join(out, 'a.tag')}: tag them in separate runs (another --out)\n"),
+        (["--format", "conllu", str(text), str(other / "a.ta")],
+         f"moravil-dask: {text} and {other / 'a.ta'} would both be written to "
+         f"{os.path.join(out, 'a.conllu')}: tag them in separate runs (another --out)\n"),
+        (["--keep-names", "--wait", "1", str(other / "a.ta"), str(other / "a.tsv")], None),
         ([str(text), str(text)], f"moravil-dask: {text} is given twice\n"),
         (["--user-tags", str(bad_records), str(text)],
          _cli_report("--lexicon", LEXICON, "--user-tags", str(bad_records))),
@@ -182,13 +227,23 @@ def test_what_cannot_be_done_is_said_before_any_cluster_is_asked(tmp_path):
     ]
     for args, message in cases:
         result = run_dask("--scheduler", unreached, "--out", out, *args)
+        if message is None:  # nothing wrong: the run goes on to the scheduler
+            assert "cannot reach the scheduler" in result.stderr, args
+            continue
         assert (result.returncode, result.stderr) == (1, message), args
-    # The output directory: the input's own, a file, and below a file.
-    for out_dir, message in [
-            (tmp_path, f"the output of {text} would be the file itself: choose another --out"),
-            (text, f"cannot write to {text}: File exists"),
-            (text / "sub", f"cannot write to {text / 'sub'}: Not a directory")]:
-        result = run_dask("--scheduler", unreached, "--out", str(out_dir), str(text))
+    # The output directory: the input's own (with names kept, or an input named as its
+    # output), a file, and below a file.
+    tagged = tmp_path / "b.tag"
+    tagged.write_text("maram\n")
+    for out_dir, input, options, message in [
+            (tmp_path, text, ["--keep-names"],
+             f"the output of {text} would be the file itself: choose another --out"),
+            (tmp_path, tagged, [],
+             f"the output of {tagged} would be the file itself: choose another --out"),
+            (text, text, [], f"cannot write to {text}: File exists"),
+            (text / "sub", text, [], f"cannot write to {text / 'sub'}: Not a directory")]:
+        result = run_dask("--scheduler", unreached, *options, "--out", str(out_dir),
+                          str(input))
         assert (result.returncode, result.stderr) == (1, f"moravil-dask: {message}\n")
     # The lexicon found nowhere: every place looked in is named, as on the command line.
     result = subprocess.run([DASK_PROGRAM, "--scheduler", unreached, "--out", out, str(text)],
@@ -214,7 +269,7 @@ def test_a_scheduler_that_does_not_answer_or_has_no_worker_ends_the_run(lone_sch
         assert (result.returncode, result.stderr[:len(message)]) == (1, message)
         assert "Traceback" not in result.stderr
         assert time.monotonic() - started < 20, "--wait was not kept"
-        assert not (tmp_path / "out" / "a.txt").exists()
+        assert not (tmp_path / "out" / "a.tag").exists()
 
 
 def test_wrong_options_print_the_usage_and_exit_2(tmp_path):
@@ -243,4 +298,4 @@ def test_the_installed_program_runs_anywhere_on_the_installed_data(corpus, tmp_p
                             capture_output=True, text=True, timeout=60)
     assert result.returncode == 0, result.stderr
     # mywords.dat from the installed data directory: the shipped lexicon.
-    assert (elsewhere / "out" / corpus[0].name).read_bytes() == cli_output(corpus[0])
+    assert output_of(corpus[0], elsewhere / "out").read_bytes() == cli_output(corpus[0])

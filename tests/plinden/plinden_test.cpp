@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -403,6 +404,46 @@ TEST_F(PlindenTest, WordsOfAnyLengthAreKeptWholeAcrossReadBlocks) {
     EXPECT_TRUE(o.out == expected)
         << "listing of " << o.out.size() << " bytes: " << o.out.substr(0, 30) << " ... "
         << o.out.substr(o.out.size() > 200 ? o.out.size() - 200 : 0);
+}
+
+// An input of many blocks is counted on several threads, each block into a table of its own:
+// the listing must be that of one count of the whole input, whichever thread saw a word, with
+// words cut by block ends, folded capitals and sandhi consonants handled in every block, and a
+// second document added to the counts of the first.
+TEST_F(PlindenTest, LargeInputsGiveTheCountsOfOnePass) {
+    std::mt19937 random(29);
+    const std::string vocabulary[] = {"naan", "Naan", "paTittup",   "paTittu",   "avaL",
+                                      "AVAL", "k",    "viiTTukkuc", "marangkaL", "x"};
+    std::map<std::string, long> expected;
+    const auto fold_and_strip = [](std::string w) {
+        for (char& c : w)
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (std::string_view("kctpT").find(w.back()) != std::string_view::npos) w.pop_back();
+        return w;
+    };
+    std::string text;
+    long total = 0;
+    for (int i = 0; i < 900'000; ++i) {
+        std::string w = vocabulary[random() % std::size(vocabulary)];
+        if (random() % 50 == 0) w += std::to_string(random() % 5000);  // many distinct words
+        text += w;
+        text += random() % 9 == 0 ? "\n" : "  ";
+        ++expected[fold_and_strip(w)];
+        ++total;
+    }
+    file("text", text);  // some 8 MB: many read blocks
+    file("blank_only", "\n");
+    std::string listing;
+    for (auto& [word, count] : expected) {
+        count *= 2;  // the document is read twice
+        const std::string n = std::to_string(count);
+        listing += std::string(n.size() < 5 ? 5 - n.size() : 0, ' ') + n + "  " + word + "\n";
+    }
+    const outcome o = run({"-dblank_only", "-m", "-l", "text", "text"});
+    EXPECT_EQ(o.status, 0);
+    EXPECT_TRUE(o.out ==
+                listing + summary(static_cast<int>(2 * total), static_cast<int>(expected.size())))
+        << first_difference(o.out, listing);
 }
 
 TEST_F(PlindenTest, SortedInputIsCountedWithoutQuadraticCost) {

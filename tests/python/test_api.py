@@ -197,3 +197,32 @@ def test_find_data_file_looks_where_the_tagger_looks(tmp_path, monkeypatch):
     assert moravil.find_data_file("mine.dat") == str(tmp_path / "data" / "mine.dat")
     assert moravil.find_data_file("nowhere.dat") == "nowhere.dat"
     assert moravil.find_data_file("sub/mine.dat") == "sub/mine.dat"
+
+
+def test_words_outlive_their_tagger_and_cross_a_process_boundary(tamil_sentences):
+    import gc
+    import pickle
+
+    tagger = moravil.Tagger(lexicon=LEXICON, guess=True)
+    lines = ["maramum kaTTukkuL vandtaan .", "xqzzv avaL x1y2", ""]
+    words = [tagger.tag(line) for line in lines] + [tagger.tag(tamil_sentences[0], unicode=True)]
+    streamed = list(tagger.tag_many(lines, jobs=2))
+    fields = [[repr(w) for w in line] for line in words]
+    # The Words keep what they read (the knowledge, the line) alive: nothing is read until
+    # asked, and the Tagger and the stream are gone by then.
+    del tagger
+    gc.collect()
+    assert [[repr(w) for w in line] for line in words] == fields
+    assert streamed == words[:3]
+    every = [w for line in words for w in line]
+    assert any(w.guessed for w in every) and any(w.problem for w in every)
+    back = pickle.loads(pickle.dumps(every))
+    assert back == every and [repr(w) for w in back] == [repr(w) for w in every]
+    assert [(w.further, w.feats, w.problem, w.guessed, w.source) for w in back] == \
+        [(w.further, w.feats, w.problem, w.guessed, w.source) for w in every]
+    assert len({*every, *back}) == len(set(every))
+    assert every[0] != every[1] and every[0] != "maramum"
+    with pytest.raises(TypeError):
+        moravil.Word("maram")
+    with pytest.raises(ValueError):
+        moravil.Word().tag  # a Word without its state (as unpickling makes it first)

@@ -1,7 +1,9 @@
 """Every fault reaches Python as an exception, never a crash: record files that cannot be
-read, arguments of the wrong type or value, text that is not valid UTF-8 under unicode."""
+read, arguments of the wrong type or value, text that is not valid UTF-8 under unicode, a
+sentence too long to tag, memory running out, Ctrl-C."""
 
 import os
+import random
 import subprocess
 import sys
 
@@ -179,3 +181,109 @@ print("done")
                             env=dict(os.environ), timeout=120)
     assert result.returncode == 0, result.stderr.decode()
     assert result.stdout == b"done\n"
+
+
+def test_record_error_crosses_a_process_boundary(tmp_path):
+    import multiprocessing
+    import pickle
+
+    bad = tmp_path / "bad.dat"
+    bad.write_text(BAD_RECORDS[0][0])
+    with pytest.raises(moravil.RecordError) as e:
+        moravil.Tagger(lexicon=bad)
+    back = pickle.loads(pickle.dumps(e.value))
+    assert type(back) is moravil.RecordError
+    assert (str(back), back.file, back.line, back.code, back.reason) == \
+        (str(e.value), e.value.file, e.value.line, e.value.code, e.value.reason)
+    # Raised in another process, it reaches this one whole.
+    with multiprocessing.get_context("spawn").Pool(1) as pool:
+        with pytest.raises(moravil.RecordError) as remote:
+            pool.apply(moravil.Tagger, (), {"lexicon": str(bad)})
+    assert (remote.value.file, remote.value.code) == (str(bad), 1409)
+
+
+def made_up_sentence(size, seed=1):
+    """A sentence of made-up words (none in the lexicon nor in a cache), size bytes at most."""
+    rng = random.Random(seed)
+    words = ("".join(rng.choice("aiukmnprtvlyeo") for _ in range(rng.randint(4, 9)))
+             for _ in range(size // 4))
+    text = " ".join(words).encode()[:size]
+    return text[:text.rfind(b" ")]
+
+
+def test_a_sentence_longer_than_tag_takes_is_refused_pointing_to_tag_many(tagger):
+    longest = moravil.MAX_SENTENCE_BYTES
+    assert longest == 1 << 20  # as documented
+    fits = b"avan " * (longest // 5)
+    assert len(tagger.tag(fits)) == longest // 5
+    for sentence in (b"a" * (longest + 1), "அ" * (longest // 3 + 1)):
+        with pytest.raises(ValueError) as refused:
+            tagger.tag(sentence)
+        assert "longer than a sentence may be" in str(refused.value)
+        assert "tag_many" in str(refused.value) and "MAX_SENTENCE_BYTES" in str(refused.value)
+    # tag_many refuses such a line in its turn, as tag() does, and goes on after it.
+    stream = tagger.tag_many([b"avan", b"a" * (longest + 1), b"maram"], jobs=2)
+    assert [w.token for w in next(stream)] == ["avan"]
+    with pytest.raises(ValueError, match="^line 2: it is 1048577 bytes, longer than"):
+        next(stream)
+    assert [w.token for w in next(stream)] == ["maram"]
+
+
+# Run in a process of their own: a tagger that runs out of memory under an address-space limit,
+# and one interrupted by SIGINT in the middle of a long sentence.
+_CHILD = """
+import os, resource, signal, sys, threading, time
+sys.path.insert(0, {here!r})
+import moravil
+from test_errors import made_up_sentence
+tagger = moravil.Tagger(lexicon={lexicon!r}, guess=True)
+tagger.tag("avan")
+"""
+
+_OUT_OF_MEMORY = _CHILD + """
+sentence = made_up_sentence(moravil.MAX_SENTENCE_BYTES)
+size = int([l for l in open("/proc/self/status") if l.startswith("VmSize")][0].split()[1])
+resource.setrlimit(resource.RLIMIT_AS, (size * 1024 + (8 << 20), resource.RLIM_INFINITY))
+try:
+    tagger.tag(sentence)
+    print("tagged")
+except MemoryError:
+    print("MemoryError")
+resource.setrlimit(resource.RLIMIT_AS, (resource.RLIM_INFINITY, resource.RLIM_INFINITY))
+print([w.tag for w in tagger.tag("avan vandtaan")])
+"""
+
+_INTERRUPTED = _CHILD + """
+started = time.monotonic()
+tagger.tag(made_up_sentence(moravil.MAX_SENTENCE_BYTES, seed=2))
+whole = time.monotonic() - started
+sentence = made_up_sentence(moravil.MAX_SENTENCE_BYTES, seed=3)
+# SIGINT a tenth of the way into the call, as Ctrl-C would send it.
+threading.Timer(whole / 10, os.kill, (os.getpid(), signal.SIGINT)).start()
+started = time.monotonic()
+try:
+    tagger.tag(sentence)
+    print("not interrupted")
+except KeyboardInterrupt:
+    print(whole, time.monotonic() - started)
+"""
+
+
+def _child(code):
+    here = os.path.dirname(__file__)
+    return subprocess.run([sys.executable, "-c", code.format(here=here, lexicon=str(LEXICON))],
+                          capture_output=True, text=True, timeout=120)
+
+
+def test_running_out_of_memory_in_tag_raises_memory_error_and_the_tagger_goes_on():
+    result = _child(_OUT_OF_MEMORY)
+    assert result.returncode == 0, result.stderr
+    assert result.stdout.splitlines() == ["MemoryError", "['nom', 'pa']"]
+
+
+def test_ctrl_c_interrupts_a_long_tag():
+    result = _child(_INTERRUPTED)
+    assert result.returncode == 0, result.stderr
+    whole, interrupted = map(float, result.stdout.split())
+    # Interrupted soon after the signal, not once the sentence is tagged.
+    assert interrupted < 1.0 and interrupted < whole / 2, (whole, interrupted)

@@ -13,7 +13,8 @@ Tagger methods: tag, tag_many, records, conllu, script, tag_chunk (for running m
 on the parts of a file). Functions: translit (Unicode Tamil to the transliteration),
 format_header, find_data_file (where a data file is read from), empty_lexicon_warning.
 Constants: FORMATS (the output formats' names, the default first), FORMAT_EXTENSIONS (each
-format's file extension), DEFAULT_LEXICON (the lexicon read when none is named). Errors: RecordError for a record file that cannot be read; TypeError and
+format's file extension), DEFAULT_LEXICON (the lexicon read when none is named),
+MAX_SENTENCE_BYTES (the longest sentence tag() takes). Errors: RecordError for a record file that cannot be read; TypeError and
 ValueError for arguments the tagger cannot take. See help(moravil.Tagger).
 """
 
@@ -22,6 +23,7 @@ from ._moravil import (
     DEFAULT_LEXICON,
     FORMAT_EXTENSIONS,
     FORMATS,
+    MAX_SENTENCE_BYTES,
     Chunk,
     Tagger,
     Word,
@@ -44,8 +46,8 @@ __all__ = [
     "translit",
 ]
 
-__all__ += ["DEFAULT_LEXICON", "FORMATS", "FORMAT_EXTENSIONS", "empty_lexicon_warning",
-            "is_punctuation_mark"]
+__all__ += ["DEFAULT_LEXICON", "FORMATS", "FORMAT_EXTENSIONS", "MAX_SENTENCE_BYTES",
+            "empty_lexicon_warning", "is_punctuation_mark"]
 
 for _name in __all__:
     if _name.isupper():

@@ -42,6 +42,8 @@ class Chunk:
     @property
     def words(self) -> int: ...
     @property
+    def punctuation(self) -> int: ...
+    @property
     def problems(self) -> int: ...
     @property
     def punctuation(self) -> int: ...
@@ -79,6 +81,7 @@ class Tagger:
 
 FORMATS: tuple[str, ...]
 FORMAT_EXTENSIONS: dict[str, str]
+MAX_SENTENCE_BYTES: int
 DEFAULT_LEXICON: str
 
 def empty_lexicon_warning(lexicon: str) -> str: ...

@@ -18,6 +18,9 @@ class RecordError(Exception):
 
     str() of the error is the command line's report without "moravil: ", such as
     ``mywords.dat:12: error 1409 (column 8: expected ',' after the word of words)``.
+
+    The error can be pickled, so that it crosses a process boundary (multiprocessing, a
+    Dask worker) with its attributes.
     """
 
     def __init__(self, message: str, file: str, line: int, code: int, reason: str) -> None:
@@ -26,3 +29,9 @@ class RecordError(Exception):
         self.line = line
         self.code = code
         self.reason = reason
+
+    def __reduce__(self):
+        # Exception pickles only its args (the message): give back every argument of
+        # __init__, and the attributes a caller may have added since.
+        return (type(self), (str(self), self.file, self.line, self.code, self.reason),
+                self.__dict__)

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 #include "tagger/driver/layers.hpp"
 
@@ -44,6 +45,26 @@ class word_cache {
         if (map_.emplace(std::string(token), analysis).second) bytes_ += cost;
     }
     std::size_t size() const { return map_.size(); }
+
+    // Text an output derives from a word alone (such as its Tamil script), kept beside the
+    // analyses so that a word met again is not derived again: the text stored under the key,
+    // or nullptr. A key names what was derived and from what; the caller makes it unique.
+    const std::string* find_text(std::string_view key) const {
+        const auto it = texts_.find(key);
+        return it == texts_.end() ? nullptr : &it->second;
+    }
+    // Stores the text under the key, within a quarter of the byte budget (cleared when full).
+    void store_text(std::string_view key, std::string text) {
+        if (capacity_ == 0) return;
+        constexpr std::size_t entry_overhead = 96;
+        const auto cost = entry_overhead + key.size() + text.size();
+        if (cost > byte_budget_ / 64) return;
+        if (texts_.size() >= capacity_ || text_bytes_ + cost > byte_budget_ / 4) {
+            texts_.clear();
+            text_bytes_ = 0;
+        }
+        if (texts_.emplace(std::string(key), std::move(text)).second) text_bytes_ += cost;
+    }
     // The bytes the entries take, as the budget counts them.
     std::size_t bytes() const { return bytes_; }
 
@@ -67,6 +88,8 @@ class word_cache {
     std::size_t byte_budget_;
     std::size_t bytes_ = 0;
     std::unordered_map<std::string, sourced_analysis, string_hash, std::equal_to<>> map_;
+    std::size_t text_bytes_ = 0;
+    std::unordered_map<std::string, std::string, string_hash, std::equal_to<>> texts_;
 };
 
 }  // namespace moravil

@@ -7,6 +7,7 @@
 #include "tagger/guess/ending_table.hpp"
 #include "tagger/guess/name_sounds.hpp"
 #include "tagger/nouns/noun_stems.hpp"
+#include "tagger/text/suffix_matcher.hpp"
 #include "tagger/text/text.hpp"
 #include "tagger/verbs/principal_parts.hpp"
 #include "tagger/words/core_analysis.hpp"
@@ -171,7 +172,8 @@ bool has_name_sound(std::string_view word) {
 // it holds a sound that marks names and ends in no case suffix of the rules.
 word_analysis bare_reading(std::string_view word) {
     word_analysis a{"nom", std::string(word)};
-    if (has_name_sound(word) && !ends_with_any(word, case_suffixes)) a.emplace_back("propn");
+    if (has_name_sound(word) && !compiled_suffixes<case_suffixes>.first_of(word))
+        a.emplace_back("propn");
     return a;
 }
 

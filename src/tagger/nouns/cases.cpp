@@ -112,7 +112,7 @@ std::optional<std::string> noun_or_kal_plural(const lexicon& lex, std::string_vi
 
 std::optional<std::string> plural_noun_stem(std::string_view word) {
     for (const auto& r : plural_rules) {
-        if (r.whole_word ? word == r.plural : word.ends_with(r.plural))
+        if (r.whole_word ? word == r.plural : ends_with(word, r.plural))
             return concat({word.substr(0, word.size() - r.plural.size()), r.singular});
     }
     if (word.ends_with("kaL") && !ends_with_any(word, not_plural_kal))

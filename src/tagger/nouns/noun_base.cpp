@@ -3,6 +3,7 @@
 #include <array>
 
 #include "tagger/nouns/cases.hpp"
+#include "tagger/text/suffix_matcher.hpp"
 #include "tagger/text/text.hpp"
 // Participial nouns (ceytavan) and forms in "oor" are built on verb forms: nouns ask verbs.
 #include "tagger/verbs/compound_verbs.hpp"
@@ -59,10 +60,10 @@ using base_rule = std::optional<tag_stem> (*)(const lexicon&, std::string_view w
 // A participle with a pronominal ending: ceytavan (he who did) -> pa_ajp_pn_mas.sg cey.
 std::optional<tag_stem> participial_noun(const lexicon& lex, std::string_view word) {
     if (is_member(word, plain_pronouns)) return std::nullopt;
-    const auto ending = ends_with_any(word, pronominal_endings);
+    const auto ending = compiled_suffixes<pronominal_endings>.first_of(word);
     if (!ending) return std::nullopt;
     const auto participle = without_last(word, ending->size());
-    const auto participle_ending = ends_with_any(participle, participle_endings);
+    const auto participle_ending = compiled_suffixes<participle_endings>.first_of(participle);
     if (!participle_ending) return std::nullopt;
     auto verb = analyse_compound_ending(lex, participle, *participle_ending);
     if (!verb) return std::nullopt;
@@ -71,7 +72,7 @@ std::optional<tag_stem> participial_noun(const lexicon& lex, std::string_view wo
 
 // An adjective with a pronominal ending: periyavan -> adj_pn_mas.sg periya.
 std::optional<tag_stem> adjectival_noun(const lexicon& lex, std::string_view word) {
-    const auto ending = ends_with_any(word, adjective_pronominals);
+    const auto ending = compiled_suffixes<adjective_pronominals>.first_of(word);
     if (!ending) return std::nullopt;
     const auto adjective = without_last(word, ending->size());
     if (!lex.first_with_category(adjective, "adj")) return std::nullopt;
@@ -80,7 +81,7 @@ std::optional<tag_stem> adjectival_noun(const lexicon& lex, std::string_view wor
 
 // A noun with a pronominal ending; three letters more than the ending are taken off the word.
 std::optional<tag_stem> noun_with_pronominal(const lexicon& lex, std::string_view word) {
-    const auto ending = ends_with_any(word, noun_pronominals);
+    const auto ending = compiled_suffixes<noun_pronominals>.first_of(word);
     if (!ending) return std::nullopt;
     const auto noun = drop_last(static_cast<int>(ending->size()) + 3, word);
     if (!noun || !lex.first_with_category(*noun, "noun")) return std::nullopt;
@@ -117,7 +118,7 @@ constexpr std::array<base_rule, 6> base_rules = {
 
 plural_split strip_plural(std::string_view word) {
     for (const auto& p : plural_endings) {
-        if (!word.ends_with(p.ending)) continue;
+        if (!ends_with(word, p.ending)) continue;
         if (auto base = plural_noun_stem(without_last(word, static_cast<std::size_t>(p.drop))))
             return plural_split{std::move(*base), {std::string(p.tag)}};
     }

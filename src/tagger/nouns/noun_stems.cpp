@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "tagger/text/suffix_matcher.hpp"
 #include "tagger/text/text.hpp"
 
 namespace moravil {
@@ -20,16 +21,14 @@ std::optional<std::string> noun_with_final_u(const lexicon& lex, std::string_vie
 }
 
 // The first row whose changed ending ends the remainder, undone: the remainder less that
-// ending followed by the row's plain ending.
-template <class Table, class Changed, class Plain>
-std::optional<std::string> undo_first_row(std::string_view remainder, const Table& table,
-                                          Changed changed, Plain plain) {
-    for (const auto& row : table) {
-        if (remainder.ends_with(row.*changed))
-            return concat(
-                {remainder.substr(0, remainder.size() - (row.*changed).size()), row.*plain});
-    }
-    return std::nullopt;
+// ending followed by the row's plain ending. The changed endings are matched as one compiled
+// suffix list in row order.
+template <const auto& table, auto changed, auto plain>
+std::optional<std::string> undo_first_row(std::string_view remainder) {
+    const auto i = compiled_suffixes<row_endings<table, changed>>.first_index(remainder);
+    if (i >= table.size()) return std::nullopt;
+    const auto& row = table[i];
+    return concat({without_last(remainder, (row.*changed).size()), row.*plain});
 }
 
 constexpr std::array<std::string_view, 3> oblique_doubled = {"TT", "RR", "av"};
@@ -39,14 +38,14 @@ constexpr std::array<std::string_view, 2> joined_doubled = {"TT", "RR"};
 
 std::optional<std::string> noun_from_oblique(const lexicon& lex, std::string_view remainder) {
     if (auto noun = noun_with_final_u(lex, remainder, oblique_doubled)) return noun;
-    return undo_first_row(remainder, oblique_table, &oblique_row::oblique_ending,
-                          &oblique_row::stem_ending);
+    return undo_first_row<oblique_table, &oblique_row::oblique_ending, &oblique_row::stem_ending>(
+        remainder);
 }
 
 std::optional<std::string> noun_from_joined(const lexicon& lex, std::string_view remainder) {
     if (auto noun = noun_with_final_u(lex, remainder, joined_doubled)) return noun;
-    return undo_first_row(remainder, sandhi_final_table, &sandhi_row::joined,
-                          &sandhi_row::final_form);
+    return undo_first_row<sandhi_final_table, &sandhi_row::joined, &sandhi_row::final_form>(
+        remainder);
 }
 
 }  // namespace moravil

@@ -30,7 +30,11 @@ struct tag_stem_further {
 // followed the host, in the order they stood in the word.
 inline word_analysis word_analysis_of(tag_stem_further host, std::vector<std::string> clitic_tags,
                                       std::string_view stem_prefix = {}) {
-    word_analysis a{std::move(host.tag), std::string(stem_prefix) + host.stem};
+    // Sized once: the analysis is built without growing.
+    word_analysis a;
+    a.reserve(2 + host.further.size() + clitic_tags.size());
+    a.push_back(std::move(host.tag));
+    a.push_back(stem_prefix.empty() ? std::move(host.stem) : std::string(stem_prefix) + host.stem);
     a.insert(a.end(), std::make_move_iterator(host.further.begin()),
              std::make_move_iterator(host.further.end()));
     a.insert(a.end(), std::make_move_iterator(clitic_tags.begin()),

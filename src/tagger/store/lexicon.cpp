@@ -7,10 +7,11 @@ namespace moravil {
 bool is_verb_category(std::string_view category) { return category == "tr" || category == "intr"; }
 
 std::span<const lexicon_entry> lexicon::lookup(std::string_view word) const {
-    if (!stored_words_.may_hold(word)) return {};
-    const auto it = by_word_.find(word);
-    if (it == by_word_.end()) return {};
-    return it->second.entries;
+    const auto hash = word_hash(word);
+    if (!stored_words_.may_hold(hash)) return {};
+    const auto* records = by_word_.find(word, hash);
+    if (!records) return {};
+    return records->entries;
 }
 
 const lexicon_entry* lexicon::first_with_category(std::string_view word,
@@ -21,16 +22,22 @@ const lexicon_entry* lexicon::first_with_category(std::string_view word,
 }
 
 const lexicon_entry* lexicon::first_verb(std::string_view word) const {
-    if (!stored_verbs_.may_hold(word)) return nullptr;
-    const auto it = by_word_.find(word);
-    if (it == by_word_.end()) return nullptr;
-    return it->second.first_verb;
+    const auto hash = word_hash(word);
+    if (!stored_verbs_.may_hold(hash)) return nullptr;
+    const auto* records = by_word_.find(word, hash);
+    if (!records) return nullptr;
+    return records->first_verb;
 }
 
 const lexicon_entry* lexicon::first_verb_prefix(std::string_view stem) const {
-    const lexicon_entry* best = nullptr;
+    // No verb word is longer than a prefix that begins none: the probes stop there.
+    const lexicon_entry* best = first_verb({});
     const auto longest = std::min(stem.size(), longest_verb_);
-    for (std::size_t n = 0; n <= longest; ++n) {
+    std::uint64_t hash = prefix_hash_start;
+    for (std::size_t n = 1; n <= longest; ++n) {
+        hash = prefix_hash_step(hash, stem[n - 1]);
+        if (!verb_beginnings_.may_hold(hash)) break;
+        if (!verb_ends_.may_hold(hash)) continue;
         const lexicon_entry* e = first_verb(stem.substr(0, n));
         if (e && (!best || e->position < best->position)) best = e;
     }
@@ -43,9 +50,9 @@ void lexicon::scan(const std::function<bool(const lexicon_entry&)>& visit) const
 }
 
 std::optional<word_analysis> lexicon::user_tags(std::string_view word) const {
-    const auto it = user_tags_.find(word);
-    if (it == user_tags_.end() || it->second.empty()) return std::nullopt;
-    return symbols_of(it->second.front().source->fields[1]);
+    const auto* tags = user_tags_.find(word);
+    if (!tags || tags->empty()) return std::nullopt;
+    return symbols_of(tags->front().source->fields[1]);
 }
 
 namespace {
@@ -80,12 +87,15 @@ void lexicon::on_add(const record& r, std::int64_t position) {
         by_position_.emplace(position, e);
         const std::string& word = *r.fields[0].symbol();
         longest_word_ = std::max(longest_word_, word.size());
-        stored_words_.add(word);
+        stored_words_.add(word_hash(word));
         auto& records = by_word_[word];
         insert_in_order(records.entries, e);
         refresh_first_verb(records);  // the insertion may have moved the entries
         if (is_verb_category(e.category)) {
-            stored_verbs_.add(word);
+            stored_verbs_.add(word_hash(word));
+            std::uint64_t hash = prefix_hash_start;
+            for (const char byte : word) verb_beginnings_.add(hash = prefix_hash_step(hash, byte));
+            verb_ends_.add(hash);
             longest_verb_ = std::max(longest_verb_, word.size());
         }
     } else if (well_formed_markit(r)) {
@@ -96,21 +106,22 @@ void lexicon::on_add(const record& r, std::int64_t position) {
 void lexicon::on_remove(const record& r) {
     if (well_formed_words(r)) {
         const std::string& word = *r.fields[0].symbol();
-        auto it = by_word_.find(word);
-        if (it == by_word_.end()) return;
-        auto& records = it->second;
+        auto* found = by_word_.find(word);
+        if (!found) return;
+        auto& records = *found;
         std::erase_if(records.entries, [&](const lexicon_entry& e) {
             if (e.source != &r) return false;
             by_position_.erase(e.position);
             return true;
         });
         refresh_first_verb(records);
-        if (records.entries.empty()) by_word_.erase(it);
+        if (records.entries.empty()) by_word_.erase(word);
     } else if (well_formed_markit(r)) {
-        auto it = user_tags_.find(*r.fields[0].symbol());
-        if (it == user_tags_.end()) return;
-        std::erase_if(it->second, [&](const user_tag& u) { return u.source == &r; });
-        if (it->second.empty()) user_tags_.erase(it);
+        const std::string& word = *r.fields[0].symbol();
+        auto* tags = user_tags_.find(word);
+        if (!tags) return;
+        std::erase_if(*tags, [&](const user_tag& u) { return u.source == &r; });
+        if (tags->empty()) user_tags_.erase(word);
     }
 }
 

@@ -10,10 +10,10 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "tagger/store/values.hpp"
+#include "tagger/store/word_index.hpp"
 
 namespace moravil {
 
@@ -60,41 +60,26 @@ class lexicon {
     void on_remove(const record& r);
 
   private:
-    // A summary of the stored words by their first and last byte and their length (a set of
-    // bits, hashed): a word whose bit is clear has no record. Most words the rules ask for
-    // are not stored, and are answered without hashing them whole. Bits are only ever set,
+    // A summary of the stored words: one bit for each, chosen by the word's hash, so that a
+    // word whose bit is clear has no record. Most words the rules ask for are not stored, and
+    // are answered from this small table without probing the index. Bits are only ever set,
     // so a removed word at worst costs a full lookup.
     class word_filter {
       public:
-        void add(std::string_view word) {
-            const auto s = slot(word);
-            bits_[s / 64] |= std::uint64_t{1} << (s % 64);
+        void add(std::uint64_t hash) {
+            bits_[slot(hash) / 64] |= std::uint64_t{1} << (slot(hash) % 64);
         }
-        bool may_hold(std::string_view word) const {
-            const auto s = slot(word);
-            return (bits_[s / 64] >> (s % 64) & 1) != 0;
+        bool may_hold(std::uint64_t hash) const {
+            return (bits_[slot(hash) / 64] >> (slot(hash) % 64) & 1) != 0;
         }
 
       private:
-        static constexpr int slot_bits = 17;
-        static std::size_t slot(std::string_view w) {
-            std::uint64_t key = w.size();
-            if (!w.empty())
-                key |= std::uint64_t{static_cast<unsigned char>(w.front())} << 32 |
-                       std::uint64_t{static_cast<unsigned char>(w.back())} << 40;
-            return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15u) >> (64 - slot_bits));
+        static constexpr int slot_bits = 18;
+        static std::size_t slot(std::uint64_t hash) {
+            return static_cast<std::size_t>((hash * 0x9E3779B97F4A7C15u) >> (64 - slot_bits));
         }
         std::array<std::uint64_t, (std::size_t{1} << slot_bits) / 64> bits_{};
     };
-
-    struct string_hash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const noexcept {
-            return std::hash<std::string_view>{}(s);
-        }
-    };
-    template <class V>
-    using word_map = std::unordered_map<std::string, V, string_hash, std::equal_to<>>;
 
     struct user_tag {
         const record* source;
@@ -108,11 +93,21 @@ class lexicon {
     };
     static void refresh_first_verb(word_records& records);
 
-    word_map<word_records> by_word_;
+    // A hash of a word's bytes that extends by one byte at a time, for the word's prefixes.
+    static constexpr std::uint64_t prefix_hash_start = 0xCBF29CE484222325u;
+    static constexpr std::uint64_t prefix_hash_step(std::uint64_t hash, char byte) {
+        return (hash ^ static_cast<unsigned char>(byte)) * 0x100000001B3u;
+    }
+
+    word_index<word_records> by_word_;
     word_filter stored_words_;
     word_filter stored_verbs_;
+    // The verb words and every beginning of one, by their prefix_hash: a stem's prefixes are
+    // probed for verbs only while they begin some verb, and looked up only when one may be one.
+    word_filter verb_beginnings_;
+    word_filter verb_ends_;
     std::map<std::int64_t, lexicon_entry> by_position_;
-    word_map<std::vector<user_tag>> user_tags_;
+    word_index<std::vector<user_tag>> user_tags_;
     std::size_t longest_verb_ = 0;
     std::size_t longest_word_ = 0;
 };

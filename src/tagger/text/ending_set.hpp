@@ -20,24 +20,28 @@ class ending_set {
 
     // A set that stands for any ending.
     constexpr ending_set() = default;
-    // The listed endings; a table row listing more than `capacity` does not compile.
+    // The listed endings; a table row listing more than `capacity`, or an empty ending (a row
+    // for any ending lists none), does not compile.
     constexpr ending_set(std::initializer_list<std::string_view> endings) {
         if (endings.size() > capacity) throw std::length_error("too many endings in one row");
-        for (const auto e : endings) endings_[size_++] = e;
+        for (const auto e : endings) {
+            if (e.empty()) throw std::invalid_argument("an empty ending in a row");
+            endings_[size_++] = e;
+        }
     }
 
     // True when the set stands for any ending, or lists this one.
     constexpr bool accepts(std::string_view ending) const {
         if (size_ == 0) return true;
         for (std::size_t i = 0; i < size_; ++i)
-            if (endings_[i] == ending) return true;
+            if (same_ending(endings_[i], ending)) return true;
         return false;
     }
     // True when the set stands for any ending, or the word ends with one it lists.
     constexpr bool accepts_end_of(std::string_view word) const {
         if (size_ == 0) return true;
         for (std::size_t i = 0; i < size_; ++i)
-            if (word.ends_with(endings_[i])) return true;
+            if (has_ending(word, endings_[i])) return true;
         return false;
     }
 
@@ -45,11 +49,20 @@ class ending_set {
     // none (a set that stands for any ending lists none).
     constexpr std::optional<std::string_view> ending_of(std::string_view word) const {
         for (std::size_t i = 0; i < size_; ++i)
-            if (word.ends_with(endings_[i])) return endings_[i];
+            if (has_ending(word, endings_[i])) return endings_[i];
         return std::nullopt;
     }
 
   private:
+    // The listed endings are never empty: their last letters are compared before the rest,
+    // which spares most comparisons.
+    static constexpr bool same_ending(std::string_view listed, std::string_view ending) {
+        return listed.size() == ending.size() && listed.back() == ending.back() && listed == ending;
+    }
+    static constexpr bool has_ending(std::string_view word, std::string_view listed) {
+        return !word.empty() && listed.back() == word.back() && word.ends_with(listed);
+    }
+
     std::array<std::string_view, capacity> endings_{};
     std::size_t size_ = 0;
 };

@@ -32,8 +32,6 @@ std::optional<split_word> split_before(std::string_view word, std::string_view p
     return split_word{word.substr(0, at), word.substr(at)};
 }
 
-bool ends_with(std::string_view word, std::string_view suffix) { return word.ends_with(suffix); }
-
 std::optional<std::string_view> ends_with_any(std::string_view word, word_list suffixes) {
     // Most suffixes of a list differ from the word in its last letter: comparing that letter
     // first spares a call to compare the rest (the rules ask this of every word many times).

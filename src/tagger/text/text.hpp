@@ -65,8 +65,12 @@ std::optional<split_word> split_after(std::string_view part, std::string_view wo
 // occurrence on (back); nothing when the part does not occur.
 std::optional<split_word> split_before(std::string_view word, std::string_view part);
 
-// True when the word ends with the suffix.
-bool ends_with(std::string_view word, std::string_view suffix);
+// True when the word ends with the suffix. The last letters are compared before the rest: the
+// rules ask this of many suffixes of a table in turn, most of which differ there.
+constexpr bool ends_with(std::string_view word, std::string_view suffix) {
+    if (suffix.empty()) return true;
+    return !word.empty() && word.back() == suffix.back() && word.ends_with(suffix);
+}
 
 // The first entry of the list, in list order, that the word ends with; nothing if none does.
 std::optional<std::string_view> ends_with_any(std::string_view word, word_list suffixes);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "tagger/text/suffix_matcher.hpp"
 #include "tagger/text/text.hpp"
 #include "tagger/verbs/principal_parts.hpp"
 #include "tagger/verbs/tense.hpp"
@@ -100,7 +101,9 @@ std::optional<auxiliary_split> apply_rule(const lexicon& lex, const auxiliary_ru
                            rule.aspect};
 }
 
-bool may_hold_auxiliary(std::string_view form) { return contains_any(form, auxiliary_gate); }
+bool may_hold_auxiliary(std::string_view form) {
+    return compiled_suffixes<auxiliary_gate>.occurs_in(form);
+}
 
 // What `analyse` reads in the auxiliary part, with the aspect added to its tag and the main
 // verb's root; else, when there is no auxiliary or its part has no reading, what it reads in

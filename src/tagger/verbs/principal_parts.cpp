@@ -1,9 +1,11 @@
 #include "tagger/verbs/principal_parts.hpp"
 
 #include <array>
+#include <initializer_list>
 
 // A genitive noun in "iya" is no past participle: verbs ask nouns, as nouns ask verbs.
 #include "tagger/nouns/case_stems.hpp"
+#include "tagger/text/suffix_matcher.hpp"
 #include "tagger/text/text.hpp"
 #include "tagger/verbs/verb_classes.hpp"
 #include "tagger/verbs/verb_root.hpp"
@@ -29,7 +31,49 @@ std::optional<std::string> build_form(const lexicon& lex, std::string_view root,
     return std::nullopt;
 }
 
-bool is_progressive(std::string_view form) { return contains_any(form, progressive_pieces); }
+// True when the pieces, joined, spell the form.
+bool spells(std::string_view form, std::initializer_list<std::string_view> pieces) {
+    for (const auto piece : pieces) {
+        if (!form.starts_with(piece)) return false;
+        form.remove_prefix(piece.size());
+    }
+    return form.empty();
+}
+
+// True when the part that build_form gives for the root is the form; compared piece by piece,
+// without building it.
+bool builds_form(const lexicon& lex, std::string_view root, principal_part p,
+                 std::string_view form) {
+    for (const auto& e : lex.lookup(root)) {
+        if (p == principal_part::future_stem && !is_verb_category(e.category)) continue;
+        const auto row = conj_parts(root, e.cls);
+        if (!row) continue;
+        switch (p) {
+            case principal_part::infinitive:
+                return spells(form, {row->stem, row->inf});
+            case principal_part::past_stem:
+                return spells(form, {row->stem, row->past});
+            case principal_part::future_stem:
+                return spells(form, {row->stem, row->tail, row->future});
+            case principal_part::avp:
+                return spells(form, {row->stem, row->avp});
+        }
+    }
+    return false;
+}
+
+// The root of the form when the form is the part its root builds (as rebuilt_root with the
+// part's builder).
+std::optional<std::string> rebuilt_part_root(const lexicon& lex, std::string_view form,
+                                             principal_part p) {
+    auto root = verb_root(lex, form);
+    if (!root || !builds_form(lex, *root, p, form)) return std::nullopt;
+    return root;
+}
+
+bool is_progressive(std::string_view form) {
+    return compiled_suffixes<progressive_pieces>.occurs_in(form);
+}
 
 // The word less its last `n` letters followed by `ending`; nothing when it is too short.
 std::optional<std::string> replace_last(std::string_view word, int n, std::string_view ending) {
@@ -89,7 +133,7 @@ std::optional<std::string> future_stem_form(const lexicon& lex, std::string_view
 }
 
 std::optional<std::string> infinitive_root(const lexicon& lex, std::string_view word) {
-    if (auto r = rebuilt_root(lex, word, infinitive_form)) return r;
+    if (auto r = rebuilt_part_root(lex, word, principal_part::infinitive)) return r;
     if (auto r = stored_u_root(lex, word, 1)) return r;
     if (ends_with_any(word, u_infinitives)) return replace_last(word, 1, "u");
     return std::nullopt;
@@ -97,7 +141,7 @@ std::optional<std::string> infinitive_root(const lexicon& lex, std::string_view 
 
 std::optional<std::string> past_stem_root(const lexicon& lex, std::string_view form) {
     if (!is_progressive(form))
-        if (auto r = rebuilt_root(lex, form, past_stem_form)) return r;
+        if (auto r = rebuilt_part_root(lex, form, principal_part::past_stem)) return r;
     if (form == "aan") return "aaku";
     if (form == "paTT") return "paTu";
     if (!is_progressive(form) && ends_with(form, "in")) return stored_u_root(lex, form, 2);
@@ -113,7 +157,7 @@ std::optional<std::string> present_stem_root(const lexicon& lex, std::string_vie
 std::optional<std::string> future_stem_root(const lexicon& lex, std::string_view form) {
     if (form == "aakum") return "aaku";
     if (form == "paTuv") return "paTu";
-    return rebuilt_root(lex, form, future_stem_form);
+    return rebuilt_part_root(lex, form, principal_part::future_stem);
 }
 
 std::optional<std::string> avp_root(const lexicon& lex, std::string_view word) {
@@ -122,7 +166,7 @@ std::optional<std::string> avp_root(const lexicon& lex, std::string_view word) {
     if (ends_with(word, "i"))
         if (auto r = stored_u_root(lex, word, 1)) return r;
     if (ends_with_any(word, u_participles)) return replace_last(word, 1, "u");
-    return rebuilt_root(lex, word, avp_form);
+    return rebuilt_part_root(lex, word, principal_part::avp);
 }
 
 std::optional<std::string> pa_ajp_root(const lexicon& lex, std::string_view word) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "tagger/text/suffix_matcher.hpp"
 #include "tagger/text/text.hpp"
 #include "tagger/verbs/principal_parts.hpp"
 
@@ -39,7 +40,7 @@ std::optional<std::string> stored_word(const lexicon& lex, std::string_view stem
 }  // namespace
 
 std::optional<person_split> split_person_ending(std::string_view word) {
-    const auto ending = ends_with_any(word, person_endings);
+    const auto ending = compiled_suffixes<person_endings>.first_of(word);
     if (!ending) return std::nullopt;
     auto tags = person_tags(*ending);
     if (!tags) return std::nullopt;

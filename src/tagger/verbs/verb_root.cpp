@@ -17,8 +17,9 @@ std::optional<std::string> irregular_root(std::span<const irregular_stem> table,
                                           std::size_t key_length, std::string_view stem) {
     if (stem.size() < key_length) return std::nullopt;
     const auto head = stem.substr(0, key_length);
+    // The first letter is compared before the rest: most entries differ in it.
     for (const auto& entry : table)
-        if (entry.key == head) return std::string(entry.root);
+        if (entry.key[0] == head[0] && entry.key == head) return std::string(entry.root);
     return std::nullopt;
 }
 

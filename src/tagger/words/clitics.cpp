@@ -1,10 +1,12 @@
 #include "tagger/words/clitics.hpp"
 
 #include <array>
+#include <iterator>
 
 #include "tagger/nouns/clitic_hosts.hpp"
 #include "tagger/nouns/noun_stems.hpp"
 #include "tagger/text/ending_set.hpp"
+#include "tagger/text/suffix_matcher.hpp"
 #include "tagger/text/text.hpp"
 #include "tagger/verbs/compound_verbs.hpp"
 #include "tagger/verbs/principal_parts.hpp"
@@ -195,25 +197,45 @@ std::optional<clitic_strip> clitic_rule(const lexicon& lex, std::string_view wor
     return std::nullopt;
 }
 
+namespace {
+
+// The host and tags of the word's last clitic; nothing when the word ends in no clitic, when the
+// rules of its clitic all refuse it, or when the rule keeps the word whole without a tag: each
+// of these leaves the word as it was.
+std::optional<clitic_strip> strip_last_clitic(const lexicon& lex, std::string_view word) {
+    const auto clitic = compiled_suffixes<clitic_list>.first_of(word);
+    if (!clitic) return std::nullopt;
+    auto stripped = clitic_rule(lex, word, *clitic);
+    if (!stripped || (stripped->tags.empty() && stripped->host == word)) return std::nullopt;
+    return stripped;
+}
+
+}  // namespace
+
+bool ends_in_clitic(std::string_view word) {
+    return compiled_suffixes<clitic_list>.first_of(word).has_value();
+}
+
 clitic_strip strip_clitic(const lexicon& lex, std::string_view word) {
-    if (const auto clitic = ends_with_any(word, clitic_list))
-        if (auto stripped = clitic_rule(lex, word, *clitic)) return std::move(*stripped);
+    if (auto stripped = strip_last_clitic(lex, word)) return std::move(*stripped);
     return clitic_strip{std::string(word), {}};
 }
 
 clitic_strip strip_clitics(const lexicon& lex, int n, std::string_view word) {
-    // Outermost clitic first; its tags go last, so the tags come out in word order.
-    std::string host(word);
-    std::vector<std::vector<std::string>> pass_tags;
-    for (int pass = 0; pass < n; ++pass) {
-        auto stripped = strip_clitic(lex, host);
-        host = std::move(stripped.host);
-        pass_tags.push_back(std::move(stripped.tags));
+    // Outermost clitic first; each pass's tags go before those of the passes before it, so the
+    // tags come out in word order. A pass that leaves the word as it was would leave it so
+    // again: the removal ends there. The word is copied only when nothing is stripped.
+    auto first = n > 0 ? strip_last_clitic(lex, word) : std::nullopt;
+    if (!first) return clitic_strip{std::string(word), {}};
+    clitic_strip out = std::move(*first);
+    for (int pass = 1; pass < n; ++pass) {
+        auto stripped = strip_last_clitic(lex, out.host);
+        if (!stripped) break;
+        out.host = std::move(stripped->host);
+        out.tags.insert(out.tags.begin(), std::make_move_iterator(stripped->tags.begin()),
+                        std::make_move_iterator(stripped->tags.end()));
     }
-    std::vector<std::string> tags;
-    for (auto it = pass_tags.rbegin(); it != pass_tags.rend(); ++it)
-        tags.insert(tags.end(), it->begin(), it->end());
-    return clitic_strip{std::move(host), std::move(tags)};
+    return out;
 }
 
 }  // namespace moravil

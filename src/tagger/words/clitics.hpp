@@ -23,6 +23,9 @@ inline constexpr std::array<std::string_view, 38> clitic_list = {
     "aavatu", "aam",  "um",      "enna",   "piRaku",    "uLLa",
 };
 
+// True when the word ends in an entry of clitic_list: only such a word can lose a clitic.
+bool ends_in_clitic(std::string_view word);
+
 // A host with the tags of the clitics taken off it, in the order they stood in the word.
 struct clitic_strip {
     std::string host;

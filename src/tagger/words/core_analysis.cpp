@@ -6,6 +6,7 @@
 #include "tagger/nouns/noun_base.hpp"
 #include "tagger/nouns/noun_stems.hpp"
 #include "tagger/text/ending_set.hpp"
+#include "tagger/text/suffix_matcher.hpp"
 #include "tagger/text/text.hpp"
 #include "tagger/verbs/compound_verbs.hpp"
 #include "tagger/verbs/tense.hpp"
@@ -30,16 +31,27 @@ std::optional<tag_stem_further> plural_pronoun_genitive(const lexicon&, std::str
     return tag_stem_further{"gen", std::string(*owner), {"noun", "pl"}};
 }
 
+// The further tags of a noun base: its own tag, then those of its plural ending.
+std::vector<std::string> tags_of_base(std::string base_tag,
+                                      const std::vector<std::string>& plural_tags) {
+    std::vector<std::string> tags;
+    tags.reserve(1 + plural_tags.size());
+    tags.push_back(std::move(base_tag));
+    tags.insert(tags.end(), plural_tags.begin(), plural_tags.end());
+    return tags;
+}
+
 // A case suffix on a noun base, possibly plural: marangkaLil -> loc maram noun pl.
 std::optional<tag_stem_further> case_form(const lexicon& lex, std::string_view host) {
-    const auto suffix = ends_with_any(host, case_suffixes);
+    const auto suffix = compiled_suffixes<case_suffixes>.first_of(host);
     if (!suffix) return std::nullopt;
-    const auto with_case = analyse_case(lex, host, *suffix);
+    auto with_case = analyse_case(lex, host, *suffix);
     if (!with_case) return std::nullopt;
     const auto plural = strip_plural(with_case->stem);
-    const auto base = analyse_noun_base(lex, plural.base);
+    auto base = analyse_noun_base(lex, plural.base);
     if (!base) return std::nullopt;
-    return tag_stem_further{with_case->tag, base->stem, append_list({base->tag}, plural.tags)};
+    return tag_stem_further{std::move(with_case->tag), std::move(base->stem),
+                            tags_of_base(std::move(base->tag), plural.tags)};
 }
 
 // The negative forms of the verb il (to not be).
@@ -83,9 +95,10 @@ std::optional<tag_stem_further> adverb(const lexicon& lex, std::string_view host
 std::optional<tag_stem_further> nominative(const lexicon& lex, std::string_view host) {
     if (host.ends_with("tu")) return std::nullopt;
     const auto plural = strip_plural(host);
-    const auto base = analyse_noun_base(lex, plural.base);
+    auto base = analyse_noun_base(lex, plural.base);
     if (!base) return std::nullopt;
-    return tag_stem_further{"nom", base->stem, append_list({base->tag}, plural.tags)};
+    return tag_stem_further{"nom", std::move(base->stem),
+                            tags_of_base(std::move(base->tag), plural.tags)};
 }
 
 // The readings of a host in the order they are tried; the first that succeeds is final.
@@ -98,7 +111,7 @@ constexpr std::array<core_rule, 9> core_rules = {
 }  // namespace
 
 std::optional<tag_stem_further> non_finite_verb(const lexicon& lex, std::string_view host) {
-    const auto ending = ends_with_any(host, non_finite_endings);
+    const auto ending = compiled_suffixes<non_finite_endings>.first_of(host);
     if (!ending) return std::nullopt;
     auto verb = analyse_compound_ending(lex, host, *ending);
     if (!verb) return std::nullopt;
@@ -117,9 +130,9 @@ compound_split split_compound(const lexicon& lex, std::string_view word) {
     if (!lex.has_word(word)) {
         for (const auto part : compound_verb_parts)
             if (const auto cut = split_before(word, part))
-                return compound_split{std::string(cut->front), std::string(cut->back)};
+                return compound_split{cut->front, cut->back};
     }
-    return compound_split{"", std::string(word)};
+    return compound_split{"", word};
 }
 
 std::optional<tag_stem_further> analyse_core(const lexicon& lex, std::string_view host) {

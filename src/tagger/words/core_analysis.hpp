@@ -39,10 +39,11 @@ inline constexpr std::array<std::array<std::string_view, 2>, 3> plural_pronoun_g
 // The light verbs that make compound verbs of a noun (vijayam + cey).
 inline constexpr std::array<std::string_view, 3> compound_verb_parts = {"cey", "paar", "koTu"};
 
-// A compound verb cut before its light verb: the nominal prefix (possibly empty) and the rest.
+// A compound verb cut before its light verb: the nominal prefix (possibly empty) and the rest,
+// both views of the word that was cut.
 struct compound_split {
-    std::string prefix;
-    std::string rest;
+    std::string_view prefix;
+    std::string_view rest;
     friend bool operator==(const compound_split&, const compound_split&) = default;
 };
 

@@ -55,7 +55,7 @@ std::optional<word_analysis> genitive_in_atu(const lexicon& lex, std::string_vie
 
 std::optional<word_analysis> future_third_plural(const lexicon& lex, std::string_view w,
                                                  const future_plural& rule) {
-    if (!w.ends_with(rule.ending)) return std::nullopt;
+    if (!ends_with(w, rule.ending)) return std::nullopt;
     const auto before = w.substr(0, w.size() - rule.ending.size());
     if (!before.ends_with("pp")) return std::nullopt;
     const auto root = before.substr(0, before.size() - 2);
@@ -92,8 +92,14 @@ std::optional<word_analysis> lexicon_word(const lexicon& lex, std::string_view w
 // when the host has no analysis the word is not tried again with fewer clitics removed.
 std::optional<word_analysis> morphological_analysis(const lexicon& lex, std::string_view w) {
     const auto compound = split_compound(lex, w);
-    auto stripped = strip_clitics(lex, 3, compound.rest);
-    auto core = analyse_core(lex, stripped.host);
+    // A word that ends in no clitic is its own host: it is not copied to strip nothing.
+    clitic_strip stripped;
+    std::string_view host = compound.rest;
+    if (ends_in_clitic(compound.rest)) {
+        stripped = strip_clitics(lex, 3, compound.rest);
+        host = stripped.host;
+    }
+    auto core = analyse_core(lex, host);
     if (!core) return std::nullopt;
     return word_analysis_of(std::move(*core), std::move(stripped.tags), compound.prefix);
 }

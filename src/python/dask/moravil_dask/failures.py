@@ -10,3 +10,7 @@ class Failure(Exception):
         super().__init__(message)
         self.message = message
         self.status = status
+
+
+class SchedulerLost(Exception):
+    """The client lost its scheduler in the middle of a run: the chunks in flight are gone."""

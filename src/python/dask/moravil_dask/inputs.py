@@ -6,7 +6,7 @@ import errno
 import glob
 import os
 import stat
-from typing import NamedTuple, Sequence
+from typing import NamedTuple, Optional, Sequence
 
 from .failures import Failure
 
@@ -17,7 +17,7 @@ class Input(NamedTuple):
     """An input file as the command line named it, and the path of its output."""
 
     name: str  # as given (or as a pattern matched it): the name in every message
-    output: str  # DIR/NAME
+    output: str  # DIR/NAME, or NAME with the format's extension in place of its own
     size: int
 
 
@@ -46,25 +46,35 @@ def _check_readable(name: str) -> int:
         raise Failure(f"cannot open {name}: {e.strerror}") from None
 
 
-def inputs_of(operands: Sequence[str], out_dir: str) -> list[Input]:
-    """The inputs in the order given, globs expanded, each with its output DIR/NAME.
+def output_name(name: str, extension: Optional[str]) -> str:
+    """The name of an input's output: its own base name with its extension replaced by
+    extension, a format's (a.txt, a: a.conllu), or kept as it is when extension is None."""
+    base = os.path.basename(name)
+    if extension is None:
+        return base
+    return f"{os.path.splitext(base)[0]}.{extension}"
+
+
+def inputs_of(operands: Sequence[str], out_dir: str,
+              extension: Optional[str]) -> list[Input]:
+    """The inputs in the order given, globs expanded, each with its output in out_dir
+    (named by output_name).
 
     Raises Failure for a file that cannot be read, a pattern that matches nothing, two
-    inputs of the same name (their outputs would be one file) and an input that would be
-    its own output.
+    inputs whose outputs would be one file and an input that would be its own output.
     """
     found: list[Input] = []
     by_output: dict[str, str] = {}
     for operand in operands:
         for name in _expand(operand):
             size = _check_readable(name)
-            output = os.path.join(out_dir, os.path.basename(name))
+            output = os.path.join(out_dir, output_name(name, extension))
             if output in by_output:
                 earlier = by_output[output]
                 if os.path.realpath(earlier) == os.path.realpath(name):
                     raise Failure(f"{name} is given twice")
                 raise Failure(f"{earlier} and {name} would both be written to {output}: "
-                              "tag inputs of the same name in separate runs (another --out)")
+                              "tag them in separate runs (another --out)")
             if os.path.exists(output) and os.path.samefile(output, name):
                 raise Failure(f"the output of {name} would be the file itself: "
                               "choose another --out")

@@ -120,8 +120,9 @@ class Tagged(NamedTuple):
 
     text: bytes
     lines: int
-    words: int
-    problems: int
+    words: int  # every token, punctuation too
+    punctuation: int  # tokens that are punctuation marks
+    problems: int  # the other tokens that are problem words
     faults: tuple[tuple[int, str], ...]  # (line in the file, message) of invalid UTF-8
 
 
@@ -132,5 +133,5 @@ def tag_piece(plugin_name: str, data: bytes, format: str, unicode: bool,
     if plugin is None or plugin.tagger is None:
         raise RuntimeError(f"the knowledge {plugin_name} is not loaded on this worker")
     chunk = plugin.tagger.tag_chunk(data, format=format, unicode=unicode, first_line=first_line)
-    return Tagged(chunk.text, chunk.lines, chunk.words, chunk.problems,
+    return Tagged(chunk.text, chunk.lines, chunk.words, chunk.punctuation, chunk.problems,
                   tuple((line, message) for line, message in chunk.faults))

@@ -4,7 +4,6 @@ from __future__ import annotations
 
 import argparse
 import contextlib
-import logging
 import os
 import re
 import signal
@@ -15,7 +14,7 @@ from typing import TYPE_CHECKING, Iterator, Optional, Sequence
 
 import moravil
 
-from .failures import Failure
+from .failures import Failure, SchedulerLost
 
 if TYPE_CHECKING:
     # Dask is imported when a run needs it: a wrong option or a missing file is said at once.
@@ -52,9 +51,10 @@ def _count(text: str) -> int:
 def _options() -> argparse.ArgumentParser:
     parser = argparse.ArgumentParser(
         prog="moravil-dask",
-        description="Tags many files with moravil on a Dask cluster. Each input file NAME "
-        "is written to DIR/NAME, byte for byte what `moravil --tag [OPTION...] NAME` prints; "
-        "files complete in DIR from an earlier run are skipped.",
+        description="Tags many files with moravil on a Dask cluster. Each input file "
+        "NAME.EXT is written to DIR/NAME.tag, .tsv or .conllu (the format's extension), byte "
+        "for byte what `moravil --tag [OPTION...] NAME.EXT` prints; files complete in DIR "
+        "from an earlier run are skipped.",
         epilog="Without --scheduler a cluster of local worker processes is started. With it, "
         "the workers need moravil installed (its Python module); the inputs, the record files "
         "and DIR are read and written by this program only.")
@@ -77,12 +77,17 @@ def _options() -> argparse.ArgumentParser:
     parser.add_argument("--extended", action="store_true", help="ask the extended layer")
     parser.add_argument("--guess", action="store_true",
                         help="guess unknown words (implies --extended)")
+    parser.add_argument("--keep-names", action="store_true",
+                        help="name each output exactly as its input, instead of replacing "
+                        "the input's extension by the format's (.tag, .tsv, .conllu)")
     parser.add_argument("--force", action="store_true",
                         help="tag again the files that are complete in DIR")
     parser.add_argument("--chunk-size", metavar="BYTES", type=_size,
                         default=_DEFAULT_CHUNK_SIZE,
                         help="bytes of input sent to a worker at a time, cut at a line end "
                         "(K, M, G: binary multiples; default 2M)")
+    parser.add_argument("--verbose", action="store_true",
+                        help="let Dask's own log lines through to standard error")
     parser.add_argument("--out", metavar="DIR", required=True,
                         help="the directory the outputs are written to (created if missing)")
     parser.add_argument("inputs", metavar="FILE-OR-GLOB", nargs="+",
@@ -106,20 +111,25 @@ def _on_terminate(signum, frame) -> None:
 
 
 @contextlib.contextmanager
-def _cluster(scheduler: Optional[str], workers: Optional[int],
-             wait: float) -> Iterator[Client]:
+def _cluster(scheduler: Optional[str], workers: Optional[int], wait: float,
+             verbose: bool) -> Iterator[Client]:
     """A client of the scheduler named, or of a local cluster started for the run."""
     from distributed import Client, LocalCluster
+
+    from .dask_logging import worker_log_level
 
     if scheduler is None:
         # The local workers' own logs stay quiet: what fails in a run reaches this client and
         # is reported here, and at the cluster's close a worker whose last heartbeat finds
         # the scheduler gone would print a traceback after a run that succeeded. No
-        # dashboard, and the scheduler's HTTP server on a free port of 127.0.0.1, not on
-        # 8787 (taken by another cluster, it was a warning).
+        # dashboard. Every server of the cluster listens on 127.0.0.1 only: the scheduler's
+        # HTTP server on a free port (not on 8787: taken by another cluster, it was a
+        # warning), and the workers' (left to themselves, on every address).
         with LocalCluster(n_workers=workers or _cores(), threads_per_worker=1, processes=True,
-                          dashboard_address="127.0.0.1:0", scheduler_kwargs={"dashboard": False},
-                          silence_logs=logging.CRITICAL) as cluster, \
+                          host="127.0.0.1", dashboard_address="127.0.0.1:0",
+                          scheduler_kwargs={"dashboard": False},
+                          worker_dashboard_address="127.0.0.1:0",
+                          silence_logs=worker_log_level(verbose)) as cluster, \
                 Client(cluster) as client:
             yield client
         return
@@ -137,16 +147,19 @@ def _cluster(scheduler: Optional[str], workers: Optional[int],
 
 
 def _run(options: argparse.Namespace) -> int:
+    from .dask_logging import quiet_dask_logging
     from .inputs import inputs_of
     from .knowledge import KnowledgePlugin, read_knowledge
-    from .outputs import file_mode, prepare_directory, remove_left_over
+    from .outputs import prepare_directory, remove_left_over
     from .progress import ProgressBar, Totals, summary
-    from .run import Job, tag_files
+    from .run import Job, connected, tag_files
+
+    quiet_dask_logging(options.verbose)
 
     totals = Totals()
-    mode = file_mode()
     prepare_directory(options.out)
-    inputs = inputs_of(options.inputs, options.out)
+    inputs = inputs_of(options.inputs, options.out,
+                       None if options.keep_names else moravil.FORMAT_EXTENSIONS[options.format])
     knowledge = read_knowledge(options.lexicon, options.user_tags, options.extended,
                                options.guess)
     todo = [i for i in inputs if options.force or not os.path.exists(i.output)]
@@ -154,21 +167,30 @@ def _run(options: argparse.Namespace) -> int:
     remove_left_over(options.out, {os.path.basename(i.output) for i in todo})
     if todo:
         job = Job(todo, options.format, options.unicode, options.chunk_size,
-                  f"moravil-dask-{uuid.uuid4().hex[:12]}", mode)
+                  f"moravil-dask-{uuid.uuid4().hex[:12]}")
         expected_chunks = sum(max(1, -(-i.size // options.chunk_size)) for i in todo)
         progress = ProgressBar(sys.stderr, sys.stderr.isatty(),
                                sum(i.size for i in todo), expected_chunks)
-        with _cluster(options.scheduler, options.workers, options.wait) as client:
-            try:
-                client.register_worker_plugin(KnowledgePlugin(knowledge, job.run))
-            except Exception as e:
-                raise Failure(f"the workers could not load the knowledge: {e}") from None
-            try:
-                tag_files(client, job, totals, progress)
-            finally:
-                progress.finish()
-                with contextlib.suppress(Exception):
-                    client.unregister_worker_plugin(job.run)
+        try:
+            with _cluster(options.scheduler, options.workers, options.wait,
+                          options.verbose) as client:
+                try:
+                    client.register_worker_plugin(KnowledgePlugin(knowledge, job.run))
+                except Exception as e:
+                    if not connected(client):
+                        raise SchedulerLost() from None
+                    raise Failure(f"the workers could not load the knowledge: {e}") from None
+                try:
+                    tag_files(client, job, totals, progress)
+                finally:
+                    progress.finish()
+                    if connected(client):
+                        with contextlib.suppress(Exception):
+                            client.unregister_worker_plugin(job.run)
+        except SchedulerLost:
+            where = f" at {options.scheduler}" if options.scheduler else ""
+            raise Failure(f"lost the scheduler{where}; the files not complete were not "
+                          "written") from None
     sys.stdout.write(summary(totals))
     return 1 if totals.failed else 0
 
@@ -182,7 +204,6 @@ def main(argv: Optional[Sequence[str]] = None) -> int:
     # Chunks are sent whole in their tasks, so that the scheduler can give a lost worker's
     # chunks to another worker; they are large by design.
     warnings.filterwarnings("ignore", message="Large object of size")
-    logging.getLogger("distributed").setLevel(logging.ERROR)
     if signal.getsignal(signal.SIGTERM) != signal.SIG_IGN:
         signal.signal(signal.SIGTERM, _on_terminate)
     try:

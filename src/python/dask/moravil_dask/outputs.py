@@ -8,72 +8,67 @@ done.
 
 from __future__ import annotations
 
-import contextlib
 import os
-import signal
-import tempfile
-from typing import Iterator
+import secrets
+from typing import BinaryIO, Optional
 
 from .failures import Failure
 
 PARTIAL_SUFFIX = ".partial"
-_RANDOM_PART = 8  # the characters mkstemp puts between the prefix and the suffix
-
-
-def file_mode() -> int:
-    """The mode a new file gets from the umask (mkstemp makes its files private). Reading the
-    umask sets it for a moment: call this before any other thread starts."""
-    mask = os.umask(0o022)
-    os.umask(mask)
-    return 0o666 & ~mask
+_RANDOM_PART = 8  # the random characters between .NAME. and the suffix
 
 
 def prepare_directory(out_dir: str) -> None:
     """Creates out_dir when missing and checks that a file can be written there."""
     try:
         os.makedirs(out_dir, exist_ok=True)
-        handle, probe = tempfile.mkstemp(dir=out_dir, prefix=".moravil-dask.",
-                                         suffix=PARTIAL_SUFFIX)
-        os.close(handle)
-        os.unlink(probe)
     except OSError as e:
         raise Failure(f"cannot write to {out_dir}: {e.strerror}") from None
-
-
-# The signals that end a run while it cleans up after itself.
-_ENDING_SIGNALS = {signal.SIGINT, signal.SIGTERM}
-
-
-@contextlib.contextmanager
-def ending_signals_held() -> Iterator[None]:
-    """Holds SIGINT and SIGTERM back until the block is done, so that a file it creates is
-    known to whoever removes it when the run is ended (the signal then arrives after it)."""
-    held = signal.pthread_sigmask(signal.SIG_BLOCK, _ENDING_SIGNALS)
+    probe = OutputFile(os.path.join(out_dir, "moravil-dask"))
     try:
-        yield
+        probe.create()
+        probe.abandon()
     finally:
-        signal.pthread_sigmask(signal.SIG_SETMASK, held)
+        # Again, for a run ended before the first removal was done (or during it).
+        probe.abandon()
 
 
 class OutputFile:
-    """One output file being written: a temporary file beside its final place. Create it
-    inside ending_signals_held, so that no signal comes between the file and its owner."""
+    """One output file being written: a temporary file beside its final place.
 
-    def __init__(self, final: str, mode: int) -> None:
+    SIGINT and SIGTERM end a run by raising in the main thread between any two of its steps
+    (holding them back there does not help: the process has other threads, and the signal
+    reaches one of them). So the temporary name is chosen and kept before the file is made:
+    whenever the run is ended, abandon() knows the one name to remove.
+    """
+
+    def __init__(self, final: str) -> None:
         self.final = final
-        directory, name = os.path.split(final)
-        try:
-            handle, self.temporary = tempfile.mkstemp(dir=directory or ".", prefix=f".{name}.",
-                                                      suffix=PARTIAL_SUFFIX)
-        except OSError as e:
-            raise Failure(f"cannot write to {directory}: {e.strerror}") from None
+        self._stream: Optional[BinaryIO] = None
+        self.temporary = self._new_name()
+
+    def _new_name(self) -> str:
+        directory, name = os.path.split(self.final)
+        return os.path.join(directory or ".",
+                            f".{name}.{secrets.token_hex(_RANDOM_PART // 2)}{PARTIAL_SUFFIX}")
+
+    def create(self) -> None:
+        """Makes the temporary file, with the mode the umask gives a new file (a name already
+        taken gets another)."""
+        while True:
+            try:
+                handle = os.open(self.temporary,
+                                 os.O_WRONLY | os.O_CREAT | os.O_EXCL | os.O_CLOEXEC, 0o666)
+                break
+            except FileExistsError:
+                self.temporary = self._new_name()
+            except OSError as e:
+                directory = os.path.dirname(self.final) or "."
+                raise Failure(f"cannot write to {directory}: {e.strerror}") from None
         self._stream = os.fdopen(handle, "wb")
-        try:
-            os.fchmod(handle, mode)
-        except OSError:
-            pass  # a file system without modes: the file keeps the one it has
 
     def write(self, data: bytes) -> None:
+        assert self._stream is not None
         try:
             self._stream.write(data)
         except OSError as e:
@@ -81,6 +76,7 @@ class OutputFile:
 
     def commit(self) -> None:
         """Puts the complete file on the disk under its final name."""
+        assert self._stream is not None
         try:
             self._stream.flush()
             os.fsync(self._stream.fileno())
@@ -91,11 +87,13 @@ class OutputFile:
             raise Failure(f"cannot write {self.final}: {e.strerror}") from None
 
     def abandon(self) -> None:
-        """Removes the temporary file; the final name keeps whatever it held."""
-        try:
-            self._stream.close()
-        except OSError:
-            pass
+        """Removes the temporary file, made or not (or removed already); the final name keeps
+        whatever it held."""
+        if self._stream is not None:
+            try:
+                self._stream.close()
+            except OSError:
+                pass
         try:
             os.unlink(self.temporary)
         except FileNotFoundError:

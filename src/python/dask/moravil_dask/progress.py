@@ -18,8 +18,9 @@ class Totals:
     skipped: int = 0  # complete already
     failed: int = 0  # not written: lines not valid UTF-8
     chunks: int = 0  # tagged
-    words: int = 0
-    problems: int = 0
+    words: int = 0  # tokens tagged, punctuation too
+    punctuation: int = 0  # tokens that are punctuation marks
+    problems: int = 0  # problem words, no punctuation mark among them
     bytes_tagged: int = 0  # input bytes of the chunks tagged
     started: float = field(default_factory=time.monotonic)
     tagging_started: Optional[float] = None  # when the cluster was ready and the first
@@ -78,9 +79,12 @@ def summary(totals: Totals) -> str:
         files += f", {totals.skipped} complete already (skipped; --force tags them again)"
     if totals.failed:
         files += f", {totals.failed} not written (lines not valid UTF-8)"
-    share = f" ({totals.problems / totals.words:.1%})" if totals.words else ""
+    # Punctuation marks are counted apart, as the command line counts them: among the words,
+    # never as problem words, and the problem words' share is of the other words.
+    others = totals.words - totals.punctuation
+    share = f" ({totals.problems / others:.1%})" if others else ""
     return (f"files:         {files}\n"
-            f"words:         {totals.words:,}\n"
+            f"words:         {totals.words:,} ({totals.punctuation:,} punctuation marks)\n"
             f"problem words: {totals.problems:,}{share}\n"
             f"time:          {seconds:.2f} s{_tagging(totals)}\n")
 

@@ -9,6 +9,7 @@ scheduler on another worker, so no output is lost or written twice.
 
 from __future__ import annotations
 
+import contextlib
 import sys
 import time
 from collections import deque
@@ -19,10 +20,10 @@ import moravil
 from distributed import Client, Future, TimeoutError
 
 from .chunks import LineTooLong, Piece, pieces
-from .failures import Failure
+from .failures import Failure, SchedulerLost
 from .inputs import Input
 from .knowledge import Tagged, tag_piece
-from .outputs import OutputFile, ending_signals_held
+from .outputs import OutputFile
 from .progress import ProgressBar, Totals
 
 
@@ -35,7 +36,6 @@ class Job:
     unicode: bool
     chunk_size: int
     run: str  # the run's name: its knowledge plugin's, and the start of its tasks' keys
-    file_mode: int
 
 
 class _Cut(NamedTuple):
@@ -94,8 +94,10 @@ class _Writer:
 
     def write(self, cut: _Cut, tagged: Tagged) -> None:
         if cut.first:
-            with ending_signals_held():
-                self._file = OutputFile(cut.input.output, self._job.file_mode)
+            # Held before its file is made, so that abandon() removes it whenever the run
+            # is ended.
+            self._file = OutputFile(cut.input.output)
+            self._file.create()
             self._file.write(self._header)
             self._faults = []
         assert self._file is not None
@@ -103,6 +105,7 @@ class _Writer:
         self._faults.extend(tagged.faults)
         self._totals.chunks += 1
         self._totals.words += tagged.words
+        self._totals.punctuation += tagged.punctuation
         self._totals.problems += tagged.problems
         self._totals.bytes_tagged += len(cut.piece.data)
         if cut.last:
@@ -131,7 +134,13 @@ class _Writer:
             self._file = None
 
 
-def _output_of(sent: _Sent, totals: Totals, progress: ProgressBar) -> Tagged:
+def connected(client: Client) -> bool:
+    """Whether the client still has its scheduler (losing it, the client cancels every
+    future it holds and tries to reconnect for its timeout, --wait, before closing)."""
+    return client.status == "running"
+
+
+def _output_of(client: Client, sent: _Sent, totals: Totals, progress: ProgressBar) -> Tagged:
     """The chunk's output, once its worker has sent it; the progress bar is redrawn while
     waiting."""
     while True:
@@ -140,6 +149,9 @@ def _output_of(sent: _Sent, totals: Totals, progress: ProgressBar) -> Tagged:
         except TimeoutError:
             progress.update(totals)
         except Exception as e:
+            # The run cancels no chunk of its own: a cancelled one was lost with the scheduler.
+            if sent.future.cancelled() or not connected(client):
+                raise SchedulerLost() from None
             cut = sent.cut
             raise Failure(f"{cut.input.name}:{cut.piece.first_line}: the chunk from this line "
                           f"could not be tagged: {type(e).__name__}: {e}") from None
@@ -159,18 +171,27 @@ def tag_files(client: Client, job: Job, totals: Totals, progress: ProgressBar) -
                 tag_piece, job.run, cut.piece.data, job.format, job.unicode,
                 cut.piece.first_line, key=f"{job.run}-chunk-{serial}")))
             while len(window) >= length:
-                _write_oldest(window, writer, totals, progress)
+                _write_oldest(client, window, writer, totals, progress)
         while window:
-            _write_oldest(window, writer, totals, progress)
+            _write_oldest(client, window, writer, totals, progress)
         totals.tagging_ended = time.monotonic()
+    except (Failure, SchedulerLost):
+        raise
+    except Exception:
+        if not connected(client):
+            raise SchedulerLost() from None
+        raise
     finally:
         writer.abandon()
-        if window:
-            client.cancel([sent.future for sent in window])
+        # Without a scheduler there is nothing to cancel, and asking would wait for a
+        # connection that does not come; a failure to cancel does not hide what ended the run.
+        if window and connected(client):
+            with contextlib.suppress(Exception):
+                client.cancel([sent.future for sent in window])
 
 
-def _write_oldest(window: deque[_Sent], writer: _Writer, totals: Totals,
+def _write_oldest(client: Client, window: deque[_Sent], writer: _Writer, totals: Totals,
                   progress: ProgressBar) -> None:
-    tagged = _output_of(window[0], totals, progress)
+    tagged = _output_of(client, window[0], totals, progress)
     writer.write(window.popleft().cut, tagged)
     progress.update(totals)
