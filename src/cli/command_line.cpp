@@ -12,6 +12,13 @@ namespace {
 // The option whose help lists the formats of the format table.
 constexpr std::string_view format_option = "--format";
 
+// Sets how the input's writing is chosen; --unicode and --translit exclude each other.
+void choose_script(command_line& o, input_script script) {
+    if (o.run.script != input_script::detect && o.run.script != script)
+        throw usage_error{"--unicode and --translit exclude each other", o.mode};
+    o.run.script = script;
+}
+
 // One option: how it is written, what it takes and sets, and its lines in the usage.
 struct option_entry {
     std::string_view name;
@@ -111,9 +118,15 @@ constexpr option_entry option_table[] = {
      "",
      program_mode::none,
      false,
-     [](command_line& o, std::string_view) { o.run.unicode = true; },
-     {"the input is Unicode Tamil (UTF-8), read into the",
-      "transliteration before it is tagged or rendered"}},
+     [](command_line& o, std::string_view) { choose_script(o, input_script::unicode); },
+     {"every line is Unicode Tamil (UTF-8), read into the",
+      "transliteration (default: a line holding Tamil letters is)"}},
+    {"--translit",
+     "",
+     program_mode::none,
+     false,
+     [](command_line& o, std::string_view) { choose_script(o, input_script::translit); },
+     {"every line is in the transliteration, even one holding", "Tamil letters in UTF-8"}},
     {"--script",
      "",
      program_mode::script,
@@ -158,7 +171,7 @@ constexpr option_entry option_table[] = {
 struct mode_entry {
     program_mode mode;
     std::string_view name;                      // the option that names it
-    std::array<std::string_view, 12> synopsis;  // the options its synopsis shows, in order
+    std::array<std::string_view, 13> synopsis;  // the options its synopsis shows, in order
     std::string_view operands;                  // what its other arguments are
     // A mode of its own: it takes only its synopsis options and --help (any other argument
     // beginning with "-" is unknown to it), and its usage is its synopsis alone.
@@ -170,13 +183,13 @@ constexpr mode_entry mode_table[] = {
     {program_mode::tag,
      "--tag",
      {"--lexicon", "--user-tags", "--format", "--jobs", "--extended", "--guess", "--context",
-      "--model", "--max-line", "--unicode", "--summary", "--quiet"},
+      "--model", "--max-line", "--unicode", "--translit", "--summary", "--quiet"},
      "FILE",
      false,
      " needs a value"},
     {program_mode::script,
      "--script",
-     {"--bytes", "--unicode", "--lexicon"},
+     {"--bytes", "--unicode", "--translit", "--lexicon"},
      "FILE",
      false,
      " needs a value"},
@@ -296,7 +309,7 @@ void check_combination(command_line& o, const std::vector<argument>& arguments) 
         (!o.run.knowledge.user_tags.empty() || o.run.format != output::default_format() ||
          o.jobs != 0 || o.run.layers.extended || !o.model.empty() || o.progress.summary ||
          o.progress.quiet))
-        refuse("--script takes only --bytes, --unicode and --lexicon");
+        refuse("--script takes only --bytes, --unicode, --translit and --lexicon");
     if (o.bytes && o.mode != program_mode::script) refuse("--bytes needs --script");
     if (o.mode == program_mode::tag && !o.model.empty() && !o.context)
         refuse("--model needs --context");

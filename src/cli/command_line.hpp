@@ -1,8 +1,8 @@
 // The command line of moravil:
 //   moravil [--extended] [--guess] [--lexicon FILE]         the interactive program
 //   moravil --tag [--lexicon FILE] [--user-tags FILE]... [--format F] [--jobs N]
-//               [--extended] [--guess] [--max-line BYTES] [--unicode] [FILE...]
-//   moravil --script [--bytes] [--unicode] [--lexicon FILE] [FILE...]
+//               [--extended] [--guess] [--max-line BYTES] [--unicode] [--translit] [FILE...]
+//   moravil --script [--bytes] [--unicode] [--translit] [--lexicon FILE] [FILE...]
 //   moravil --forms [--lexicon FILE] [ROOT...]
 //   moravil --train [--model OUT] [--lexicon FILE] [CONLLU...]
 // One table of options serves the parsing, what each mode takes and the usage text; the

@@ -6,6 +6,7 @@
 #include "cli/reports.hpp"
 #include "output/script_line.hpp"
 #include "tagger/store/records.hpp"
+#include "tagger/text/characters.hpp"
 
 namespace moravil::cli {
 
@@ -44,7 +45,7 @@ class script_writer {
     // when it has none.
     bool render_line(std::string_view line, std::string_view file, std::uint64_t number,
                      std::string& out) const {
-        auto result = output::script_line(lex_, line, {options_.run.unicode, options_.bytes});
+        auto result = output::script_line(lex_, line, {options_.run.script, options_.bytes});
         if (const auto* fault = std::get_if<output::line_fault>(&result)) {
             report_at_line(file, number, fault->message);
             return false;

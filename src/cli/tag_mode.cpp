@@ -43,7 +43,7 @@ int tag_inputs(const lexicon& lex, const command_line& o, const output::reading_
     parallel.jobs = jobs_to_use(o);
     output::unicode_input unicode;
     bool invalid_input = false;
-    const output::line_settings settings{lex, o.run, o.run.unicode ? &unicode : nullptr, chooser};
+    const output::line_settings settings{lex, o.run, &unicode, chooser};
     const pipeline::line_formatter format = [&](std::string& out, std::uint64_t number,
                                                 std::string_view line, word_cache& cache,
                                                 const output::text_spill& spill) {

@@ -1,13 +1,11 @@
 #include "output/input_line.hpp"
 
-#include "tagger/text/tokenizer.hpp"
+#include "tagger/text/characters.hpp"
 
 namespace moravil::output {
 
 std::string_view without_trailing_blanks(std::string_view line) {
-    while (!line.empty() && is_blank(static_cast<unsigned char>(line.back())))
-        line.remove_suffix(1);
-    return line;
+    return without_trailing_blank_characters(line);
 }
 
 }  // namespace moravil::output

@@ -12,7 +12,7 @@ struct line_fault {
     std::string message;
 };
 
-// The line without its trailing blanks (bytes 9 to 13 and 32).
+// The line without its trailing blanks (blank_size: the blank bytes and the Unicode spaces).
 std::string_view without_trailing_blanks(std::string_view line);
 
 }  // namespace moravil::output

@@ -2,6 +2,7 @@
 
 #include "output/input_line.hpp"
 #include "output/line_words.hpp"
+#include "tagger/text/characters.hpp"
 #include "tagger/text/punctuation.hpp"
 
 namespace moravil::output {
@@ -26,9 +27,10 @@ bool is_problem_word(const word_analysis& analysis) {
 
 line_tally format_line(std::string& out, const line_settings& settings, std::uint64_t number,
                        std::string_view line, word_cache& cache, const text_spill& spill) {
-    line = without_trailing_blanks(line);
-    sentence_writer writer(out, settings.run.format, settings.lex, number, line,
-                           settings.unicode != nullptr, &cache);
+    std::string composed;
+    line = composed_text(without_trailing_blanks(line), composed);
+    const bool unicode = settings.unicode != nullptr && reads_as_unicode(settings.run.script, line);
+    sentence_writer writer(out, settings.run.format, settings.lex, number, line, unicode, &cache);
     line_tally tally;
     const auto add = [&](std::string_view token, const sourced_analysis& result, source_span at,
                          const universal_labels* labels) {
@@ -54,7 +56,7 @@ line_tally format_line(std::string& out, const line_settings& settings, std::uin
         held.push_back({std::string(token), result, at});
         if (held.size() == chosen_stretch) write_held();
     };
-    if (settings.unicode != nullptr) {
+    if (unicode) {
         // A line that is not valid UTF-8 is tagged as empty and reported after its file.
         // Only a format that writes a word's own characters needs the places of its bytes.
         // A chooser reads where each word stands too (a mark after it ends its clause).
@@ -62,7 +64,11 @@ line_tally format_line(std::string& out, const line_settings& settings, std::uin
             settings.run.format->needs_byte_sources || settings.chooser != nullptr;
         if (const auto converted = settings.unicode->convert(number, line, with_source))
             tag_unicode_line(settings.lex, *converted, &cache, settings.run.layers, write);
-    } else {
+    } else if (!settings.run.format->utf8_only || settings.unicode == nullptr ||
+               settings.unicode->check(number, line)) {
+        // A transliterated line that is not valid UTF-8 (bytes of the screen font) is reported
+        // for a UTF-8 format as a line read as Unicode Tamil is, rather than written as text
+        // no reader of the format takes.
         tag_translit_line(settings.lex, line, &cache, settings.run.layers, write);
     }
     if (!held.empty()) write_held();

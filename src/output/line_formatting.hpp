@@ -14,17 +14,19 @@
 #include "output/text_spill.hpp"
 #include "output/unicode_input.hpp"
 #include "tagger/driver/driver.hpp"
+#include "tagger/script/input_script.hpp"
 #include "tagger/store/lexicon.hpp"
 
 namespace moravil::output {
 
 // What every line of a run is tagged with: the knowledge loaded, the run's options (its
-// layers, format and whether the lines are Unicode Tamil) and, under unicode, the keeper of
-// the faults of lines that are not valid UTF-8, which converts them.
+// layers, format and which lines are Unicode Tamil) and the keeper of the faults of lines
+// that are not valid UTF-8, which converts the Unicode lines (it may be left out only when no
+// line is read as Unicode Tamil).
 struct line_settings {
     const lexicon& lex;
     const run_options& run;
-    unicode_input* unicode = nullptr;          // set exactly when run.unicode is
+    unicode_input* unicode = nullptr;
     const reading_chooser* chooser = nullptr;  // --context: the readings are chosen in context
 };
 
@@ -41,8 +43,9 @@ bool is_problem_word(const word_analysis& analysis);
 
 // Tags one input line (terminator removed; its trailing blanks are dropped here) with the
 // given 1-based number and appends its output to out, word by word, using the thread's cache;
-// when spill is set the output may be handed out between words. A line that is not valid
-// UTF-8 under unicode is tagged as empty and its fault kept by settings.unicode.
+// when spill is set the output may be handed out between words. The line is written in
+// canonical composition (NFC). A line read as Unicode Tamil that is not valid UTF-8, and for
+// CoNLL-U any line that is not, is tagged as empty and its fault kept by settings.unicode.
 line_tally format_line(std::string& out, const line_settings& settings, std::uint64_t number,
                        std::string_view line, word_cache& cache, const text_spill& spill);
 

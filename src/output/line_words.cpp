@@ -1,7 +1,9 @@
 #include "output/line_words.hpp"
 
+#include <algorithm>
+
+#include "tagger/text/characters.hpp"
 #include "tagger/text/tokenizer.hpp"
-#include "tagger/text/utf8.hpp"
 
 namespace moravil::output {
 
@@ -20,6 +22,23 @@ bool tag_piece(const lexicon& lex, std::string_view text, std::size_t offset, wo
 }
 
 bool is_ascii(char c) { return static_cast<unsigned char>(c) < 0x80; }
+
+// The end of the ASCII text from pos on, with the accents that follow one of its letters:
+// an accent stays with the letter it is written on.
+std::size_t ascii_piece_end(std::string_view text, std::size_t pos) {
+    auto end = pos;
+    while (end < text.size()) {
+        if (is_ascii(text[end])) {
+            ++end;
+        } else if (const auto marks = combining_marks_size(text.substr(end));
+                   marks > 0 && !is_blank(static_cast<unsigned char>(text[end - 1]))) {
+            end += marks;
+        } else {
+            break;
+        }
+    }
+    return end;
+}
 
 std::string_view without_trailing_blank_bytes(std::string_view text) {
     while (!text.empty() && is_blank(static_cast<unsigned char>(text.back())))
@@ -58,16 +77,19 @@ void tag_unicode_line(const lexicon& lex, const translit_text& line, word_cache*
     };
     for (std::size_t pos = 0; pos < text.size();) {
         if (is_ascii(text[pos])) {
-            auto end = pos;
-            while (end < text.size() && is_ascii(text[end])) ++end;
+            const auto end = ascii_piece_end(text, pos);
             const auto piece = without_trailing_blank_bytes(text.substr(pos, end - pos));
             if (!piece.empty()) tag_piece(lex, piece, pos, cache, layers, in_source);
             pos = end;
             continue;
         }
-        // The transliteration of valid UTF-8 is valid UTF-8.
-        const auto d = utf8::decode(text.substr(pos));
-        const auto size = d ? d->length : 1;
+        if (const auto blank = blank_size(text.substr(pos))) {
+            pos += blank;
+            continue;
+        }
+        // The transliteration of valid UTF-8 is valid UTF-8: any other character is one
+        // token with its accents.
+        const auto size = std::max<std::size_t>(multibyte_character_size(text.substr(pos)), 1);
         const auto character = text.substr(pos, size);
         in_source(character, analyse_word(lex, character, character, layers), {pos, pos + size});
         pos += size;

@@ -16,12 +16,13 @@ line_writer& make_conllu_writer(const line_start& start, writer_slot& slot);
 namespace {
 
 constexpr std::array format_table = {
-    format_row{"records", "tag", "one mytag line per input line (the default)", "", false,
+    format_row{"records", "tag", "one mytag line per input line (the default)", "", false, false,
                detail::make_records_writer},
     format_row{"tsv", "tsv", "one row per word",
                "sentence\tword\ttoken\ttoken_script\ttag\tstem\ttags\tscript\tsource\n", true,
-               detail::make_tsv_writer},
-    format_row{"conllu", "conllu", "a CoNLL-U document", "", true, detail::make_conllu_writer},
+               false, detail::make_tsv_writer},
+    format_row{"conllu", "conllu", "a CoNLL-U document", "", true, true,
+               detail::make_conllu_writer},
 };
 
 }  // namespace

@@ -29,6 +29,9 @@ struct format_row {
     // It writes a word's own characters of Unicode input, so that the transliteration of a
     // line must keep the place in the line of each of its bytes.
     bool needs_byte_sources;
+    // It is UTF-8 text (CoNLL-U): a line that is not valid UTF-8 (bytes of the screen font) is
+    // reported instead of written.
+    bool utf8_only;
     // Makes the writer of one line in the slot; the writer writes the line's opening at once.
     line_writer& (*make_writer)(const line_start& start, writer_slot& slot);
 };

@@ -9,6 +9,7 @@
 
 #include "output/output_format.hpp"
 #include "tagger/driver/layers.hpp"
+#include "tagger/script/input_script.hpp"
 #include "tagger/store/knowledge.hpp"
 #include "tagger/store/line_reader.hpp"
 
@@ -19,7 +20,7 @@ struct run_options {
     knowledge_files knowledge{std::string(default_lexicon_file), {}};
     tagging_layers layers;  // as layers_asked decides them from the options
     output_format format = default_format();
-    bool unicode = false;                             // the input is Unicode Tamil (UTF-8)
+    input_script script = input_script::detect;       // which lines are Unicode Tamil
     std::size_t longest_line = default_longest_line;  // the most bytes an input line may have
 };
 

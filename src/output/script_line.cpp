@@ -4,14 +4,17 @@
 
 #include "output/unicode_input.hpp"
 #include "tagger/script/script.hpp"
+#include "tagger/text/characters.hpp"
 
 namespace moravil::output {
 
 std::variant<std::string, line_fault> script_line(const lexicon& lex, std::string_view line,
                                                   const script_options& options) {
-    line = without_trailing_blanks(line);
+    std::string composed;
+    line = composed_text(without_trailing_blanks(line), composed);
+    const bool unicode = reads_as_unicode(options.script, line);
     std::optional<std::string> converted;
-    if (options.unicode) {
+    if (unicode) {
         unicode_error error;
         converted = unicode_to_translit(line, &error);
         if (!converted) return line_fault{unicode_fault_message(error)};
@@ -19,11 +22,11 @@ std::variant<std::string, line_fault> script_line(const lexicon& lex, std::strin
     }
     const auto result = render_script_reason(lex, line, marks_without_form::pass);
     if (const auto* failure = std::get_if<render_failure>(&result)) {
-        // Under --unicode the offset is one within the transliteration that was rendered,
+        // For Unicode input the offset is one within the transliteration that was rendered,
         // not within the UTF-8 line as read, and the report says so.
         return line_fault{render_failure_message(*failure) + " at byte " +
                           std::to_string(failure->offset + 1) +
-                          (options.unicode ? " of its transliteration" : "")};
+                          (unicode ? " of its transliteration" : "")};
     }
     const auto& bytes = std::get<std::string>(result);
     return options.bytes ? bytes : font_to_unicode(bytes);

@@ -6,20 +6,21 @@
 #include <variant>
 
 #include "output/input_line.hpp"
+#include "tagger/script/input_script.hpp"
 #include "tagger/store/lexicon.hpp"
 
 namespace moravil::output {
 
-// How one line is rendered: read as Unicode Tamil first (--unicode), written as the font
-// bytes themselves (--bytes).
+// How one line is rendered: read as Unicode Tamil first when the choice of writing says it is
+// (--unicode, --translit, else each line's own), written as the font bytes themselves (--bytes).
 struct script_options {
-    bool unicode = false;
+    input_script script = input_script::detect;
     bool bytes = false;
 };
 
 // The rendering of one line (terminator removed; its trailing blanks are dropped) as --script
 // writes it, or why it has none: "no Tamil-script form for 'b' at byte 3" ("... of its
-// transliteration" under unicode), or "byte B: invalid UTF-8 byte XX".
+// transliteration" for a line read as Unicode Tamil), or "byte B: invalid UTF-8 byte XX".
 std::variant<std::string, line_fault> script_line(const lexicon& lex, std::string_view line,
                                                   const script_options& options);
 

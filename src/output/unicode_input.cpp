@@ -1,9 +1,11 @@
 #include "output/unicode_input.hpp"
 
 #include <algorithm>
+#include <cstdio>
 #include <utility>
 
 #include "tagger/script/script.hpp"
+#include "tagger/text/utf8.hpp"
 
 namespace moravil::output {
 
@@ -25,6 +27,26 @@ std::optional<translit_text> unicode_input::convert(std::uint64_t number, std::s
         faults_.push_back({number, unicode_fault_message(error)});
     }
     return translit;
+}
+
+bool unicode_input::check(std::uint64_t number, std::string_view line) {
+    for (std::size_t pos = 0; pos < line.size();) {
+        if (static_cast<unsigned char>(line[pos]) < 0x80) {
+            ++pos;
+            continue;
+        }
+        if (const auto d = utf8::decode(line.substr(pos))) {
+            pos += d->length;
+            continue;
+        }
+        char what[40];
+        std::snprintf(what, sizeof what, "invalid UTF-8 byte %02X",
+                      static_cast<unsigned char>(line[pos]));
+        const std::lock_guard lock(mutex_);
+        faults_.push_back({number, unicode_fault_message({1, pos + 1, what})});
+        return false;
+    }
+    return true;
 }
 
 std::vector<unicode_input::fault> unicode_input::take_faults() {

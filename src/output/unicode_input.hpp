@@ -26,6 +26,10 @@ class unicode_input {
     std::optional<translit_text> convert(std::uint64_t number, std::string_view line,
                                          bool with_source);
 
+    // True when the line with the given number is valid UTF-8; else keeps its fault (as
+    // convert does) and is false. For a line written as text that must be UTF-8 (CoNLL-U).
+    bool check(std::uint64_t number, std::string_view line);
+
     // A line that was not valid UTF-8: its number and "byte B: invalid UTF-8 byte XX".
     struct fault {
         std::uint64_t number;

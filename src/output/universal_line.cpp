@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "output/written_text.hpp"
+#include "tagger/text/characters.hpp"
 #include "tagger/text/tokenizer.hpp"
 
 namespace moravil::output {
@@ -17,7 +18,7 @@ std::string written_text(const lexicon& lex, bool unicode, std::string_view tran
 
 // True when a mark that ends a clause, or the end of the line, follows the bytes up to end.
 bool clause_ends_after(std::string_view line, std::size_t end) {
-    while (end < line.size() && is_blank(static_cast<unsigned char>(line[end]))) ++end;
+    while (const auto blank = blank_size(line.substr(end))) end += blank;
     return end >= line.size() ||
            std::string_view(".,;:?!").find(line[end]) != std::string_view::npos;
 }
@@ -51,7 +52,7 @@ std::optional<written_token> universal_line::finish() {
 written_token universal_line::written(const held_token& h, std::string_view next_stem) const {
     const auto at = h.at;
     written_token t;
-    t.space_after = at.end >= line_.size() || is_blank(static_cast<unsigned char>(line_[at.end]));
+    t.space_after = at.end >= line_.size() || blank_size(line_.substr(at.end)) > 0;
     t.form = unicode_ ? token_script(lex_, line_, true, h.token, at) : h.token;
     t.source = h.result.source;
     const word_context context{clause_ends_after(line_, at.end), h.previous_tag, next_stem};

@@ -34,7 +34,7 @@ struct chunk_output {
     std::uint64_t problems = 0;     // words with the main tag nul, punctuation marks not counted
     std::uint64_t punctuation = 0;  // tokens that are punctuation marks
     std::vector<output::unicode_input::fault>
-        faults;  // lines not valid UTF-8, numbered in the file
+        faults;  // lines read as Unicode Tamil, or for CoNLL-U any line, not valid UTF-8
 };
 
 // Tags a piece of a file made of whole lines, split by the rule every input is read with (LF

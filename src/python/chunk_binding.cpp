@@ -28,14 +28,16 @@ void bind_chunks(py::module_& m) {
         R"(The output of a piece of a file tagged by Tagger.tag_chunk.
 
 Attributes:
-    text      bytes: exactly what ``moravil --tag --format F [--unicode]`` prints for
-              these lines of the file (without the tsv header row).
+    text      bytes: exactly what ``moravil --tag --format F`` prints for these
+              lines of the file (with --unicode or --translit when the call's
+              unicode forces one writing), without the tsv header row.
     lines     int: the number of lines of the piece.
     words     int: the number of words tagged.
     problems  int: the words left problem words (main tag ``nul``; a punctuation
               mark is none).
     punctuation  int: the tokens that are punctuation marks.
-    faults    list[tuple[int, str]]: under unicode, each line that is not valid UTF-8,
+    faults    list[tuple[int, str]]: each line read as Unicode Tamil (for CoNLL-U, any
+              line) that is not valid UTF-8,
               as its 1-based number in the file and the message the command line
               prints for it (``"byte 3: invalid UTF-8 byte FF"``); such a line gives
               the output of an empty line, as on the command line.

@@ -15,6 +15,10 @@ namespace {
 #ifndef MORAVIL_DATA_FROM_MODULE
 #define MORAVIL_DATA_FROM_MODULE "../../../../share/moravil"
 #endif
+// Where the build puts the module.
+#ifndef MORAVIL_MODULE_BUILD_DIR
+#define MORAVIL_MODULE_BUILD_DIR ""
+#endif
 
 // The directory of the shared object that holds this code; empty when it cannot be told.
 std::filesystem::path module_directory() {
@@ -32,7 +36,8 @@ std::filesystem::path module_directory() {
 std::vector<std::string> module_data_directories() {
     const auto here = module_directory();
     std::string installed;
-    if (!here.empty()) installed = (here / MORAVIL_DATA_FROM_MODULE).lexically_normal().string();
+    if (!here.empty())
+        installed = data_directory_for({here, MORAVIL_DATA_FROM_MODULE, MORAVIL_MODULE_BUILD_DIR});
     return data_directories(std::move(installed));
 }
 

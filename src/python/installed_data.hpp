@@ -9,7 +9,8 @@
 namespace moravil::python {
 
 // The directories looked in after the current directory: MORAVIL_DATA when it is set, then
-// the installed data directory relative to the module's file.
+// the installed data directory relative to the module's file (in the build tree, where none
+// is installed, the source tree's data directory).
 std::vector<std::string> module_data_directories();
 
 }  // namespace moravil::python

@@ -10,7 +10,7 @@
 #include "python/word_stream.hpp"
 
 PYBIND11_MODULE(_moravil, m) {
-    // Each docstring begins with its call as Python writes it (tag(sentence, unicode=False)
+    // Each docstring begins with its call as Python writes it (tag(sentence, unicode=None)
     // -> list[Word]) instead of the C++ types pybind11 would show.
     pybind11::options options;
     options.disable_function_signatures();

@@ -16,10 +16,11 @@ python_tagger::python_tagger(const output::run_options& options)
                   options.knowledge.user_tags});
 }
 
-output::run_options python_tagger::run_options(output::output_format format, bool unicode) const {
+output::run_options python_tagger::run_options(output::output_format format,
+                                               input_script script) const {
     auto options = options_;
     options.format = format;
-    options.unicode = unicode;
+    options.script = script;
     return options;
 }
 

@@ -46,8 +46,8 @@ class python_tagger {
     std::shared_ptr<const record_store> knowledge() const { return store_; }
     tagging_layers layers() const { return options_.layers; }
     // The options a call runs with: the tagger's knowledge and layers, with the call's format
-    // and Unicode input.
-    output::run_options run_options(output::output_format format, bool unicode) const;
+    // and choice of which lines are Unicode Tamil.
+    output::run_options run_options(output::output_format format, input_script script) const;
     // The lexicon holds no words records (every word would be a problem word).
     bool without_words() const { return holds_no_words(*store_); }
 

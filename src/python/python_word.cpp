@@ -256,13 +256,13 @@ void bind_word(py::module_& m) {
 
 Attributes (all read-only):
     token    the word as the sentence writes it (CoNLL-U's FORM): in the
-             transliteration, or under unicode=True in the Tamil script of the input.
+             transliteration, or for a line read as Unicode Tamil in its Tamil script.
     tag      the main tag ("nom", "pa", ...; "nul" for a problem word).
     stem     the stem, in the transliteration ("" when the analysis has none).
     further  tuple of the further tags (person, clitics, "guess", ...).
     upos     the universal part of speech, as the conllu output maps the tags.
     feats    dict of the universal features ({} for none), e.g. {"Case": "Nom"}.
-    lemma    the lemma as the conllu output writes it (Tamil script under unicode).
+    lemma    the lemma as the conllu output writes it (Tamil script for Unicode Tamil).
     source   the layer that gave the analysis: "rules", "user", "extended", "guess".
     problem  True for a problem word (main tag nul: no rule could analyse it).
     guessed  True when the guesser gave the analysis (its further tags end in "guess").

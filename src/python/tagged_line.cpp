@@ -3,6 +3,7 @@
 #include "output/line_words.hpp"
 #include "output/unicode_input.hpp"
 #include "output/written_text.hpp"
+#include "tagger/text/characters.hpp"
 
 namespace moravil::python {
 
@@ -56,12 +57,15 @@ sourced_analysis tagged_line::analysis(std::size_t i) const {
 
 std::variant<std::shared_ptr<const tagged_line>, output::line_fault> tagged_line::tag(
     std::shared_ptr<const record_store> knowledge, std::string_view line,
-    const tagging_layers& layers, bool unicode, word_cache& cache,
+    const tagging_layers& layers, input_script script, word_cache& cache,
     const std::function<void()>& interrupted, mapping_asked asked) {
     const auto& lex = knowledge->lex();
+    std::string composed;
+    line = composed_text(output::without_trailing_blanks(line), composed);
+    const bool unicode = reads_as_unicode(script, line);
     // make_shared cannot reach the private constructor.
-    std::shared_ptr<tagged_line> out(new tagged_line(
-        std::move(knowledge), std::string(output::without_trailing_blanks(line)), unicode));
+    std::shared_ptr<tagged_line> out(
+        new tagged_line(std::move(knowledge), std::string(line), unicode));
     // The offsets into a line's text are of 32 bits: the longest sentence is far shorter.
     static_assert(longest_sentence < (std::uint64_t{1} << 28));
     out->text_.reserve(out->line_.size() * 2);

@@ -19,6 +19,7 @@
 #include "output/input_line.hpp"
 #include "output/universal_line.hpp"
 #include "tagger/driver/driver.hpp"
+#include "tagger/script/input_script.hpp"
 #include "tagger/store/records.hpp"
 
 namespace moravil::python {
@@ -39,13 +40,13 @@ class tagged_line {
     // are mapped at once, on the thread that tags them (the Words of a stream are read alike).
     using mapping_asked = std::shared_ptr<std::atomic<bool>>;
 
-    // Tags one line (terminator removed; its trailing blanks are dropped) as --tag does;
-    // under unicode the line is Unicode Tamil, and a line that is not valid UTF-8 gives its
-    // fault instead. interrupted, when set, is called every few thousand tokens and may throw
-    // to stop the tagging.
+    // Tags one line (terminator removed; its trailing blanks are dropped) as --tag does, the
+    // choice of writing deciding whether it is Unicode Tamil; such a line that is not valid
+    // UTF-8 gives its fault instead. interrupted, when set, is called every few thousand tokens and
+    // may throw to stop the tagging.
     static std::variant<std::shared_ptr<const tagged_line>, output::line_fault> tag(
         std::shared_ptr<const record_store> knowledge, std::string_view line,
-        const tagging_layers& layers, bool unicode, word_cache& cache,
+        const tagging_layers& layers, input_script script, word_cache& cache,
         const std::function<void()>& interrupted = {}, mapping_asked asked = {});
 
     // A line of one word given by its fields (a Word read back from its pickled state).

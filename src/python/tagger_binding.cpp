@@ -42,11 +42,20 @@ std::unique_ptr<python_tagger> load_tagger(const std::optional<std::filesystem::
     return tagger;
 }
 
+// How the lines are read for a unicode argument: None reads each line as the command line
+// does (Unicode Tamil when it holds Tamil letters in UTF-8), True and False force the one or
+// the other writing, as --unicode and --translit do.
+input_script script_of(std::optional<bool> unicode) {
+    if (!unicode) return input_script::detect;
+    return *unicode ? input_script::unicode : input_script::translit;
+}
+
 pipeline::chunk_output tag_chunk(const python_tagger& tagger, const py::bytes& data,
-                                 std::string_view format, bool unicode, std::int64_t first_line) {
+                                 std::string_view format, std::optional<bool> unicode,
+                                 std::int64_t first_line) {
     if (first_line < 1) throw py::value_error("first_line must be 1 or more");
     pipeline::chunk_options options;
-    options.run = tagger.run_options(format_of(format), unicode);
+    options.run = tagger.run_options(format_of(format), script_of(unicode));
     options.first_line = static_cast<std::uint64_t>(first_line);
     const std::string_view bytes = data;
     const py::gil_scoped_release unlocked;
@@ -54,7 +63,7 @@ pipeline::chunk_output tag_chunk(const python_tagger& tagger, const py::bytes& d
     return pipeline::tag_chunk(tagger.lex(), bytes, options, lease.cache());
 }
 
-// Raises ValueError for a line that is not valid UTF-8 under unicode.
+// Raises ValueError for a line read as Unicode Tamil that is not valid UTF-8.
 [[noreturn]] void raise_line_fault(std::string_view what, const output::line_fault& fault) {
     throw py::value_error(std::string(what) + ": " + fault.message);
 }
@@ -66,7 +75,7 @@ void stop_when_interrupted() {
     if (PyErr_CheckSignals() != 0) throw py::error_already_set();
 }
 
-py::list tag(const python_tagger& tagger, const py::handle& sentence, bool unicode) {
+py::list tag(const python_tagger& tagger, const py::handle& sentence, std::optional<bool> unicode) {
     const auto line = sentence_line(sentence, "sentence");
     if (line.size() > longest_sentence)
         throw py::value_error("sentence: " + sentence_too_long(line.size()));
@@ -74,8 +83,8 @@ py::list tag(const python_tagger& tagger, const py::handle& sentence, bool unico
     {
         const py::gil_scoped_release unlocked;
         cache_lease lease(tagger);
-        result = tagged_line::tag(tagger.knowledge(), line, tagger.layers(), unicode, lease.cache(),
-                                  stop_when_interrupted);
+        result = tagged_line::tag(tagger.knowledge(), line, tagger.layers(), script_of(unicode),
+                                  lease.cache(), stop_when_interrupted);
     }
     if (const auto* fault = std::get_if<output::line_fault>(&result))
         raise_line_fault("sentence", *fault);
@@ -83,11 +92,11 @@ py::list tag(const python_tagger& tagger, const py::handle& sentence, bool unico
 }
 
 // The output of the lines of a text in a format, as the command line writes it for a file
-// of these lines; ValueError for the first line that is not valid UTF-8 under unicode.
+// of these lines; ValueError for the first line read as Unicode Tamil that is not valid UTF-8.
 std::string tag_text(const python_tagger& tagger, const std::string& text,
-                     output::output_format format, bool unicode) {
+                     output::output_format format, std::optional<bool> unicode) {
     pipeline::chunk_options options;
-    options.run = tagger.run_options(format, unicode);
+    options.run = tagger.run_options(format, script_of(unicode));
     pipeline::chunk_output out;
     {
         const py::gil_scoped_release unlocked;
@@ -100,7 +109,8 @@ std::string tag_text(const python_tagger& tagger, const std::string& text,
     return output::format_header(format) + out.text;
 }
 
-py::str records(const python_tagger& tagger, const py::handle& sentence, bool unicode) {
+py::str records(const python_tagger& tagger, const py::handle& sentence,
+                std::optional<bool> unicode) {
     auto line = sentence_line(sentence, "sentence");
     line.push_back('\n');
     return to_str(tag_text(tagger, line, output::default_format(), unicode));
@@ -118,7 +128,7 @@ std::string lines_text(const py::handle& lines) {
     return text;
 }
 
-py::str conllu(const python_tagger& tagger, const py::handle& lines, bool unicode) {
+py::str conllu(const python_tagger& tagger, const py::handle& lines, std::optional<bool> unicode) {
     return to_str(tag_text(tagger, lines_text(lines), *output::format_named("conllu"), unicode));
 }
 
@@ -142,7 +152,7 @@ py::str script(const python_tagger& tagger, const py::handle& text) {
 }
 
 std::unique_ptr<word_stream> tag_many(const py::object& self, const py::iterable& lines,
-                                      std::optional<int> jobs, bool unicode) {
+                                      std::optional<int> jobs, std::optional<bool> unicode) {
     if (PyUnicode_Check(lines.ptr()) || PyBytes_Check(lines.ptr()))
         throw py::type_error(
             "tag_many takes an iterable of lines, not one text (split it into "
@@ -150,7 +160,7 @@ std::unique_ptr<word_stream> tag_many(const py::object& self, const py::iterable
     if (jobs && *jobs < 1) throw py::value_error("jobs must be 1 or more");
     const unsigned threads =
         jobs ? static_cast<unsigned>(*jobs) : std::max(1u, std::thread::hardware_concurrency());
-    return std::make_unique<word_stream>(self, py::iter(lines), threads, unicode);
+    return std::make_unique<word_stream>(self, py::iter(lines), threads, script_of(unicode));
 }
 
 }  // namespace
@@ -188,15 +198,16 @@ tagging method releases the GIL while it tags.)")
                                "True when the lexicon holds no words records: every word "
                                "is then a problem word.")
         .def("tag_chunk", &tag_chunk, py::arg("data"), py::arg("format") = "records",
-             py::arg("unicode") = false, py::arg("first_line") = 1,
-             R"(tag_chunk(data, format="records", unicode=False, first_line=1) -> Chunk
+             py::arg("unicode") = py::none(), py::arg("first_line") = 1,
+             R"(tag_chunk(data, format="records", unicode=None, first_line=1) -> Chunk
 
 Tags a piece of a file, for running moravil on the parts of a file.
 
 data is bytes made of whole lines: it ends after an LF or at the end of the file.
 It is split into lines by the rule every input is read with (LF ends a line, a CR
 before it belongs to the terminator, the last line may lack its LF), and each line
-is tagged exactly as ``moravil --tag --format FORMAT [--unicode]`` tags it, the
+is tagged exactly as ``moravil --tag --format FORMAT`` tags it (with --unicode
+when unicode is True, --translit when it is False), the
 lines numbered from first_line, the 1-based number of the piece's first line in
 its file (the number that ``# sent_id`` and the tsv sentence column show).
 
@@ -204,41 +215,43 @@ Returns a Chunk. format_header(format) followed by the text of every chunk of a
 file in order, each numbered from its first line, is exactly what the command line
 prints for that one file. Raises ValueError for an unknown format or a first_line
 below 1, or when a line is longer than 256 MiB (the command line's --max-line).)")
-        .def("tag", &tag, py::arg("sentence"), py::arg("unicode") = false,
-             R"(tag(sentence, unicode=False) -> list[Word]
+        .def("tag", &tag, py::arg("sentence"), py::arg("unicode") = py::none(),
+             R"(tag(sentence, unicode=None) -> list[Word]
 
 Tags one sentence and returns its words, a list of Word.
 
 sentence is str or bytes: one line, as a line of a file given to ``moravil --tag``
 (a final LF or CR LF is dropped, as are trailing blanks; another line break raises
-ValueError). It is in the transliteration, or in Unicode Tamil (UTF-8, NFC or
-decomposed) when unicode is True; the Word tokens and lemmas are then in Tamil
-script, as the conllu output writes them. The analyses are those that the batch
-mode prints for the line with the Tagger's options. Raises ValueError for bytes
-that are not valid UTF-8 under unicode or a sentence longer than
-MAX_SENTENCE_BYTES (1 MiB: its Words would take some forty times its size; give
-tag_many a text's lines, or tag long text with tag_chunk), TypeError for another
-type than str or bytes, MemoryError when memory runs out. Ctrl-C interrupts it.)")
-        .def("records", &records, py::arg("sentence"), py::arg("unicode") = false,
-             R"(records(sentence, unicode=False) -> str
+ValueError). It is in Unicode Tamil (UTF-8, NFC or decomposed) when it holds Tamil
+letters, else in the transliteration, as the command line reads a line; unicode=True
+reads it as Unicode Tamil always, unicode=False as the transliteration always. For
+Unicode Tamil the Word tokens and lemmas are in Tamil script, as the conllu output
+writes them. The analyses are those that the batch mode prints for the line with
+the Tagger's options. Raises ValueError for a line read as Unicode Tamil that is not
+valid UTF-8 or a sentence longer than MAX_SENTENCE_BYTES (1 MiB: its Words would take
+some forty times its size; give tag_many a text's lines, or tag long text with
+tag_chunk), TypeError for another type than str or bytes, MemoryError when memory
+runs out. Ctrl-C interrupts it.)")
+        .def("records", &records, py::arg("sentence"), py::arg("unicode") = py::none(),
+             R"(records(sentence, unicode=None) -> str
 
 The records-format line of a sentence, exactly as ``moravil --tag`` prints it.
 
 Such as ``mytag([["nom","avan"],["pa","vaa","3mas.sg"]])`` and its LF. sentence as for
-tag(). In the transliteration a character that is neither ASCII nor Tamil (“ — é) is
-read byte by byte, as the command line reads it, and a byte of it that is not UTF-8 on
-its own comes back as a surrogate escape: ``.encode("utf-8", "surrogateescape")``
-gives the command line's bytes (the same holds for every str the Tagger returns).)")
-        .def("conllu", &conllu, py::arg("lines"), py::arg("unicode") = true,
-             R"(conllu(lines, unicode=True) -> str
+tag(). A character that is neither ASCII nor Tamil (“ — é) is one token, whole. A
+byte that is not UTF-8 (a byte of the Tamil screen font) comes back as a surrogate
+escape: ``.encode("utf-8", "surrogateescape")`` gives the command line's bytes (the
+same holds for every str the Tagger returns).)")
+        .def("conllu", &conllu, py::arg("lines"), py::arg("unicode") = py::none(),
+             R"(conllu(lines, unicode=None) -> str
 
-A CoNLL-U document of lines, as ``moravil --tag --format conllu [--unicode]``.
+A CoNLL-U document of lines, as ``moravil --tag --format conllu``.
 
 lines is a text (str or bytes; split into lines as a file is) or an iterable of lines
 (str or bytes each, a final LF dropped). The sentences are numbered from 1 (# sent_id);
-empty lines give no sentence. unicode (the default) reads Unicode Tamil; with
-unicode=False the lines are in the transliteration. Raises ValueError naming the
-first line that is not valid UTF-8 under unicode.)")
+empty lines give no sentence. Each line is read as tag() reads it (unicode=None: Unicode
+Tamil when it holds Tamil letters; True and False force one writing). Raises ValueError
+naming the first line read as Unicode Tamil that is not valid UTF-8.)")
         .def("script", &script, py::arg("text"),
              R"(script(text) -> str
 
@@ -250,8 +263,8 @@ Tamil-script form are written as they are; numerals in the lexicon render from
 its num records, which is why this is a method of the Tagger. Raises ValueError
 for a letter with no rendering, such as "no Tamil-script form for 'b' at byte 3".)")
         .def("tag_many", &tag_many, py::arg("lines"), py::arg("jobs") = py::none(),
-             py::arg("unicode") = false,
-             R"(tag_many(lines, jobs=None, unicode=False) -> WordStream
+             py::arg("unicode") = py::none(),
+             R"(tag_many(lines, jobs=None, unicode=None) -> WordStream
 
 Tags many lines on several threads; an iterator of the Words of each line.
 
@@ -260,8 +273,8 @@ is dropped), such as an open file; it may be endless: it is read only a few hund
 lines per thread ahead of what has been handed back. The result of each line (a list
 of Word, exactly what tag() gives for it) comes in input order. The lines are tagged
 on jobs threads (default: the number of cores), the batch mode's own thread pool,
-each with its own analysis cache, without the GIL. A line that is not valid UTF-8
-under unicode raises ValueError ("line N: ...") when its turn comes; so does an
+each with its own analysis cache, without the GIL; unicode as for tag(). A line read
+as Unicode Tamil that is not valid UTF-8 raises ValueError ("line N: ...") when its turn comes; so does an
 error of the iterable itself, after the lines before it.)");
     // The longest sentence tag() takes, and the longest line of tag_many().
     m.attr("MAX_SENTENCE_BYTES") = longest_sentence;

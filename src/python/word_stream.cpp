@@ -35,11 +35,11 @@ class busy_guard {
 
 }  // namespace
 
-word_stream::word_stream(py::object tagger, py::iterator lines, unsigned jobs, bool unicode)
+word_stream::word_stream(py::object tagger, py::iterator lines, unsigned jobs, input_script script)
     : tagger_object_(std::move(tagger)),
       tagger_(tagger_object_.cast<const python_tagger&>()),
       lines_(std::move(lines)),
-      unicode_(unicode) {
+      script_(script) {
     const pipeline::parallel_options defaults;
     pool_ =
         std::make_unique<pipeline::worker_pool>(jobs, defaults.cache_entries, defaults.cache_bytes);
@@ -82,8 +82,8 @@ void word_stream::read_ahead() {
         if (batch->lines.empty()) break;
         auto knowledge = tagger_.knowledge();
         const auto layers = tagger_.layers();
-        const bool unicode = unicode_;
-        auto finished = pool_->submit([batch, knowledge, layers, unicode,
+        const auto script = script_;
+        auto finished = pool_->submit([batch, knowledge, layers, script,
                                        asked = mapping_asked_](word_cache& cache) {
             batch->results.reserve(batch->lines.size());
             for (const auto& line : batch->lines) {
@@ -91,7 +91,7 @@ void word_stream::read_ahead() {
                     batch->results.emplace_back(output::line_fault{sentence_too_long(line.size())});
                 else
                     batch->results.push_back(
-                        tagged_line::tag(knowledge, line, layers, unicode, cache, {}, asked));
+                        tagged_line::tag(knowledge, line, layers, script, cache, {}, asked));
             }
             batch->lines.clear();
         });

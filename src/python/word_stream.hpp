@@ -25,7 +25,8 @@ class word_stream {
   public:
     // Reads lines from the iterable; tagger is the Python object of the python_tagger, kept
     // alive while the stream is.
-    word_stream(pybind11::object tagger, pybind11::iterator lines, unsigned jobs, bool unicode);
+    word_stream(pybind11::object tagger, pybind11::iterator lines, unsigned jobs,
+                input_script script);
     ~word_stream();
     word_stream(const word_stream&) = delete;
     word_stream& operator=(const word_stream&) = delete;
@@ -55,7 +56,7 @@ class word_stream {
     pybind11::object tagger_object_;  // declared first: it outlives the pool's threads
     const python_tagger& tagger_;
     pybind11::iterator lines_;
-    bool unicode_;
+    input_script script_;
     bool lines_ended_ = false;
     bool busy_ = false;
     std::uint64_t lines_read_ = 0;

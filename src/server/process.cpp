@@ -166,7 +166,9 @@ std::string answer_of(const lexicon& lex, const process_params& params, const mo
             pipeline::chunk_options options;
             options.run.format = format;
             options.run.layers = model.layers;
-            options.run.unicode = input == input_kind::raw && reads_as_unicode(data);
+            options.run.script = input == input_kind::raw && reads_as_unicode(data)
+                                     ? input_script::unicode
+                                     : input_script::translit;
             options.run.longest_line = limits.max_line;
             tag_raw_text(lex, data, options, limits, lease.cache(), sink);
             break;

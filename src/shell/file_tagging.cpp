@@ -8,9 +8,10 @@
 #include "shell/text_files.hpp"
 #include "shell/windows.hpp"
 #include "tagger/driver/driver.hpp"
+#include "tagger/script/input_script.hpp"
 #include "tagger/script/script.hpp"
 #include "tagger/store/text_form.hpp"
-#include "tagger/text/utf8.hpp"
+#include "tagger/text/characters.hpp"
 
 namespace moravil::shell {
 
@@ -40,23 +41,12 @@ void reset_sentence_counter(record_store& store) {
     store.add_first(make_counter(record_kind::count, 0));
 }
 
-// True when the line is valid UTF-8 and holds a character of Tamil script.
-bool holds_tamil_script(std::string_view line) {
-    bool tamil = false;
-    while (!line.empty()) {
-        const auto d = utf8::decode(line);
-        if (!d) return false;
-        tamil = tamil || (d->code >= 0x0B80 && d->code <= 0x0BFF);
-        line.remove_prefix(d->length);
-    }
-    return tamil;
-}
-
 // The sentence a line of the input holds: a line of Unicode text in Tamil script read into the
 // transliteration (its other characters kept whole), any other line as it is.
 const std::string& sentence_of(const std::string& line, std::string& converted) {
-    if (!holds_tamil_script(line)) return line;
-    converted = unicode_to_translit(line).value_or(line);
+    if (!reads_as_unicode(input_script::detect, line)) return line;
+    std::string composed;
+    converted = unicode_to_translit(composed_text(line, composed)).value_or(line);
     return converted;
 }
 

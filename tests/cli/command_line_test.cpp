@@ -22,7 +22,11 @@ TEST(CommandLine, OptionsSetTheModeAndItsSettings) {
     EXPECT_EQ(o.run.knowledge.user_tags, (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(o.jobs, 3u);
     EXPECT_EQ(o.run.format, *output::format_named("tsv"));
-    EXPECT_TRUE(o.run.unicode);
+    EXPECT_EQ(o.run.script, input_script::unicode);
+    // Each line's writing is read from it unless one is forced.
+    EXPECT_EQ(parse_command_line(args{"--tag"}).run.script, input_script::detect);
+    EXPECT_EQ(parse_command_line(args{"--script", "--translit"}).run.script,
+              input_script::translit);
     EXPECT_EQ(o.operands, (std::vector<std::string>{"-", "in.txt"}));
 
     EXPECT_EQ(o.run.longest_line, default_longest_line);
@@ -133,12 +137,18 @@ TEST(CommandLine, AWrongCommandLineSaysWhyWithTheUsageOfItsMode) {
          "--max-line needs a number of bytes, such as 64M",
          program_mode::tag},
         {{"--script", "--jobs", "2"},
-         "--script takes only --bytes, --unicode and --lexicon",
+         "--script takes only --bytes, --unicode, --translit and --lexicon",
          program_mode::script},
         {{"--script", "--extended"},
-         "--script takes only --bytes, --unicode and --lexicon",
+         "--script takes only --bytes, --unicode, --translit and --lexicon",
          program_mode::script},
         {{"--help", "--bytes"}, "--bytes needs --script", program_mode::none},
+        {{"--tag", "--unicode", "--translit"},
+         "--unicode and --translit exclude each other",
+         program_mode::tag},
+        {{"--translit", "--script", "--unicode"},
+         "--unicode and --translit exclude each other",
+         program_mode::script},
         // --forms takes only --lexicon and --help: anything else beginning with "-" is unknown
         // to it, wherever the mode is named.
         {{"--zzz", "--forms"}, "unknown option --zzz", program_mode::forms},
@@ -151,10 +161,10 @@ TEST(CommandLine, AWrongCommandLineSaysWhyWithTheUsageOfItsMode) {
         {{"--forms", "--extended"}, "unknown option --extended", program_mode::forms},
         {{"--forms", "--guess"}, "unknown option --guess", program_mode::forms},
         {{"--script", "--guess"},
-         "--script takes only --bytes, --unicode and --lexicon",
+         "--script takes only --bytes, --unicode, --translit and --lexicon",
          program_mode::script},
         {{"--script", "--context"},
-         "--script takes only --bytes, --unicode and --lexicon",
+         "--script takes only --bytes, --unicode, --translit and --lexicon",
          program_mode::script},
         {{"--tag", "--model", "m"}, "--model needs --context", program_mode::tag},
         // --train takes only its model, the lexicon and the treebanks.

@@ -245,12 +245,14 @@ def test_what_cannot_be_done_is_said_before_any_cluster_is_asked(tmp_path):
         result = run_dask("--scheduler", unreached, *options, "--out", str(out_dir),
                           str(input))
         assert (result.returncode, result.stderr) == (1, f"moravil-dask: {message}\n")
-    # The lexicon found nowhere: every place looked in is named, as on the command line.
-    result = subprocess.run([DASK_PROGRAM, "--scheduler", unreached, "--out", out, str(text)],
+    # The lexicon found nowhere: every place looked in is named, as on the command line (the
+    # module of the build tree looks in the source tree's data directory last).
+    result = subprocess.run([DASK_PROGRAM, "--scheduler", unreached, "--out", out,
+                             "--lexicon", "none.dat", str(text)],
                             capture_output=True, text=True, cwd=tmp_path,
                             env=dict(os.environ, MORAVIL_DATA=str(other)))
     assert result.returncode == 1
-    assert result.stderr.startswith("moravil-dask: mywords.dat: error 7002 (not in the current "
+    assert result.stderr.startswith("moravil-dask: none.dat: error 7002 (not in the current "
                                     f"directory, in {other} nor in "), result.stderr
 
 

@@ -2,6 +2,7 @@
 // shows under it, so that the README cannot fall behind the programs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -82,6 +83,37 @@ TEST(ReadmeExamples, EveryExampleWritesWhatTheReadmeShows) {
     }
 }
 
+// An analysis the prose shows for a word, such as koocampattil ["loc","koocampam","guess"].
+struct word_example {
+    std::string word;
+    std::string analysis;
+};
+
+// The words of the text directly followed by an analysis list, the text's line breaks read as
+// blanks (a word and its analysis may stand on two lines).
+std::vector<word_example> word_examples_of(std::string text) {
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    static const std::regex pair(
+        R"re(([A-Za-z0-9][A-Za-z0-9.-]*) +(\["[^"\]]*"(,"[^"\]]*")*\]))re");
+    std::vector<word_example> out;
+    for (auto m = std::sregex_iterator(text.begin(), text.end(), pair); m != std::sregex_iterator();
+         ++m)
+        out.push_back({(*m)[1].str(), (*m)[2].str()});
+    return out;
+}
+
+// Every analysis the prose shows for a word is what the tagger gives the word with every layer
+// on: the layers only fill gaps, so a word keeps there what the rules or the extended layer
+// give it, whichever section shows it.
+TEST(ReadmeExamples, EveryAnalysisShownForAWordIsTheTaggers) {
+    const auto examples = word_examples_of(readme());
+    ASSERT_GE(examples.size(), 3u);
+    for (const auto& e : examples)
+        EXPECT_EQ(output_of("echo '" + e.word + "' | build/src/shell/moravil --tag --guess"),
+                  "mytag([" + e.analysis + "])\n")
+            << e.word;
+}
+
 // The reading of the examples: an example ends at the first line that is not indented, and an
 // output that differs from the one shown is found.
 TEST(ReadmeExamples, AnExampleWithAnotherOutputIsFound) {
@@ -92,6 +124,16 @@ TEST(ReadmeExamples, AnExampleWithAnotherOutputIsFound) {
     EXPECT_EQ(examples[0].output, "a\nc\n");
     EXPECT_NE(output_of(examples[0].command), examples[0].output);
     EXPECT_EQ(output_of(examples[0].command), "a\nb\n");
+}
+
+TEST(ReadmeExamples, AWordAndItsAnalysisAreReadAcrossALineBreak) {
+    const auto examples = word_examples_of(
+        "as kuvittaar\n[\"pa\",\"kuvi\",\"3pl\"], not `[\"nul\",...]` nor 1992-m [\"num\"]");
+    ASSERT_EQ(examples.size(), 2u);
+    EXPECT_EQ(examples[0].word, "kuvittaar");
+    EXPECT_EQ(examples[0].analysis, "[\"pa\",\"kuvi\",\"3pl\"]");
+    EXPECT_EQ(examples[1].word, "1992-m");
+    EXPECT_EQ(examples[1].analysis, "[\"num\"]");
 }
 
 }  // namespace

@@ -444,8 +444,8 @@ TEST_F(FormatsTest, UnicodeConlluKeepsTheInputsTextAndSplitsClitics) {
 // Characters that are neither ASCII nor Tamil, each of which once came out cut into bytes.
 TEST_F(FormatsTest, EveryFormatIsValidUtf8WithCharactersFromOutsideTamil) {
     const std::vector<std::string> characters = {
-        "\xe2\x80\x9c", "\xe2\x80\x9d", "\xe2\x80\x94", "\xe2\x80\xa6",     "\xe2\x82\xb9",
-        "\xc3\xb4",     "\xc3\xa9",     "\xc2\xa0",     "\xf0\x9f\x98\x80", "\xe0\xaf\x90",
+        "\xe2\x80\x9c", "\xe2\x80\x9d", "\xe2\x80\x94",     "\xe2\x80\xa6", "\xe2\x82\xb9",
+        "\xc3\xb4",     "\xc3\xa9",     "\xf0\x9f\x98\x80", "\xe0\xaf\x90",
     };
     const std::string tamil = "\xe0\xae\xae\xe0\xae\xb0\xe0\xae\xae\xe0\xaf\x8d";  // maram
     for (const auto& c : characters) {

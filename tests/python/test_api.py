@@ -141,6 +141,36 @@ def test_conllu_is_the_documents_of_the_command_line(cli, tagger, tamil_sentence
     assert tagger.conllu((line.encode() + b"\r\n" for line in lines), unicode=unicode) == expected
 
 
+def test_each_line_is_read_in_its_own_writing_unless_one_is_forced(cli, tagger, tamil_sentences,
+                                                                   tmp_path):
+    # Tamil lines and transliterated lines mixed, as the command line reads them by default.
+    lines = [line for pair in zip(tamil_sentences, SENTENCES) for line in pair]
+    data = "\n".join(lines).encode() + b"\n"
+    assert tagger.conllu(lines) == cli.tag(data, "--format", "conllu").stdout.decode()
+    assert "".join(tagger.records(line) for line in lines).encode() == cli.tag(data).stdout
+    # A piece of a file (as moravil-dask sends one) is read the same way.
+    for fmt in ("records", "conllu"):
+        expected = cli.tag(data, "--format", fmt).stdout
+        assert tagger.tag_chunk(data, format=fmt).text == \
+            expected
+    for line in lines:
+        expected = tagger.tag(line, unicode=not line.isascii())
+        assert tagger.tag(line) == expected
+        assert list(tagger.tag_many([line]))[0] == expected
+    # An open file of Tamil text gives Tamil words, not bytes.
+    text = tmp_path / "text.txt"
+    text.write_text("\n".join(tamil_sentences) + "\n", encoding="utf-8")
+    with open(text, encoding="utf-8") as lines_of_file:
+        words = [w for ws in tagger.tag_many(lines_of_file) for w in ws]
+    assert words and all("\udce0" not in w.token for w in words)
+    assert sum(w.problem for w in words) < len(words) / 2
+    # unicode=False reads Tamil letters as the transliteration: a character each, whole.
+    tamil_as_translit = tagger.tag(tamil_sentences[0], unicode=False)
+    assert all(w.problem for w in tamil_as_translit if not w.token.isascii())
+    assert tagger.conllu([tamil_sentences[0]], unicode=False) == \
+        cli.tag(tamil_sentences[0].encode(), "--translit", "--format", "conllu").stdout.decode()
+
+
 def test_script_is_what_the_script_mode_writes(cli, tagger):
     result = cli.run(["--script", "--lexicon", str(LEXICON)],
                      "\n".join(SENTENCES).encode() + b"\n", check=False)

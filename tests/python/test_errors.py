@@ -65,9 +65,13 @@ def test_record_files_that_cannot_be_read(tmp_path, monkeypatch):
     monkeypatch.chdir(tmp_path)
     monkeypatch.setenv("MORAVIL_DATA", str(tmp_path / "nowhere"))
     with pytest.raises(moravil.RecordError) as e:
-        moravil.Tagger()
-    assert e.value.code == 7002 and e.value.file == "mywords.dat"
+        moravil.Tagger(lexicon="none.dat")
+    assert e.value.code == 7002 and e.value.file == "none.dat"
     assert "current directory" in e.value.reason and str(tmp_path / "nowhere") in e.value.reason
+    # The module of the build tree, with nothing installed beside it, looks in the source
+    # tree's data directory, which holds mywords.dat.
+    assert str(DATA_DIR.resolve()) in e.value.reason
+    assert moravil.Tagger().records("avan") == moravil.Tagger(lexicon=LEXICON).records("avan")
     monkeypatch.setenv("MORAVIL_DATA", str(DATA_DIR))
     assert moravil.Tagger().records("avan") == moravil.Tagger(lexicon=LEXICON).records("avan")
 
@@ -129,7 +133,7 @@ INVALID_UTF8 = [b"\xff avan", b"avan \xe0\xae", b"\xc3\x28", b"\xed\xa0\x80"]
 def test_invalid_utf8_under_unicode(tagger, text):
     for call in (lambda: tagger.tag(text, unicode=True),
                  lambda: tagger.records(text, unicode=True),
-                 lambda: tagger.conllu([b"avan", text]),
+                 lambda: tagger.conllu([b"avan", text], unicode=True),
                  lambda: moravil.translit(text)):
         with pytest.raises(ValueError, match="invalid UTF-8"):
             call()

@@ -49,3 +49,21 @@ def test_the_installed_module_runs_anywhere_on_the_installed_data(tmp_path):
     module_file, records = result.stdout.split("\n", 1)
     assert pathlib.Path(module_file).is_relative_to(prefix)
     assert records == 'mytag([["nom","avan"],["pa","vaa","3mas.sg"]])\n'
+
+
+def test_the_build_trees_module_and_moravil_dask_read_the_source_trees_data(tmp_path):
+    # As the README runs them: PYTHONPATH=build/python, from a directory without data files.
+    build_python = pathlib.Path(BINARY_DIR) / "python"
+    tagged = subprocess.run(
+        [sys.executable, "-c", "import moravil; print(moravil.Tagger().records('avan vandtaan'))"],
+        cwd=tmp_path, capture_output=True, text=True, env=clean_env(PYTHONPATH=str(build_python)))
+    assert tagged.returncode == 0, tagged.stderr
+    assert tagged.stdout == 'mytag([["nom","avan"],["pa","vaa","3mas.sg"]])\n\n'
+    (tmp_path / "in.txt").write_text("avan vandtaan\n")
+    run = subprocess.run([str(build_python / "moravil-dask"), "--workers", "1", "--out", "out",
+                          "in.txt"], cwd=tmp_path, capture_output=True, text=True,
+                         env=clean_env(), timeout=300)
+    assert run.returncode == 0, run.stderr
+    # One output, named after its input with the format's extension.
+    [written] = [p for p in (tmp_path / "out").iterdir() if not p.name.startswith(".")]
+    assert written.read_text() == 'mytag([["nom","avan"],["pa","vaa","3mas.sg"]])\n'

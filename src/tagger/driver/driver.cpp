@@ -3,6 +3,7 @@
 #include "tagger/extended/extended.hpp"
 #include "tagger/extended/joined_tokens.hpp"
 #include "tagger/guess/guess.hpp"
+#include "tagger/text/characters.hpp"
 #include "tagger/text/text.hpp"
 #include "tagger/words/word_rules.hpp"
 
@@ -66,7 +67,7 @@ bool tag_sentence_word_by_word(const lexicon& lex, std::string_view sentence, wo
                                const tagging_layers& layers, const word_visitor& visit) {
     // A sentence ends in blanks exactly when the splitter finds only blanks after its last
     // token; telling it first keeps a failing sentence from handing out any word.
-    if (!sentence.empty() && is_blank(static_cast<unsigned char>(sentence.back()))) return false;
+    if (trailing_blank_size(sentence) > 0) return false;
     std::string_view rest = sentence;
     // Once no apostrophe follows a backquote, none follows a later one: the rest of the
     // sentence is not searched again, which keeps many unclosed backquotes linear.

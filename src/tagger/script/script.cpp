@@ -8,6 +8,7 @@
 
 #include "tagger/script/font_glyphs.hpp"
 #include "tagger/script/font_tables.hpp"
+#include "tagger/text/characters.hpp"
 #include "tagger/text/tokenizer.hpp"
 
 namespace moravil {
@@ -83,7 +84,7 @@ std::optional<piece_step> lexicon_numeral(const lexicon& lex, std::string_view r
     // token ends (".5", "e-5").
     const auto longest = lex.longest_word_size();
     std::size_t blanks = 0;
-    while (blanks < rest.size() && is_blank(static_cast<unsigned char>(rest[blanks]))) ++blanks;
+    while (const auto blank = blank_size(rest.substr(blanks))) blanks += blank;
     const auto t = next_token(rest.substr(0, blanks + longest + 3));
     if (!t || t->token.size() > longest) return std::nullopt;
     const auto* numeral = lex.first_with_category(t->token, "num");

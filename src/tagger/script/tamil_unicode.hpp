@@ -41,20 +41,6 @@ constexpr std::array<vowel_letter, 12> vowel_letters = {{
     {"au", 0x0B94, 0x0BCC},
 }};
 
-// Two code points that canonical composition joins into one (the split vowel signs and the
-// independent au).
-struct composition {
-    char32_t first;
-    char32_t second;
-    char32_t composed;
-};
-constexpr std::array<composition, 4> compositions = {{
-    {0x0BC6, 0x0BBE, 0x0BCA},
-    {0x0BC7, 0x0BBE, 0x0BCB},
-    {0x0BC6, 0x0BD7, 0x0BCC},
-    {0x0B92, 0x0BD7, 0x0B94},
-}};
-
 constexpr char32_t pulli = 0x0BCD;       // the vowel killer
 constexpr char32_t aytham = 0x0B83;      // transliterated "q"
 constexpr char32_t digit_zero = 0x0BE6;  // Tamil digits run from here to 0x0BEF

@@ -8,6 +8,7 @@
 
 #include "tagger/script/script.hpp"
 #include "tagger/script/tamil_unicode.hpp"
+#include "tagger/text/characters.hpp"
 #include "tagger/text/utf8.hpp"
 
 namespace moravil {
@@ -47,13 +48,8 @@ std::optional<std::vector<code_point>> decode_text(std::string_view text, unicod
         pos += d->length;
         if (p.code == tamil::zero_width_joiner || p.code == tamil::zero_width_non_joiner) continue;
         if (!points.empty()) {
-            const auto* c =
-                std::find_if(tamil::compositions.begin(), tamil::compositions.end(),
-                             [&](const tamil::composition& k) {
-                                 return k.first == points.back().code && k.second == p.code;
-                             });
-            if (c != tamil::compositions.end()) {
-                points.back().code = c->composed;
+            if (const auto composed = canonical_composition(points.back().code, p.code)) {
+                points.back().code = composed;
                 points.back().end = p.end;
                 continue;
             }

@@ -17,21 +17,40 @@ namespace {
 #define MORAVIL_DATA_FROM_PROGRAM "../share/moravil"
 #endif
 
-std::string installed_data_directory() {
-    std::error_code failed;
-    const auto program = std::filesystem::read_symlink("/proc/self/exe", failed);
-    if (failed) return {};
-    return (program.parent_path() / MORAVIL_DATA_FROM_PROGRAM).lexically_normal().string();
-}
+// Where the build puts the program, and the source tree's data directory, set by the build.
+#ifndef MORAVIL_PROGRAM_BUILD_DIR
+#define MORAVIL_PROGRAM_BUILD_DIR ""
+#endif
+#ifndef MORAVIL_SOURCE_DATA
+#define MORAVIL_SOURCE_DATA ""
+#endif
 
 bool is_file_there(const std::filesystem::path& p) {
     std::error_code failed;
     return std::filesystem::exists(p, failed);
 }
 
+std::string program_data_directory() {
+    std::error_code failed;
+    const auto program = std::filesystem::read_symlink("/proc/self/exe", failed);
+    if (failed) return {};
+    return data_directory_for(
+        {program.parent_path(), MORAVIL_DATA_FROM_PROGRAM, MORAVIL_PROGRAM_BUILD_DIR});
+}
+
 }  // namespace
 
-std::vector<std::string> data_directories() { return data_directories(installed_data_directory()); }
+std::string data_directory_for(const binary_place& binary) {
+    const auto installed = (binary.directory / binary.installed_relative).lexically_normal();
+    const std::string_view source_data = MORAVIL_SOURCE_DATA;
+    if (!is_file_there(installed) && !binary.build_directory.empty() && !source_data.empty() &&
+        binary.directory.lexically_normal() ==
+            std::filesystem::path(binary.build_directory).lexically_normal())
+        return std::string(source_data);
+    return installed.string();
+}
+
+std::vector<std::string> data_directories() { return data_directories(program_data_directory()); }
 
 std::vector<std::string> data_directories(std::string installed) {
     std::vector<std::string> out;

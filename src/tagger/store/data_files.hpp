@@ -1,8 +1,10 @@
 // Where the program finds its data files (the lexicon and the tables and texts the commands
 // show): the current directory first, as it always has, then the directory that MORAVIL_DATA
-// names, then the data directory installed beside the program.
+// names, then the data directory installed beside the program; a program run from the build
+// tree, which has no installed data beside it, reads the source tree's data directory.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,9 +12,20 @@
 namespace moravil {
 
 // The directories looked in after the current directory, in order: MORAVIL_DATA when it is
-// set and not empty, then the installed data directory found from the running program's place
-// (none when that place cannot be read).
+// set and not empty, then the data directory for the running program's place (none when that
+// place cannot be read).
 std::vector<std::string> data_directories();
+
+// Where a binary (a program or a loaded module) in the given directory finds its data files.
+struct binary_place {
+    std::filesystem::path directory;      // the binary's own directory
+    std::string_view installed_relative;  // the installed data directory, relative to it
+    std::string_view build_directory;     // where the build puts it (before it is installed)
+};
+
+// The data directory of a binary: the installed one; or, when that does not exist and the
+// binary runs from where the build put it, the source tree's data directory.
+std::string data_directory_for(const binary_place& binary);
 
 // The directories looked in after the current directory by a binary other than the running
 // program (a library loaded into another program) whose installed data directory is given:

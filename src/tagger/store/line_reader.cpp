@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "tagger/text/characters.hpp"
+
 namespace moravil {
 
 namespace {
@@ -35,6 +37,7 @@ bool line_reader::hand_out(std::string_view& line, std::string_view text) {
         eof_ = true;
         return false;
     }
+    if (lines_read_ == 0 && at_file_start_) line = without_byte_order_mark(line);
     ++lines_read_;
     return true;
 }

@@ -17,9 +17,11 @@ inline constexpr std::size_t default_longest_line = std::size_t{1} << 28;
 class line_reader {
   public:
     // Reads from an open stream, which the reader does not close; a line of more than
-    // longest_line bytes (its terminator left out) ends the reading.
-    explicit line_reader(std::FILE* in, std::size_t longest_line = default_longest_line)
-        : in_(in), buffer_(1 << 16), longest_line_(longest_line) {}
+    // longest_line bytes (its terminator left out) ends the reading. When the stream is at the
+    // start of its file, a byte-order mark that begins the first line is not part of it.
+    explicit line_reader(std::FILE* in, std::size_t longest_line = default_longest_line,
+                         bool at_file_start = true)
+        : in_(in), buffer_(1 << 16), longest_line_(longest_line), at_file_start_(at_file_start) {}
 
     // The next line without its terminator, valid until the next call; false at the end, and
     // at a line that is too long (too_long() then tells). A line cut short by a failed read is
@@ -45,6 +47,7 @@ class line_reader {
     std::FILE* in_;
     std::vector<char> buffer_;
     std::size_t longest_line_;
+    bool at_file_start_;
     std::size_t begin_ = 0;
     std::size_t end_ = 0;
     std::string long_line_;  // a line that runs over the end of the block being read

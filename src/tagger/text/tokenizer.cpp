@@ -1,10 +1,13 @@
 #include "tagger/text/tokenizer.hpp"
 
+#include "tagger/text/characters.hpp"
 #include "tagger/text/text.hpp"
 
 namespace moravil {
 
-bool is_blank(unsigned char c) { return (c >= 9 && c <= 13) || c == 32; }
+// The information separators 28 to 31 are white space to every Unicode reader, so they are
+// blanks here too: a token never holds one.
+bool is_blank(unsigned char c) { return (c >= 9 && c <= 13) || (c >= 28 && c <= 32); }
 
 bool is_letter(unsigned char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
@@ -41,19 +44,36 @@ std::size_t number_end(std::string_view text, std::size_t i) {
 }  // namespace
 
 std::optional<token_split> next_token(std::string_view text) {
+    // Every token is cut here: ASCII bytes are read in tight loops, and only a byte above 0x7F
+    // where such a loop stops is decoded (a Unicode space, an accent, another script).
+    const auto byte_at = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
     std::size_t i = 0;
-    while (i < text.size() && is_blank(static_cast<unsigned char>(text[i]))) ++i;
+    for (;;) {
+        while (i < text.size() && is_blank(byte_at(i))) ++i;
+        if (i == text.size() || byte_at(i) < 0x80) break;
+        const auto blank = blank_size(text.substr(i));
+        if (blank == 0) break;
+        i += blank;
+    }
     if (i == text.size()) return std::nullopt;
-    const auto first = static_cast<unsigned char>(text[i]);
+    const auto first = byte_at(i);
     std::size_t end = i + 1;
     if (is_letter(first)) {
-        while (end < text.size()) {
-            const auto c = static_cast<unsigned char>(text[end]);
-            if (!is_letter(c) && !is_digit(c) && c != '_') break;
-            ++end;
+        for (;;) {
+            while (end < text.size() &&
+                   (is_letter(byte_at(end)) || is_digit(byte_at(end)) || byte_at(end) == '_'))
+                ++end;
+            if (end == text.size() || byte_at(end) < 0x80) break;
+            // An accent belongs to the letter it follows.
+            const auto marks = combining_marks_size(text.substr(end));
+            if (marks == 0) break;
+            end += marks;
         }
     } else if (is_digit(first)) {
         end = number_end(text, i);
+    } else if (first >= 0x80) {
+        // A character of another script, whole, with its accents.
+        if (const auto size = multibyte_character_size(text.substr(i))) end = i + size;
     }
     return token_split{text.substr(i, end - i), text.substr(end)};
 }

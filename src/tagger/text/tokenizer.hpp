@@ -15,13 +15,15 @@ struct token_split {
     std::string_view rest;  // everything after the token, blanks included
 };
 
-// True for the blank bytes 9 to 13 and 32.
+// True for the blank bytes 9 to 13 and 28 to 32.
 bool is_blank(unsigned char c);
 // True for a..z, A..Z and the code-page bytes 129 to 170 except 156 and 168.
 bool is_letter(unsigned char c);
 
-// The first token of the text: a letter followed by letters, digits and "_"; a number; or any
-// other single character. Nothing when the text holds only blanks or is empty.
+// The first token of the text after its blanks (blank_size): a letter followed by letters,
+// digits, "_" and combining diacritics; a number; a character written in UTF-8 in more than one
+// byte, with its diacritics; or any other single byte. Nothing when the text holds only blanks
+// or is empty.
 std::optional<token_split> next_token(std::string_view text);
 
 // For a backquote token: the literal up to the first apostrophe of the rest becomes the word

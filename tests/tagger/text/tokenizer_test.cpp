@@ -24,6 +24,23 @@ TEST(NextToken, SplitsLettersNumbersAndSingleCharacters) {
         {"\x81\xa9z\x9c", "\x81\xa9z", "\x9c"},  // code-page letters; 156 is not one
         {"\xa8x", "\xa8", "x"},
         {"\t\r\n-x", "-", "x"},
+        // A character written in UTF-8 in more than one byte is one token, with its accents;
+        // an accent stays with the letter it is written on.
+        {"\xe2\x80\x9cquoted\xe2\x80\x9d", "\xe2\x80\x9c", "quoted\xe2\x80\x9d"},
+        {"\xe2\x80\x94 x", "\xe2\x80\x94", " x"},
+        {"\xc3\xa9t\xc3\xa9", "\xc3\xa9", "t\xc3\xa9"},
+        {"cafe\xcc\x81 y", "cafe\xcc\x81", " y"},
+        {"\xce\xb1\xcc\x81\xcc\x80x", "\xce\xb1\xcc\x81\xcc\x80", "x"},
+        // A lead byte without its continuation is a byte of its own, as before.
+        {"\xc3x", "\xc3", "x"},
+        // Unicode spaces and the information separators 28 to 31 are blanks.
+        {"\xc2\xa0\xe2\x80\xa8\xe3\x80\x80x", "x", ""},
+        {"\x1c\x1d\x1e\x1fx", "x", ""},
+        {"a\x1f"
+         "b",
+         "a",
+         "\x1f"
+         "b"},
     };
     for (const auto& r : rows) {
         const auto t = next_token(r.text);
@@ -33,6 +50,7 @@ TEST(NextToken, SplitsLettersNumbersAndSingleCharacters) {
     }
     EXPECT_FALSE(next_token(""));
     EXPECT_FALSE(next_token(" \t\v\f\r\n"));
+    EXPECT_FALSE(next_token("\xc2\xa0\xe2\x80\xa9\x1f"));
 }
 
 TEST(TakeQuoted, JoinsTheLiteralUpToTheFirstApostrophe) {

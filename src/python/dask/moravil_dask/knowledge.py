@@ -126,7 +126,7 @@ class Tagged(NamedTuple):
     faults: tuple[tuple[int, str], ...]  # (line in the file, message) of invalid UTF-8
 
 
-def tag_piece(plugin_name: str, data: bytes, format: str, unicode: bool,
+def tag_piece(plugin_name: str, data: bytes, format: str, unicode: Optional[bool],
               first_line: int) -> Tagged:
     """Tags one chunk on a worker with the Tagger its KnowledgePlugin loaded."""
     plugin = get_worker().plugins.get(plugin_name)

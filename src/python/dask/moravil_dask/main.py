@@ -72,8 +72,12 @@ def _options() -> argparse.ArgumentParser:
                         help="a user tag file read after the lexicon (may be repeated)")
     parser.add_argument("--format", choices=moravil.FORMATS, default=moravil.FORMATS[0],
                         help=f"the output format (default: {moravil.FORMATS[0]})")
-    parser.add_argument("--unicode", action="store_true",
-                        help="the input is Unicode Tamil (UTF-8)")
+    writing = parser.add_mutually_exclusive_group()
+    writing.add_argument("--unicode", dest="unicode", action="store_const", const=True,
+                         default=None, help="every line is Unicode Tamil (UTF-8); by default "
+                         "each line that holds Tamil letters in UTF-8 is")
+    writing.add_argument("--translit", dest="unicode", action="store_const", const=False,
+                         help="every line is in the transliteration")
     parser.add_argument("--extended", action="store_true", help="ask the extended layer")
     parser.add_argument("--guess", action="store_true",
                         help="guess unknown words (implies --extended)")

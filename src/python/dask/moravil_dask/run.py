@@ -33,7 +33,7 @@ class Job:
 
     inputs: Sequence[Input]
     format: str
-    unicode: bool
+    unicode: Optional[bool]  # None: each line's own writing decides
     chunk_size: int
     run: str  # the run's name: its knowledge plugin's, and the start of its tasks' keys
 
