@@ -55,6 +55,10 @@ def tags_of(form, upos, feats):
     f = dict(kv.split("=", 1) for kv in feats.split("|") if "=" in kv)
     if upos in ("NOUN", "PROPN"):
         case = CASES.get(f.get("Case"))
+        # A noun written without a case in -a is the attributive form of a noun in -am
+        # (vimaana of vimaanam), which the tagger reads as an adjective.
+        if not case and form.endswith("a"):
+            return ("adj", "")
         if not case:
             return None
         return (case, "pl" if f.get("Number") == "Plur" else "")
@@ -130,8 +134,16 @@ def main():
         tags = tags_of(form, upos, feats)
         if not tags or form == lemma:
             continue
+        # A row that restores the -am of a noun takes the a before it (marattai, maram: "attai"
+        # for "am"), so that it is asked only where an -am noun can stand, not of a name in -t
+        # (tiiTcittai); a form that is its lemma less its end (vimaana, vimaanam) ends in its
+        # last two letters.
         n = common_prefix(form, lemma)
-        if n < MIN_STEM or n == len(form):
+        if n == len(form):
+            n -= 2
+        elif lemma[n:].startswith("m"):
+            n -= 1
+        if n < MIN_STEM:
             continue
         readings[(form[n:], lemma[n:]) + tags] += 1
 

@@ -6,7 +6,8 @@ usage: tools/merge_lexicon.py [--verbs-beside] LEXICON CANDIDATES...
 LEXICON (data/mywords.dat) is rewritten in place; each CANDIDATES file holds words records in the
 lexicon's text form, one per line ("#" lines and empty lines are skipped). The lexicon is grouped
 by category: the function words, pronouns, adjectives, numerals and adverbs in blocks at its head,
-then the common nouns, the proper nouns (info ["propn"]) and last the verbs. A new record goes to
+then the common nouns (info empty, or ["person"] and ["persons"] for nouns that denote persons), the
+proper nouns (info ["propn"]) and last the verbs. A new record goes to
 its group: a head category into the last block of that category, in byte order; a common or
 proper noun into its run, in byte order; a verb among the verbs, longest root first and then in
 byte order, so that the verb root finder, which takes the first stored verb that begins a stem,
@@ -53,7 +54,8 @@ def group_of(record):
         return "verbs"
     if category == "noun" and info == '"propn"':
         return "proper nouns"
-    if category == "noun" and info == "":
+    # Common nouns, with or without the mark of a noun for persons.
+    if category == "noun" and info in ("", '"person"', '"persons"'):
         return "nouns"
     return category
 

@@ -174,9 +174,13 @@ std::vector<lattice_word> build_lattice(const lexicon& lex, std::string_view lin
     std::vector<bool> ends_clause(words.size());
     for (std::size_t i = 0; i < words.size(); ++i) {
         ends_clause[i] = clause_ends_after(line, words[i].at.end);
+        // A name after a word that names a person is a person's, as the mapping reads it.
+        const bool after_person =
+            i > 0 && output::names_a_person(lattice[i - 1].readings->front().words.back());
         const output::word_context context{
             ends_clause[i], i > 0 ? main_tag(words[i - 1].result.analysis) : std::string_view(),
-            i + 1 < words.size() ? stem(words[i + 1].result.analysis) : std::string_view()};
+            i + 1 < words.size() ? stem(words[i + 1].result.analysis) : std::string_view(),
+            after_person};
         lattice[i].readings = token_readings(lex, words[i].token, words[i].result, context, cache);
     }
     for (std::size_t i = 0; i < words.size(); ++i) {

@@ -53,6 +53,7 @@ reading_list reading_cache::readings(const lexicon& lex, std::string_view token,
     for (const auto part : {token, context.previous_tag, context.next_stem})
         key.append(std::to_string(part.size())).append(":").append(part);
     key.push_back(context.ends_clause ? '1' : '0');
+    key.push_back(context.after_person ? '1' : '0');
     auto& s = shards_[std::hash<std::string>{}(key) % shard_count];
     {
         const std::lock_guard lock(s.mutex);

@@ -20,6 +20,10 @@ void append_conllu_field(std::string& out, std::string_view text) {
 void conllu_comments(std::string& out, std::uint64_t number, std::string_view line) {
     out.append("# sent_id = ").append(std::to_string(number)).push_back('\n');
     out.append("# text = ");
+    // A long line's text is made room for at once: growing out by doubling past it would hold
+    // up to twice the line.
+    if (line.size() > long_word && out.capacity() - out.size() < line.size() + 1)
+        out.reserve(out.size() + line.size() + 1);
     append_field(out, line);
     out.push_back('\n');
 }

@@ -51,14 +51,11 @@ std::string_view without_trailing_blank_bytes(std::string_view text) {
 source_span source_of(const translit_text& line, source_span span) {
     if (line.source.empty()) return {};  // the places were not kept
     if (span.begin == span.end) {
-        std::size_t at = 0;
-        if (span.begin < line.source.size())
-            at = line.source[span.begin].begin;
-        else if (!line.source.empty())
-            at = line.source.back().end;
+        const auto at = span.begin < line.source.size() ? line.source.at(span.begin).begin
+                                                        : line.source.source_end();
         return {at, at};
     }
-    return {line.source[span.begin].begin, line.source[span.end - 1].end};
+    return {line.source.at(span.begin).begin, line.source.at(span.end - 1).end};
 }
 
 }  // namespace

@@ -10,10 +10,16 @@ namespace moravil::output {
 
 namespace {
 
-// A word's form or lemma as the output writes it: in Tamil script when the input was.
+// A word's form or lemma as the output writes it: in Tamil script when the input was. The
+// screen font has no aaytam, which its rendering leaves as the transliteration's "q": a word
+// of the CoNLL-U output is written with the aaytam itself.
 std::string written_text(const lexicon& lex, bool unicode, std::string_view translit) {
     if (!unicode) return std::string(translit);
-    return script_form(lex, translit);
+    auto text = script_form(lex, translit);
+    if (std::any_of(translit.begin(), translit.end(), [](char c) { return c & 0x80; })) return text;
+    for (auto q = text.find('q'); q != std::string::npos; q = text.find('q', q))
+        text.replace(q, 1, "\u0B83");
+    return text;
 }
 
 // True when a mark that ends a clause, or the end of the line, follows the bytes up to end.
@@ -34,7 +40,12 @@ std::vector<written_token> universal_line::read(std::string_view token,
     std::vector<written_token> ready;
     const auto& a = result.analysis;
     if (held_) ready.push_back(written(*held_, a.size() > 1 ? std::string_view(a[1]) : ""));
-    held_ = held_token{std::string(token), result, at, previous_tag_,
+    if (!ready.empty()) previous_person_ = names_a_person(ready.back().words.back().word);
+    held_ = held_token{std::string(token),
+                       result,
+                       at,
+                       previous_tag_,
+                       previous_person_,
                        labels ? std::optional<universal_labels>(*labels) : std::nullopt};
     previous_tag_ = a.empty() ? std::string() : a[0];
     // A long word is given back at once rather than held beside its copy.
@@ -46,6 +57,7 @@ std::optional<written_token> universal_line::finish() {
     if (!held_) return std::nullopt;
     auto t = written(*held_, {});
     held_.reset();
+    previous_person_ = names_a_person(t.words.back().word);
     return t;
 }
 
@@ -55,7 +67,8 @@ written_token universal_line::written(const held_token& h, std::string_view next
     t.space_after = at.end >= line_.size() || blank_size(line_.substr(at.end)) > 0;
     t.form = unicode_ ? token_script(lex_, line_, true, h.token, at) : h.token;
     t.source = h.result.source;
-    const word_context context{clause_ends_after(line_, at.end), h.previous_tag, next_stem};
+    const word_context context{clause_ends_after(line_, at.end), h.previous_tag, next_stem,
+                               h.after_person};
     auto words = universal_words(lex_, h.token, h.result.analysis, context);
     if (h.labels) {
         for (std::size_t k = 0; k < words.size() && k < h.labels->size(); ++k) {

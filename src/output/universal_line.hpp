@@ -60,7 +60,8 @@ class universal_line {
         std::string token;
         sourced_analysis result;
         source_span at;
-        std::string previous_tag;  // the main tag of the token before it
+        std::string previous_tag;   // the main tag of the token before it
+        bool after_person = false;  // the token before it names a person
         std::optional<universal_labels> labels;
     };
     written_token written(const held_token& t, std::string_view next_stem) const;
@@ -68,7 +69,8 @@ class universal_line {
     const lexicon& lex_;
     std::string_view line_;
     bool unicode_;
-    std::string previous_tag_;  // the main tag of the last token read
+    std::string previous_tag_;      // the main tag of the last token read
+    bool previous_person_ = false;  // the last token written names a person
     std::optional<held_token> held_;
 };
 

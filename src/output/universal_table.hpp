@@ -34,8 +34,26 @@ struct universal_table {
     struct noun_ending_row {
         std::string ending, feats;
     };
+    struct noun_class_row {
+        std::string info, feats;
+    };
     struct case_split_row {
         std::string tag, from, surface, upos, feats, lemma, host_tag;
+    };
+    struct split_word_row {
+        std::string stem, host, host_tag, surface, upos, feats, lemma;
+    };
+    struct verb_lemma_row {
+        std::string end, surface, lemma_end;
+    };
+    struct oblique_row {
+        std::string stem, number, lemma;
+    };
+    struct verbal_noun_row {
+        std::string tag, further, place, noun;
+    };
+    struct verb_postposition_row {
+        std::string previous, root, tag, upos, feats;
     };
     struct aspect_row {
         std::string aspect, place, surface, host_tag, root;
@@ -61,7 +79,6 @@ struct universal_table {
     std::vector<tag_row> derived;
     std::vector<std::string> verbal_cases;
     std::vector<std::string> wholes;
-    std::vector<std::string> manners;
     std::vector<std::string> quoting;
     std::vector<upos_row> guessed;
     std::vector<numeral_row> numerals;
@@ -69,12 +86,21 @@ struct universal_table {
     std::vector<std::string> whole_tags;
     std::vector<ending_row> clause_ends;
     std::vector<upos_row> after_tags;
+    std::vector<std::string> auxiliaries;
+    std::vector<std::string> noun_adjective_tags;
     std::vector<ending_row> endings;
     std::vector<class_row> classes;
     std::vector<word_row> words;
     std::vector<clitic_row> clitics;
     std::vector<noun_ending_row> noun_endings;
+    std::vector<noun_class_row> noun_classes;
+    std::vector<tag_row> adjective_classes;
     std::vector<case_split_row> case_splits;
+    std::vector<split_word_row> split_words;
+    std::vector<verb_lemma_row> verb_lemmas;
+    std::vector<oblique_row> obliques;
+    std::vector<verbal_noun_row> verbal_nouns;
+    std::vector<verb_postposition_row> verb_postpositions;
     std::vector<aspect_row> aspects;
     std::vector<aux_tag_row> aux_tags;
     std::vector<mark_row> marks;

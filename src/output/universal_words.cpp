@@ -8,6 +8,7 @@
 
 #include "output/universal_table.hpp"
 #include "tagger/text/utf8.hpp"
+#include "tagger/words/word_rules.hpp"
 
 namespace moravil::output {
 
@@ -180,6 +181,20 @@ std::string_view class_upos(const table& t, const lexicon& lex, std::string_view
     return {};
 }
 
+// The features that make a noun stem a person or persons. A common noun of the lexicon is one
+// when its record says so (officer, minister); a proper noun, or a stem the lexicon does not
+// hold, is read by its ending (-ar, -aar: a person, politely).
+std::string_view person_feats(const table& t, const lexicon& lex, std::string_view stem) {
+    if (const auto* noun = lex.first_with_category(stem, "noun")) {
+        for (const auto& c : t.noun_classes)
+            if (has_info(*noun, c.info)) return c.feats;
+        if (!has_info(*noun, "propn")) return {};
+    }
+    for (const auto& e : t.noun_endings)
+        if (stem.ends_with(e.ending)) return e.feats;
+    return {};
+}
+
 // The features a pronominal ending gives.
 std::string_view ending_feats(const table& t, std::string_view tag) {
     const auto pn = pronominal_at(tag);
@@ -189,10 +204,36 @@ std::string_view ending_feats(const table& t, std::string_view tag) {
 }
 
 // True for the adjectival form of a noun (vimaana of vimaanam): a stem that the lexicon
-// holds as a noun and not as an adjective.
+// holds as a noun and not as an adjective, or a noun the guesser restored.
 bool adjective_of_noun(const lexicon& lex, const word_analysis& a) {
-    return a[0] == "adj" && a.size() > 1 && lex.first_with_category(a[1], "noun") != nullptr &&
+    if (a[0] != "adj" || a.size() < 2) return false;
+    if (std::find(a.begin() + 2, a.end(), "guess") != a.end()) return true;
+    return lex.first_with_category(a[1], "noun") != nullptr &&
            lex.first_with_category(a[1], "adj") == nullptr;
+}
+
+// The numeral an ordinal is made of (iraNTaavatu: iraNTu, mutalaam: mutal); the stem itself
+// when it is none.
+std::string ordinal_lemma(const lexicon& lex, std::string_view stem) {
+    for (const std::string_view ending : {"aavatu", "aam"}) {
+        if (!stem.ends_with(ending)) continue;
+        const auto base = std::string(stem.substr(0, stem.size() - ending.size()));
+        if (lex.first_with_category(base + "u", "num") != nullptr) return base + "u";
+        if (lex.has_word(base)) return base;
+    }
+    return std::string(stem);
+}
+
+// The row of an adjective whose lexicon record as an adjective carries the row's info (an
+// ordinal), for an adjective alone; nullptr otherwise.
+const table::tag_row* adjective_class(const table& t, const lexicon& lex, const word_analysis& a,
+                                      std::size_t further_end) {
+    if (a[0] != "adj" || further_end != 2 || a.size() < 2) return nullptr;
+    const auto* adjective = lex.first_with_category(a[1], "adj");
+    if (adjective == nullptr) return nullptr;
+    for (const auto& row : t.adjective_classes)
+        if (has_info(*adjective, row.tag)) return &row;
+    return nullptr;
 }
 
 // The lemma as the treebank writes it: an adjective in -a of a noun in -am has the noun as its
@@ -205,6 +246,32 @@ std::string treebank_lemma(const lexicon& lex, const universal_word& w, const wo
         if (lex.first_with_category(noun, "noun") != nullptr) return noun;
     }
     return w.lemma;
+}
+
+// The lemma of a verb form on the stem the treebank uses for it: a root in -vaa or -taa whose
+// form is built on its stem varu-, taru- (varukiRatu, varum, taruvatu) has that stem as its
+// lemma; the lemma as it is otherwise.
+std::string verb_lemma(const table& t, std::string_view form, std::string_view lemma) {
+    for (const auto& row : t.verb_lemmas) {
+        if (!lemma.ends_with(row.end)) continue;
+        const auto at = lemma.size() - row.end.size();
+        if (form.size() > at && form.substr(at).starts_with(row.surface))
+            return std::string(lemma.substr(0, at)) + row.lemma_end;
+    }
+    return std::string(lemma);
+}
+
+// The lemma of a pronoun in a case other than the nominative: the oblique stem the treebank
+// uses (enakku: en of naan); the lemma as it is otherwise.
+std::string oblique_lemma(const table& t, const word_analysis& a, const std::string& lemma) {
+    if (a.size() < 2 || a[0] == "nom") return lemma;
+    const bool plural = std::find(a.begin() + 2, a.end(), "pl") != a.end();
+    for (const auto& row : t.obliques) {
+        if (row.stem != a[1]) continue;
+        if (!row.number.empty() && (row.number == "Plur") != plural) continue;
+        return row.lemma;
+    }
+    return lemma;
 }
 
 // A noun token written without the final -u of its stem (a loanword ending in a consonant:
@@ -255,6 +322,27 @@ universal_word host_word(const table& t, const lexicon& lex, std::string_view fo
                 feats.set(ending_feats(t, a[2]));
                 feats.set_only(case_feats, {"Case"});
             }
+    // A noun made of a participle with a personal ending (ceytavan "the one who did",
+    // ceytavarkaL, ceytoor) takes the ending's gender and number; one in -ar is a person,
+    // politely.
+    if (w.upos == "NOUN" && further_end > 2 && !a[2].ends_with("pn_neut.sg") &&
+        pronominal_at(a[2]) != std::string_view::npos) {
+        feats.set(ending_feats(t, a[2]));
+        auto stem = form;
+        if (stem.ends_with("kaL")) stem.remove_suffix(3);
+        for (const auto& e : t.noun_endings)
+            if (stem.ends_with(e.ending)) {
+                feats.set(e.feats);
+                break;
+            }
+    }
+    // An adjective the lexicon marks as an ordinal (iraNTaavatu, mutal) is a number.
+    if (const auto* row = adjective_class(t, lex, a, further_end)) {
+        w.upos = row->upos;
+        feats = {};
+        feats.set(row->feats);
+        w.lemma = ordinal_lemma(lex, a[1]);
+    }
     // A further tag that makes another part of speech of the word (an ordinal number).
     for (std::size_t i = 2; i < further_end; ++i)
         if (const auto* d = row_named(t.derived, a[i], &table::tag_row::tag)) {
@@ -277,13 +365,8 @@ universal_word host_word(const table& t, const lexicon& lex, std::string_view fo
         if (const auto upos = class_upos(t, lex, a[1]); !upos.empty()) w.upos = upos;
     if (w.upos == "NOUN" && std::find(a.begin() + 2, a.end(), "guess") != a.end())
         if (const auto* g = row_named(t.guessed, main, &table::upos_row::tag)) w.upos = g->upos;
-    if ((w.upos == "NOUN" || w.upos == "PROPN") && a.size() > 1) {
-        for (const auto& e : t.noun_endings) {
-            if (!a[1].ends_with(e.ending)) continue;
-            feats.set(e.feats);
-            break;
-        }
-    }
+    if ((w.upos == "NOUN" || w.upos == "PROPN") && a.size() > 1)
+        feats.set(person_feats(t, lex, a[1]));
     for (std::size_t i = 2; i < further_end; ++i) {
         for (const auto& p : t.persons) {
             if (p.tag != a[i] || !form.ends_with(p.ending)) continue;
@@ -315,6 +398,9 @@ universal_word host_word(const table& t, const lexicon& lex, std::string_view fo
         feats.set("Animacy=Anim");
     }
     w.lemma = treebank_lemma(lex, w, a);
+    if ((w.upos == "VERB" || w.upos == "AUX") && a.size() > 1 && w.lemma == a[1])
+        w.lemma = verb_lemma(t, form, w.lemma);
+    if (w.upos == "PRON") w.lemma = oblique_lemma(t, a, w.lemma);
     const bool negative =
         std::any_of(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(further_end),
                     [](const std::string& tag) { return tag.find("neg") != std::string::npos; });
@@ -373,16 +459,22 @@ std::vector<universal_word> case_split_words(const table& t, const lexicon& lex,
     return {};
 }
 
-// The -aaka adverb or -aana adjective of a noun of manner (muRaiyaaka) as one word, with the
-// noun as its lemma; empty for another analysis.
-std::vector<universal_word> manner_word(const table& t, std::string_view host,
-                                        const word_analysis& a, std::size_t further_end) {
-    if (further_end != 3 || a[2] != "noun" ||
-        std::find(t.manners.begin(), t.manners.end(), a[1]) == t.manners.end())
-        return {};
-    const auto* row = tag_row_of(t, a[0]);
-    if (!row || (row->upos != "ADV" && row->upos != "ADJ")) return {};
-    return {{std::string(host), a[1], row->upos, "_", a[0] + "|" + a[2]}};
+// A word the lexicon holds whole that the treebank writes as a host and a word after it
+// (kaaraNamaaka: kaaraNam and aaka); empty for another word.
+std::vector<universal_word> stored_split_words(const table& t, const lexicon& lex,
+                                               std::string_view host, const word_analysis& a,
+                                               std::size_t further_end) {
+    if (a.size() < 2 || further_end != 2) return {};
+    for (const auto& row : t.split_words) {
+        if (row.stem != a[1] || host.size() <= row.surface.size() || !host.ends_with(row.surface))
+            continue;
+        const auto at = host.size() - row.surface.size();
+        feature_set feats;
+        feats.set(row.feats);
+        return {host_word(t, lex, host.substr(0, at), {row.host_tag, row.host}, 2),
+                {std::string(host.substr(at)), row.lemma, row.upos, feats.text(), a[0]}};
+    }
+    return {};
 }
 
 // The aspect row that ends the main tag, may stand in this place (outermost or inside another
@@ -451,6 +543,44 @@ std::vector<universal_word> verb_words(const table& t, const lexicon& lex, std::
     return words;
 }
 
+// The verbal participle that begins a perfect written with uL (ceyt-uLLatu, kuuRiy-uLLatu),
+// as the rules read it alone (ceytu, kuuRi): its root; empty when the rules read none.
+std::string participle_root(const lexicon& lex, std::string_view participle) {
+    const std::string alone[] = {std::string(participle) + "u",
+                                 std::string(participle.substr(0, participle.size() - 1))};
+    for (const auto& form : alone)
+        if (const auto a = rules_analysis(lex, form); a && a->size() > 1 && a->front() == "avp")
+            return (*a)[1];
+    return {};
+}
+
+// An adverb in -aaka that the rules read on a whole perfect in -uLLatu (ceytuLLataaka "that
+// it has done"): the main verb, the auxiliary uL and the particle, as the treebank writes the
+// chain; empty for another word or when the rules read no verb in it.
+std::vector<universal_word> perfect_adverb_words(const table& t, const lexicon& lex,
+                                                 std::string_view host, const word_analysis& a,
+                                                 std::size_t further_end) {
+    constexpr std::string_view perfect = "uLLatu";
+    if (a[0] != "adv" || further_end != 2 || a.size() < 2 || !a[1].ends_with(perfect)) return {};
+    // The particle as after a participial noun (ceytataaka), by the case-split rows of -aaka.
+    const auto row = std::find_if(t.case_splits.begin(), t.case_splits.end(), [&](const auto& r) {
+        return r.tag == a[0] && r.from == "pn" && suffix_length(host, r.surface) > 0;
+    });
+    if (row == t.case_splits.end()) return {};
+    const auto size = suffix_length(host, row->surface);
+    const auto verb = host.substr(0, host.size() - size);
+    const auto at = verb.rfind("uLL");
+    if (at == std::string_view::npos || at < 2) return {};
+    const auto root = participle_root(lex, verb.substr(0, at));
+    if (root.empty()) return {};
+    auto words = verb_words(t, lex, verb, {"pr_perf", root, "neut.sg"}, 3);
+    feature_set feats;
+    feats.set(row->feats);
+    words.push_back(
+        {std::string(host.substr(host.size() - size)), row->lemma, row->upos, feats.text(), a[0]});
+    return words;
+}
+
 // The analysis of a stem that the lexicon holds whole and the treebank writes as a host and a
 // clitic (enRum: enRu and -um): the host's stem with the clitic's tag after the others; the
 // analysis itself for another stem.
@@ -464,10 +594,35 @@ word_analysis with_joined_clitic(const table& t, const word_analysis& a) {
     return split;
 }
 
+// The first clitic row of the tag whose surface the host ends in (the emphatic -ee doubled as
+// -eeyee before -ee alone), leaving a host; nothing when there is none.
+const table::clitic_row* clitic_row_of(const table& t, std::string_view tag,
+                                       std::string_view host) {
+    for (const auto& c : t.clitics)
+        if (c.tag == tag && host.size() > c.surface.size() && host.ends_with(c.surface)) return &c;
+    return nullptr;
+}
+
 // The words of a token by the table, without regard to the words around it.
+// The adjective of a noun that a relative participle of the rules also reads (uutiya: of
+// uutiyam "salary", not "that blew"; aaciya: of aaciyaa): the lexicon holds the noun in -am or
+// the name in -aa, and the form, a participle alone, is read as the noun's adjective. The
+// analysis itself otherwise.
+word_analysis noun_adjective_reading(const table& t, const lexicon& lex, std::string_view token,
+                                     const word_analysis& a) {
+    if (a.size() != 2 || !token.ends_with('a') ||
+        std::find(t.noun_adjective_tags.begin(), t.noun_adjective_tags.end(), a[0]) ==
+            t.noun_adjective_tags.end())
+        return a;
+    const auto noun = std::string(token) + "m";
+    if (lex.first_with_category(noun, "noun") != nullptr) return {"adj", noun};
+    if (class_upos(t, lex, std::string(token) + "a") == "PROPN") return {"adj", std::string(token)};
+    return a;
+}
+
 std::vector<universal_word> mapped_words(const table& t, const lexicon& lex, std::string_view token,
                                          const word_analysis& given) {
-    const auto analysis = with_joined_clitic(t, given);
+    const auto analysis = noun_adjective_reading(t, lex, token, with_joined_clitic(t, given));
     // Numbers and marks are NUM, PUNCT or SYM whatever the analysis.
     if (const auto kind = mark_kind(token); !kind.empty())
         return {mark_word(t, token, kind, analysis)};
@@ -479,8 +634,8 @@ std::vector<universal_word> mapped_words(const table& t, const lexicon& lex, std
     const bool whole = analysis.size() > 1 &&
                        std::find(t.wholes.begin(), t.wholes.end(), analysis[1]) != t.wholes.end();
     while (further_end > 2 && !whole) {
-        const auto* c = row_named(t.clitics, analysis[further_end - 1], &table::clitic_row::tag);
-        if (!c || host.size() <= c->surface.size() || !host.ends_with(c->surface)) break;
+        const auto* c = clitic_row_of(t, analysis[further_end - 1], host);
+        if (!c) break;
         host.remove_suffix(c->surface.size());
         feature_set feats;
         feats.set(c->feats);
@@ -490,16 +645,53 @@ std::vector<universal_word> mapped_words(const table& t, const lexicon& lex, std
     std::vector<universal_word> words;
     // A problem word is mapped by the table too: in running text it is most often a name.
     if (analysis[0] == "nul") return {host_word(t, lex, token, {"nul", std::string(token)}, 2)};
-    auto host_words = manner_word(t, host, analysis, further_end);
+    // A noun with -aaka or -aana (muRaiyaaka) is the noun and the particle, as the treebank
+    // writes them; an adverb the lexicon stores whole is read whole by the rules, with no noun
+    // tag, and stays one word.
+    auto host_words = stored_split_words(t, lex, host, analysis, further_end);
+    if (host_words.empty()) host_words = perfect_adverb_words(t, lex, host, analysis, further_end);
     if (host_words.empty()) host_words = case_split_words(t, lex, host, analysis, further_end);
-    if (host_words.empty()) host_words = verb_words(t, lex, host, analysis, further_end);
+    // The participle uLLa written after a verb form (ceyyappaTTuLLa) is the last auxiliary of
+    // a perfect: the auxiliaries before it are inner ones (ceyyap-paTT-uLLa).
+    const bool last_auxiliary = clitics.empty() || clitics.front().upos != "VERB";
+    if (host_words.empty())
+        host_words = verb_words(t, lex, host, analysis, further_end, last_auxiliary);
     words.insert(words.end(), host_words.begin(), host_words.end());
     words.insert(words.end(), clitics.rbegin(), clitics.rend());
     if (words.size() == 1) keep_written_lemma(words.front(), token, analysis);
     return words;
 }
 
+// The name of a person: a proper noun of no gender in the singular is one of common gender,
+// politely (the treebank's convention for persons).
+void make_person(universal_word& w) {
+    feature_set feats;
+    feats.set(w.feats);
+    if (w.upos != "PROPN" || !feats.has("Gender", "Neut") || !feats.has("Number", "Sing")) return;
+    feats.set("Gender=Com|Polite=Form");
+    w.feats = feats.text();
+}
+
+// The verbal-noun row of a finite form with one further tag (pa, neut.sg), when the row
+// holds where the form stands; nullptr otherwise.
+const table::verbal_noun_row* verbal_noun_row(const table& t, const word_analysis& a,
+                                              bool clause_ends) {
+    if (a.size() != 3) return nullptr;
+    for (const auto& row : t.verbal_nouns)
+        if (row.tag == a[0] && row.further == a[2] && (row.place != "inside" || !clause_ends))
+            return &row;
+    return nullptr;
+}
+
 }  // namespace
+
+bool names_a_person(const universal_word& word) {
+    if (word.upos == "PROPN" && written_with_dots(word.form)) return true;
+    feature_set feats;
+    feats.set(word.feats);
+    return (word.upos == "NOUN" || word.upos == "PROPN") && feats.has("Gender", "Com") &&
+           feats.has("Number", "Sing") && feats.has("Case", "Nom");
+}
 
 std::vector<universal_word> universal_words(const lexicon& lex, std::string_view token,
                                             const word_analysis& given,
@@ -510,20 +702,42 @@ std::vector<universal_word> universal_words(const lexicon& lex, std::string_view
     word_analysis analysis = given;
     const bool quote_follows =
         std::find(t.quoting.begin(), t.quoting.end(), context.next_stem) != t.quoting.end();
-    if ((context.ends_clause || quote_follows) && !analysis.empty())
+    const bool clause_ends = context.ends_clause || quote_follows;
+    if (clause_ends && !analysis.empty())
         if (const auto* row = row_named(t.clause_ends, analysis[0], &table::ending_row::tag))
             analysis[0] = row->feats;
-    auto words = mapped_words(t, lex, token, analysis);
-    // XPOS keeps the tagger's own tag.
-    if (!given.empty() && analysis[0] != given[0])
+    // A neuter form in -atu inside a clause is the verbal noun (ceyvatu "the doing"), at its
+    // end the finite verb (ceytatu "it did"), by the table's verbal-noun rows.
+    const auto* noun_row = verbal_noun_row(t, analysis, clause_ends);
+    auto words = mapped_words(
+        t, lex, token, noun_row ? word_analysis{"nom", analysis[1], noun_row->noun} : analysis);
+    // XPOS keeps the tagger's own tags.
+    if (noun_row)
+        for (auto& w : words) w.xpos = given[0] + "|" + given[2];
+    else if (!given.empty() && analysis[0] != given[0])
         for (auto& w : words)
             if (w.xpos.starts_with(analysis[0])) w.xpos.replace(0, analysis[0].size(), given[0]);
-    // A verb right after a verbal participle is the auxiliary of that verb (a verbal noun in
-    // a case stays the verb).
+    // A verb of an auxiliary root right after a verbal participle is the auxiliary of that
+    // verb (a verbal noun in a case other than the nominative stays the verb; a verb of another
+    // root is a verb of its own: ceytu peeciya).
+    const bool auxiliary_root =
+        given.size() > 1 &&
+        std::find(t.auxiliaries.begin(), t.auxiliaries.end(), given[1]) != t.auxiliaries.end();
     if (const auto* row = row_named(t.after_tags, context.previous_tag, &table::upos_row::tag);
-        row && words.size() == 1 && words.front().upos == "VERB" &&
-        words.front().feats.find("Case=") == std::string::npos)
+        row && auxiliary_root && words.size() == 1 && words.front().upos == "VERB" &&
+        (words.front().feats.find("Case=") == std::string::npos ||
+         words.front().feats.find("Case=Nom") != std::string::npos))
         words.front().upos = row->upos;
+    // A verb form that after a case is a postposition (marattil irundtu "from the tree").
+    for (const auto& row : t.verb_postpositions)
+        if (row.previous == context.previous_tag && words.size() == 1 && given.size() > 1 &&
+            row.root == given[1] && row.tag == given[0]) {
+            words.front().upos = row.upos;
+            feature_set feats;
+            feats.set(row.feats);
+            words.front().feats = feats.text();
+        }
+    if (context.after_person && !words.empty()) make_person(words.front());
     return words;
 }
 

@@ -28,11 +28,18 @@ struct universal_word {
 // What the words around a token tell its mapping: whether it ends a clause (a mark or the end
 // of the line follows it), the main tag of the token before it and the stem of the token after
 // it (empty for none; a quoting word after a token also ends its clause).
+// after_person says that the token before it names a person (a title such as mutalvar, a
+// person's name, initials), which makes a name after it the name of a person.
 struct word_context {
     bool ends_clause = false;
     std::string_view previous_tag;
     std::string_view next_stem;
+    bool after_person = false;
 };
+
+// True for a word that names a person in the nominative singular (a title, a person's name)
+// or a name written with initials: a name right after it is a person's.
+bool names_a_person(const universal_word& word);
 
 std::vector<universal_word> universal_words(const lexicon& lex, std::string_view token,
                                             const word_analysis& analysis,

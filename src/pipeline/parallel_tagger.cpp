@@ -159,6 +159,9 @@ bool line_pipeline::tag_long_line(std::string_view line, run_progress& done) {
     const text_spill spill = [&](std::string& text) {
         if (!refused_ && !sink_(text, done)) refused_ = true;
         text.clear();
+        // What was handed out may have been large (a long line's sentence text): its room is
+        // given back rather than held for the rest of the line.
+        if (text.capacity() > 1 << 20) text.shrink_to_fit();
     };
     std::string out;
     queued_ += 1;

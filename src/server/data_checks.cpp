@@ -57,9 +57,4 @@ std::optional<std::string> beyond_translit(std::string_view data) {
            "tokenizer, or input=horizontal)";
 }
 
-bool reads_as_unicode(std::string_view text) {
-    return std::any_of(text.begin(), text.end(),
-                       [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-}
-
 }  // namespace moravil::server

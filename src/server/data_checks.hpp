@@ -17,10 +17,4 @@ std::optional<std::string> data_fault(std::string_view data, std::size_t max_lin
 // data is all ASCII, as the transliteration is.
 std::optional<std::string> beyond_translit(std::string_view data);
 
-// True when valid UTF-8 text is to be read as Unicode Tamil rather than the transliteration:
-// it holds a character beyond ASCII. The transliteration is ASCII, so such a text can only be
-// Unicode; reading it so also keeps a quotation mark or a dash whole (one token) where the
-// transliteration's splitter would cut it into bytes.
-bool reads_as_unicode(std::string_view text);
-
 }  // namespace moravil::server

@@ -6,6 +6,7 @@
 #include "server/data_checks.hpp"
 #include "tagger/driver/driver.hpp"
 #include "tagger/extended/joined_tokens.hpp"
+#include "tagger/script/input_script.hpp"
 #include "tagger/script/script.hpp"
 #include "tagger/text/text.hpp"
 
@@ -47,7 +48,7 @@ void write_given_sentence(std::string& out, const lexicon& lex, output::output_f
         spans.push_back({begin, line.size()});
         if (tokens[i].space_after && i + 1 < tokens.size()) line.push_back(' ');
     }
-    const bool unicode = reads_as_unicode(line);
+    const bool unicode = reads_as_unicode(input_script::detect, line);
     output::sentence_writer writer(out, format, lex, number, line, unicode);
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         const auto& form = tokens[i].form;

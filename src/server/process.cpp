@@ -166,9 +166,10 @@ std::string answer_of(const lexicon& lex, const process_params& params, const mo
             pipeline::chunk_options options;
             options.run.format = format;
             options.run.layers = model.layers;
-            options.run.script = input == input_kind::raw && reads_as_unicode(data)
-                                     ? input_script::unicode
-                                     : input_script::translit;
+            // Raw text is read line by line as the command line reads it: a line holding Tamil
+            // letters is Unicode Tamil.
+            options.run.script =
+                input == input_kind::raw ? input_script::detect : input_script::translit;
             options.run.longest_line = limits.max_line;
             tag_raw_text(lex, data, options, limits, lease.cache(), sink);
             break;

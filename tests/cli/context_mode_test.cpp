@@ -21,23 +21,23 @@ program_result tag(const std::vector<std::string>& options, const std::string& i
     return run_program(moravil_binary, args, input, dir);
 }
 
-// A relative participle: the layers map it ADJ, the treebank's convention (and the model) VERB.
-const std::string participle_line = "avar vandta ceyti\n";
+// A form of uL after a noun: the layers map it AUX, the model reads the existential VERB.
+const std::string existential_line = "avanukku oru viiTu uLLatu\n";
 
 TEST(ContextMode, MarksTheWordsItChoosesOtherwiseInEveryFormat) {
     const scratch_dir dir;
     const auto conllu =
-        tag({"--context", "--model", shipped_model, "--format", "conllu"}, participle_line, dir);
+        tag({"--context", "--model", shipped_model, "--format", "conllu"}, existential_line, dir);
     ASSERT_EQ(conllu.status, 0) << conllu.err;
-    EXPECT_THAT(conllu.out, HasSubstr("2\tvandta\tvaa\tVERB\tpa_ajp\t"));
+    EXPECT_THAT(conllu.out, HasSubstr("4\tuLLatu\tuL\tVERB\tpart\t"));
     EXPECT_THAT(conllu.out, HasSubstr("\tSource=context\n"));
     const auto tsv =
-        tag({"--context", "--model", shipped_model, "--format", "tsv"}, participle_line, dir);
+        tag({"--context", "--model", shipped_model, "--format", "tsv"}, existential_line, dir);
     ASSERT_EQ(tsv.status, 0) << tsv.err;
-    EXPECT_THAT(tsv.out, HasSubstr("\tpa_ajp\tvaa\t\tவா\tcontext\n"));
+    EXPECT_THAT(tsv.out, HasSubstr("\tuLLatu\tஉள்ளது\tpart\tuLLatu\t\tஉள்ளது\tcontext\n"));
     // The records show the chosen reading, here the layers' own analysis.
-    const auto records = tag({"--context", "--model", shipped_model}, participle_line, dir);
-    const auto guessed = tag({"--guess"}, participle_line, dir);
+    const auto records = tag({"--context", "--model", shipped_model}, existential_line, dir);
+    const auto guessed = tag({"--guess"}, existential_line, dir);
     ASSERT_EQ(records.status, 0) << records.err;
     EXPECT_EQ(records.out, guessed.out);
 }
@@ -76,7 +76,7 @@ TEST(ContextMode, RefusesAMissingDamagedOrStaleModel) {
         {dir.file("other.model", "moravil lexicon\n"), "other.model:1: not a context model"},
     };
     for (const auto& c : cases) {
-        const auto r = tag({"--context", "--model", c.file}, participle_line, dir);
+        const auto r = tag({"--context", "--model", c.file}, existential_line, dir);
         EXPECT_EQ(r.status, 1) << c.file;
         EXPECT_THAT(r.err, HasSubstr("moravil: " + c.file.substr(0, c.file.rfind('/') + 1)));
         EXPECT_THAT(r.err, HasSubstr(c.what));
@@ -115,7 +115,7 @@ TEST(TrainMode, WritesTheSameModelForTheSameFilesAndPrintsItsFolds) {
     ASSERT_EQ(second.status, 0) << second.err;
     EXPECT_EQ(dir.read("a.model"), dir.read("b.model"));
     // The model serves --context at once.
-    const auto tagged = tag({"--context", "--model", dir.path("a.model")}, participle_line, dir);
+    const auto tagged = tag({"--context", "--model", dir.path("a.model")}, existential_line, dir);
     EXPECT_EQ(tagged.status, 0) << tagged.err;
 }
 

@@ -1,6 +1,6 @@
 """Output files: a run ended at any moment while it makes, writes or renames an output
 leaves no temporary file behind once it has cleaned up, and never a part file under a
-final name."""
+final name; the same for the pieces a worker writes on shared storage and for their join."""
 
 from __future__ import annotations
 
@@ -9,6 +9,8 @@ import sys
 from pathlib import Path
 
 import moravil_dask
+import pytest
+from moravil_dask import failures, shared
 from moravil_dask.chunks import Piece
 from moravil_dask.inputs import Input
 from moravil_dask.knowledge import Tagged
@@ -84,6 +86,46 @@ def test_a_run_ended_at_any_step_of_an_output_leaves_no_temporary_file(tmp_path)
             break
 
 
+def test_a_piece_or_a_join_ended_at_any_step_leaves_nothing_half_written(tmp_path):
+    # A worker ended in a task (killed) may leave a temporary file, which the run removes
+    # with the directory of pieces or the next run removes; under a final name there is
+    # the whole file or none.
+    out = tmp_path / "out"
+    pieces = out / ".a.tag.partial.d" / "run"
+    pieces.mkdir(parents=True)
+    piece = pieces / "000000"
+    for step in range(1, 10_000):
+        finished = _ended_at(step, lambda: shared._write_piece(str(piece), b"piece\n"))
+        assert all(p.name == "000000" or p.name.endswith(".partial")
+                   for p in pieces.iterdir()), step
+        assert not piece.exists() or piece.read_bytes() == b"piece\n", step
+        if finished:
+            break
+        for left in pieces.iterdir():
+            left.unlink()
+    assert step > 10
+    # A range tagged again (its worker lost after writing it) leaves the piece as it was.
+    shared._write_piece(str(piece), b"again\n")
+    assert piece.read_bytes() == b"piece\n" and os.listdir(pieces) == ["000000"]
+
+    final = out / "a.tag"
+    tally = shared.PieceTally(6, 1, 0, 0, ())
+    for step in range(1, 10_000):
+        finished = _ended_at(step, lambda: shared.join_pieces(str(final), str(pieces),
+                                                              b"header\n", tally))
+        left = [p for p in out.iterdir() if p.name not in ("a.tag", pieces.parent.name)]
+        assert all(p.name.endswith(".partial") for p in left), step
+        assert not final.exists() or final.read_bytes() == b"header\npiece\n", step
+        if finished:
+            break
+        for path in [*left, final]:
+            path.unlink(missing_ok=True)
+        pieces.mkdir(parents=True, exist_ok=True)
+        piece.write_bytes(b"piece\n")
+    assert step > 20
+    assert sorted(os.listdir(out)) == ["a.tag"]
+
+
 def test_an_output_takes_the_mode_the_umask_gives_and_a_free_temporary_name(tmp_path):
     final = tmp_path / "a.txt"
     taken = OutputFile(str(final))
@@ -102,3 +144,19 @@ def test_an_output_takes_the_mode_the_umask_gives_and_a_free_temporary_name(tmp_
     assert (final.stat().st_mode & 0o777) == 0o640
     taken.abandon()
     assert sorted(os.listdir(tmp_path)) == ["a.txt"]
+
+
+@pytest.mark.filterwarnings("ignore::pytest.PytestUnraisableExceptionWarning")
+def test_a_signal_whose_exception_a_finalizer_drops_still_ends_the_run():
+    # Dask's garbage collector callback runs in the main thread: SIGTERM's exception raised
+    # there was printed and dropped, and the run went on to its end with status 0.
+    signals = failures._Signals()
+    on_signal = signals.handler(failures.Terminated)
+
+    class Collected:
+        def __del__(self):
+            on_signal(15, None)
+
+    Collected()
+    with pytest.raises(failures.Terminated):
+        signals.raise_received()

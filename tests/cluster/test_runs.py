@@ -24,7 +24,8 @@ def _tagged(inputs: list[Path], out: Path) -> list[Path]:
 
 
 def _partial(out: Path) -> list[str]:
-    return sorted(p.name for p in out.iterdir() if p.name.endswith(".partial"))
+    """The temporary files of outputs and the directories of their pieces (--shared)."""
+    return sorted(p.name for p in out.iterdir() if p.name.endswith((".partial", ".partial.d")))
 
 
 def test_a_run_again_skips_the_complete_files_and_force_tags_them_again(cluster, corpus,
@@ -48,6 +49,20 @@ def test_a_run_again_skips_the_complete_files_and_force_tags_them_again(cluster,
                     *map(str, inputs))
     assert done.returncode == 0, done.stderr
     assert "0 written, 3 complete already" in done.stdout
+    # What a killed run left of the files to tag is removed, the rest is kept.
+    stale = [tmp_path / f".{output_of(inputs[1], tmp_path).name}.partial.d" / "run" / "000000",
+             tmp_path / f".{output_of(inputs[1], tmp_path).name}.0123abcd.partial"]
+    kept = tmp_path / f".{output_of(inputs[0], tmp_path).name}.partial.d"
+    for path in [*stale, kept]:
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_bytes(b"stale\n")
+    output_of(inputs[1], tmp_path).unlink()
+    cleaned = run_dask("--shared", *args)
+    assert cleaned.returncode == 0, cleaned.stderr
+    assert not any(p.exists() for p in stale) and not stale[0].parent.parent.exists()
+    assert kept.read_bytes() == b"stale\n"
+    kept.unlink()
+    assert differing(inputs, tmp_path) == [inputs[0].name]
     forced = run_dask("--force", *args)
     assert forced.returncode == 0, forced.stderr
     assert "files:         3 written\n" in forced.stdout
@@ -76,10 +91,11 @@ ENDINGS = [(signal.SIGTERM, 143, True), (signal.SIGINT, 130, True),
            (signal.SIGKILL, -signal.SIGKILL, False)]
 
 
+@pytest.mark.parametrize("mode", [[], ["--shared"]], ids=["client", "shared"])
 @pytest.mark.parametrize("sent,status,cleans_up", ENDINGS)
 def test_a_run_ended_by_a_signal_leaves_no_partial_file_under_a_final_name(
-        cluster, corpus, tmp_path, sent, status, cleans_up):
-    run = _started(cluster.address, tmp_path, corpus)
+        cluster, corpus, tmp_path, sent, status, cleans_up, mode):
+    run = _started(cluster.address, tmp_path, corpus, *mode)
     try:
         run.send_signal(sent)
         _, stderr = run.communicate(timeout=30)
@@ -91,13 +107,14 @@ def test_a_run_ended_by_a_signal_leaves_no_partial_file_under_a_final_name(
     written = _written(tmp_path)
     assert 0 < len(written) < len(corpus)
     assert len(_tagged(corpus, tmp_path)) == len(written)
-    assert differing(_tagged(corpus, tmp_path), tmp_path) == \
+    assert sorted(differing(_tagged(corpus, tmp_path), tmp_path)) == \
         [f"left: {p}" for p in _partial(tmp_path)]
     if cleans_up:
         assert _partial(tmp_path) == []
         assert "the files not complete were not written" in stderr
     # The next run writes the rest and removes what a killed run left.
-    rest = run_dask("--scheduler", cluster.address, "--out", str(tmp_path), *map(str, corpus))
+    rest = run_dask("--scheduler", cluster.address, *mode, "--out", str(tmp_path),
+                    *map(str, corpus))
     assert rest.returncode == 0, rest.stderr
     assert f"{len(corpus) - len(written)} written, {len(written)} complete already" in \
         rest.stdout
@@ -165,13 +182,14 @@ def test_without_a_scheduler_a_local_cluster_is_started(corpus, tmp_path):
     assert differing(inputs, tmp_path, "--format", "tsv", keep_names=True) == []
 
 
-def test_lines_not_in_utf8_are_reported_as_the_command_line_does(cluster, tmp_path):
+@pytest.mark.parametrize("mode", [[], ["--shared"]], ids=["client", "shared"])
+def test_lines_not_in_utf8_are_reported_as_the_command_line_does(cluster, tmp_path, mode):
     good = tmp_path / "good.ta"
     bad = tmp_path / "bad.ta"
     good.write_bytes("அவன் வந்தான்\n".encode())
     bad.write_bytes("அவன்\n".encode() + b"\xe0\xae\xff\n" * 2 + "மரம்\n".encode())
     out = tmp_path / "out"
-    result = run_dask("--scheduler", cluster.address, "--unicode", "--chunk-size", "8",
+    result = run_dask("--scheduler", cluster.address, *mode, "--unicode", "--chunk-size", "8",
                       "--out", str(out), str(good), str(bad))
     cli = subprocess.run([PROGRAM, "--tag", "--unicode", "--lexicon", LEXICON, str(bad)],
                          capture_output=True, text=True)
@@ -181,7 +199,7 @@ def test_lines_not_in_utf8_are_reported_as_the_command_line_does(cluster, tmp_pa
     assert result.stderr.splitlines() == reports + [
         f"moravil-dask: {bad}: not written: 2 lines are not valid UTF-8"]
     # The file without fault is written; the other is not, so that a run again reports it.
-    assert _written(out) == ["good.tag"]
+    assert _written(out) == ["good.tag"] and _partial(out) == []
     assert (out / "good.tag").read_bytes() == cli_output(good, "--unicode")
     assert "1 written, 1 not written (lines not valid UTF-8)" in result.stdout
 
@@ -220,6 +238,8 @@ def test_what_cannot_be_done_is_said_before_any_cluster_is_asked(tmp_path):
          f"{os.path.join(out, 'a.conllu')}: tag them in separate runs (another --out)\n"),
         (["--keep-names", "--wait", "1", str(other / "a.ta"), str(other / "a.tsv")], None),
         ([str(text), str(text)], f"moravil-dask: {text} is given twice\n"),
+        (["--shared", "/dev/null"], "moravil-dask: /dev/null is not a regular file: with "
+         "--shared the workers read it themselves (tag it without --shared)\n"),
         (["--user-tags", str(bad_records), str(text)],
          _cli_report("--lexicon", LEXICON, "--user-tags", str(bad_records))),
         (["--user-tags", str(tmp_path / "none.dat"), str(text)],

@@ -7,6 +7,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <tuple>
 #include <variant>
 
 #include "output/universal_table.hpp"
@@ -41,16 +42,24 @@ std::string_view small_lexicon() {
            "words(\"maram\",\"noun\",\"\",[])\n"
            "words(\"vimaanam\",\"noun\",\"\",[])\n"
            "words(\"nalla\",\"adj\",\"\",[])\n"
-           "words(\"mukkiyam\",\"noun\",\"\",[])\n";
+           "words(\"mukkiyam\",\"noun\",\"\",[])\n"
+           "words(\"atikaari\",\"noun\",\"\",[\"person\"])\n"
+           "words(\"makkaL\",\"noun\",\"\",[\"persons\"])\n"
+           "words(\"akToopar\",\"noun\",\"\",[])\n"
+           "words(\"kumaar\",\"noun\",\"\",[\"propn\"])\n";
 }
 
-TEST(UniversalWords, MapTagsWordClassesAndSplits) {
-    record_store store;
+void add_small_lexicon(record_store& store) {
     for (auto text = small_lexicon(); !text.empty();) {
         const auto end = text.find('\n');
         store.add_last(parse_record(text.substr(0, end)));
         text.remove_prefix(end + 1);
     }
+}
+
+TEST(UniversalWords, MapTagsWordClassesAndSplits) {
+    record_store store;
+    add_small_lexicon(store);
     struct row {
         std::string_view token;
         word_analysis analysis;
@@ -76,7 +85,7 @@ TEST(UniversalWords, MapTagsWordClassesAndSplits) {
          {"pa", "vaa", "3mas.sg"},
          "vandtaan/vaa/VERB/Gender=Masc|Mood=Ind|Number=Sing|Person=3|Polarity=Pos|Tense=Past|"
          "VerbForm=Fin|Voice=Act"},
-        {"ceyyaata", {"neg.ajp", "cey"}, "ceyyaata/cey/ADJ/Polarity=Neg|VerbForm=Part"},
+        {"ceyyaata", {"neg.ajp", "cey"}, "ceyyaata/cey/VERB/Polarity=Neg|VerbForm=Part"},
         {"vimaana", {"adj", "vimaanam"}, "vimaana/vimaanam/PROPN/Gender=Neut|Number=Sing|Person=3"},
         {"nalla", {"adj", "nalla"}, "nalla/nalla/ADJ/_"},
         {"indta", {"adj", "indta"}, "indta/indta/DET/_"},
@@ -91,7 +100,7 @@ TEST(UniversalWords, MapTagsWordClassesAndSplits) {
         {"marattiluLLa",
          {"loc", "maram", "ajp_ulla"},
          "marattil/maram/NOUN/Case=Loc|Gender=Neut|Number=Sing|Person=3 + "
-         "uLLa/uL/ADJ/Polarity=Pos|VerbForm=Part"},
+         "uLLa/uL/VERB/Polarity=Pos|VerbForm=Part"},
         {"cennaiyilirundtu",
          {"abl", "cennai"},
          "cennaiy/cennai/PROPN/Case=Nom|Gender=Neut|Number=Sing|Person=3 + "
@@ -131,23 +140,58 @@ TEST(UniversalWords, MapTagsWordClassesAndSplits) {
          "vandtanar/vaa/VERB/"
          "Gender=Com|Mood=Ind|Number=Plur|Person=3|Polarity=Pos|Polite=Form|Tense=Past|VerbForm="
          "Fin|Voice=Act"},
+        // persons by the lexicon's mark: a person noun (polite in the singular, animate in the
+        // plural), a noun of people plural in itself; a noun in -ar the lexicon holds unmarked
+        // is no person, a name or an unknown stem in -ar is one by its ending
+        {"atikaari",
+         {"nom", "atikaari"},
+         "atikaari/atikaari/NOUN/Case=Nom|Gender=Com|Number=Sing|Person=3|Polite=Form"},
+        {"atikaarikaLin",
+         {"gen", "atikaari", "noun", "pl"},
+         "atikaarikaLin/atikaari/NOUN/Animacy=Anim|Case=Gen|Gender=Com|Number=Plur|Person=3"},
+        {"makkaLukku",
+         {"dat", "makkaL", "noun"},
+         "makkaLukku/makkaL/NOUN/Animacy=Anim|Case=Dat|Gender=Com|Number=Plur|Person=3"},
+        {"akToopar",
+         {"nom", "akToopar"},
+         "akToopar/akToopar/NOUN/Case=Nom|Gender=Neut|Number=Sing|Person=3"},
+        {"kumaar",
+         {"nom", "kumaar"},
+         "kumaar/kumaar/PROPN/Case=Nom|Gender=Com|Number=Sing|Person=3|Polite=Form"},
+        {"ceyalar",
+         {"nom", "ceyalar", "guess"},
+         "ceyalar/ceyalar/PROPN/Case=Nom|Gender=Com|Number=Sing|Person=3|Polite=Form"},
+        // a participle made a noun of persons: the ending's gender and number, -ar polite
+        {"ceytavar",
+         {"nom", "cey", "pa_ajp_pn_mas.sg"},
+         "ceytavar/cey/NOUN/Case=Nom|Gender=Com|Number=Sing|Person=3|Polite=Form"},
+        {"ceytoor",
+         {"nom", "cey", "pa_0pn_humpl"},
+         "ceytoor/cey/NOUN/Animacy=Anim|Case=Nom|Gender=Com|Number=Plur|Person=3"},
+        // a relative participle that is also the adjective of a stored noun in -am or name in
+        // -aa is that adjective; another stays the participle
+        {"vimaana", {"pa_ajp", "vimaa"}, "vimaana/vimaanam/PROPN/Gender=Neut|Number=Sing|Person=3"},
+        {"ilangka",
+         {"pa_ajp", "ilangku"},
+         "ilangka/ilangkaa/PROPN/Gender=Neut|Number=Sing|Person=3"},
+        {"ceyta", {"pa_ajp", "cey"}, "ceyta/cey/VERB/Polarity=Pos|Tense=Past|VerbForm=Part"},
         // the adjective of a name in -aa is the name
         {"ilangka", {"adj", "ilangka"}, "ilangka/ilangkaa/PROPN/Gender=Neut|Number=Sing|Person=3"},
         // the emphatic particle taan is no pronoun; the pronoun taan is
         {"taan", {"part", "taan"}, "taan/taan/PART/_"},
         {"tanatu",
          {"gen", "taan"},
-         "tanatu/taan/PRON/"
+         "tanatu/tan/PRON/"
          "Animacy=Anim|Case=Gen|Gender=Com|Number=Sing|Person=3|PronType=Prs|Reflex=Yes"},
-        // a verbal noun in a case is the verb form, an ordinal number an adjective
+        // a verbal noun in a case is the verb form, an ordinal a number
         {"ceyvataRku",
          {"dat", "cey", "fut_ajp_pn_neut.sg"},
          "ceyvataRku/cey/VERB/"
          "Case=Dat|Gender=Neut|Number=Sing|Person=3|Polarity=Pos|Tense=Fut|VerbForm=Ger|Voice=Act"},
         {"ceypavanaal",
          {"inst", "cey", "fut_ajp_pn_mas.sg"},
-         "ceypavanaal/cey/NOUN/Case=Ins|Gender=Neut|Number=Sing|Person=3"},
-        {"12vatu", {"num", "12", "ord"}, "12vatu/12/ADJ/NumType=Ord"},
+         "ceypavanaal/cey/NOUN/Case=Ins|Gender=Masc|Number=Sing|Person=3"},
+        {"12vatu", {"num", "12", "ord"}, "12vatu/12/NUM/NumType=Ord"},
         {"uLLana",
          {"part", "uLLana"},
          "uLLana/uL/AUX/"
@@ -174,7 +218,7 @@ TEST(UniversalWords, MapTagsWordClassesAndSplits) {
         {"ceytirundta",
          {"pa_ajp_perf", "cey"},
          "ceyt/cey/VERB/Polarity=Pos|VerbForm=Part|Voice=Act + "
-         "irundta/iru/ADJ/Polarity=Pos|Tense=Past|VerbForm=Part"},
+         "irundta/iru/AUX/Polarity=Pos|Tense=Past|VerbForm=Part"},
         {"ceyyavillai",
          {"pr_neg", "cey"},
          "ceyyav/cey/VERB/Polarity=Pos|VerbForm=Inf|Voice=Act + "
@@ -183,7 +227,7 @@ TEST(UniversalWords, MapTagsWordClassesAndSplits) {
         // the passive participle is one word
         {"ceyyappaTTa",
          {"pa_ajp_pass", "cey"},
-         "ceyyappaTTa/cey/ADJ/Polarity=Pos|Tense=Past|VerbForm=Part"},
+         "ceyyappaTTa/cey/VERB/Polarity=Pos|Tense=Past|VerbForm=Part"},
         // an aspect whose auxiliary the form does not hold is no split
         {"ceyttatu",
          {"pr_perf", "cey", "neut.sg"},
@@ -217,9 +261,14 @@ TEST(UniversalWords, MapTagsWordClassesAndSplits) {
         {"maramuTan",
          {"soc", "maram", "noun"},
          "maram/maram/NOUN/Case=Nom|Gender=Neut|Number=Sing|Person=3 + uTan/uTan/ADP/AdpType=Post"},
-        // a noun of manner keeps -aaka and -aana: an adverb and an adjective of its own
-        {"muRaiyaaka", {"adv", "muRai", "noun"}, "muRaiyaaka/muRai/ADV/_"},
-        {"mukkiyamaana", {"adj", "mukkiyam", "noun"}, "mukkiyamaana/mukkiyam/ADJ/_"},
+        // a noun of manner is the noun and -aaka or -aana too; an adverb the lexicon holds
+        // whole is one word
+        {"muRaiyaaka",
+         {"adv", "muRai", "noun"},
+         "muRaiy/muRai/NOUN/Case=Nom|Gender=Neut|Number=Sing|Person=3 + aaka/aaku/ADV/_"},
+        {"mukkiyamaana",
+         {"adj", "mukkiyam", "noun"},
+         "mukkiyam/mukkiyam/NOUN/Case=Nom|Gender=Neut|Number=Sing|Person=3 + aana/aana/PART/_"},
         // a noun written without its final -u has the written form as lemma, unless a suffix
         // took the -u away
         {"kirikkeT",
@@ -254,6 +303,149 @@ TEST(UniversalWords, MapTagsWordClassesAndSplits) {
     }
 }
 
+// The families of tokens the treebank writes as several words, each with its cases: where the
+// token is cut, and what each word is.
+TEST(UniversalWords, SegmentationFamilies) {
+    record_store store;
+    add_small_lexicon(store);
+    store.add_last(parse_record(R"(words("cey","tr","1",[]))"));
+    struct family {
+        std::string_view name;
+        std::vector<std::tuple<std::string_view, word_analysis, std::string>> cases;
+    };
+    const std::string nom = "NOUN/Case=Nom|Gender=Neut|Number=Sing|Person=3";
+    const std::vector<family> families = {
+        {"iTam after a noun or pronoun; not after an adjective",
+         {{"avariTam",
+           {"hloc", "avar", "noun"},
+           "avar/avar/PRON/Case=Nom|Gender=Com|Number=Sing|Person=3|Polite=Form|PronType=Prs + "
+           "iTam/iTam/ADP/AdpType=Post"},
+          {"maramiTam",
+           {"hloc", "maram", "noun"},
+           "maram/maram/NOUN/Case=Nom|Gender=Neut|Number=Sing|Person=3 + "
+           "iTam/iTam/ADP/AdpType=Post"},
+          {"mutaliTam",
+           {"hloc", "mutal", "adj"},
+           "mutaliTam/mutal/NOUN/Animacy=Anim|Case=Loc|Gender=Com|Number=Sing|Person=3"}}},
+        {"uL inside after a dative",
+         {{"marattukkuL",
+           {"dat", "maram", "noun", "loc.pp"},
+           "marattukk/maram/NOUN/Case=Dat|Gender=Neut|Number=Sing|Person=3 + "
+           "uL/uL/ADP/AdpType=Post"},
+          {"marattukku",
+           {"dat", "maram", "noun"},
+           "marattukku/maram/NOUN/Case=Dat|Gender=Neut|Number=Sing|Person=3"}}},
+        {"-aaRu after the participle in -um",
+         {{"ceyyumaaRu",
+           {"fut_neut", "cey", "m.adv"},
+           "ceyyum/cey/VERB/Polarity=Pos|Tense=Fut|VerbForm=Part + aaRu/aaRu/PART/_"},
+          {"ceyyum", {"fut_neut", "cey"}, "ceyyum/cey/VERB/Polarity=Pos|Tense=Fut|VerbForm=Part"}}},
+        {"-ooTu after a verbal noun; uTan after a noun",
+         {{"ceyvatooTu",
+           {"soc", "cey", "fut_ajp_pn_neut.sg"},
+           "ceyvat/cey/VERB/Case=Nom|Gender=Neut|Number=Sing|Person=3|Polarity=Pos|Tense=Fut|"
+           "VerbForm=Ger|Voice=Act + ooTu/ooTu/ADP/AdpType=Post"},
+          {"marattooTu",
+           {"soc", "maram", "noun"},
+           "marattooTu/maram/NOUN/Case=Com|Gender=Neut|Number=Sing|Person=3"}}},
+        {"kaaraNam + aaka, which the lexicon holds whole",
+         {{"kaaraNamaaka",
+           {"postp", "kaaraNamaaka"},
+           "kaaraNam/kaaraNam/" + nom + " + aaka/aaku/ADP/AdpType=Post"},
+          {"kaaraNamaakavum",
+           {"postp", "kaaraNamaaka", "conj"},
+           "kaaraNamaakav/kaaraNamaaka/ADP/AdpType=Post + um/um/PART/_"}}},
+        {"the postpositions after an accusative, joined to its -ai",
+         {{"marattaippaRRi",
+           {"acc", "maram", "noun", "acc.pp"},
+           "marattaip/maram/NOUN/Case=Acc|Gender=Neut|Number=Sing|Person=3 + "
+           "paRRi/paRRu/ADP/AdpType=Post"},
+          {"marattaiyoTTi",
+           {"acc", "maram", "noun", "acc.pp"},
+           "marattaiy/maram/NOUN/Case=Acc|Gender=Neut|Number=Sing|Person=3 + "
+           "oTTi/oTTu/VERB/Polarity=Pos|VerbForm=Part|Voice=Act"}}},
+        {"the emphatic -ee, doubled or not",
+         {{"marattileeyee",
+           {"loc", "maram", "noun", "empe", "empe"},
+           "marattil/maram/NOUN/Case=Loc|Gender=Neut|Number=Sing|Person=3 + eeyee/eeyee/PART/_"},
+          {"marattilee",
+           {"loc", "maram", "noun", "empe"},
+           "marattil/maram/NOUN/Case=Loc|Gender=Neut|Number=Sing|Person=3 + ee/ee/PART/_"}}},
+        {"a perfect with -aaka (and -um) that the rules read whole as an adverb",
+         {{"ceytuLLataakavum",
+           {"adv", "ceytuLLatu", "conj"},
+           "ceyt/cey/VERB/Polarity=Pos|VerbForm=Part|Voice=Act + uLLat/uL/AUX/"
+           "Gender=Neut|Mood=Ind|Number=Sing|Person=3|Polarity=Pos|VerbForm=Fin|Voice=Act + "
+           "aakav/aaku/PART/_ + um/um/PART/_"},
+          {"ceytuLLataaka",
+           {"adv", "ceytuLLatu"},
+           "ceyt/cey/VERB/Polarity=Pos|VerbForm=Part|Voice=Act + uLLat/uL/AUX/"
+           "Gender=Neut|Mood=Ind|Number=Sing|Person=3|Polarity=Pos|VerbForm=Fin|Voice=Act + "
+           "aaka/aaka/PART/_"},
+          // no verb the rules read: one word
+          {"qzquLLataaka", {"adv", "qzquLLatu"}, "qzquLLataaka/qzquLLatu/ADV/_"}}},
+        {"a passive before the participle uLLa is an inner auxiliary",
+         {{"ceyyappaTTuLLa",
+           {"avp_pass", "cey", "ajp_ulla"},
+           "ceyyap/cey/VERB/Polarity=Pos|VerbForm=Inf|Voice=Act + "
+           "paTT/paTu/AUX/Polarity=Pos|VerbForm=Part|Voice=Pass + "
+           "uLLa/uL/VERB/Polarity=Pos|VerbForm=Part"},
+          {"ceyyappaTTu",
+           {"avp_pass", "cey"},
+           "ceyya/cey/VERB/Polarity=Pos|VerbForm=Inf|Voice=Act + "
+           "ppaTTu/paTu/AUX/Polarity=Pos|VerbForm=Part|Voice=Pass"}}},
+    };
+    for (const auto& f : families)
+        for (const auto& [token, analysis, expected] : f.cases) {
+            std::string got;
+            for (const auto& w : universal_words(store.lex(), token, analysis)) {
+                if (!got.empty()) got += " + ";
+                got += w.form + "/" + w.lemma + "/" + w.upos + "/" + w.feats;
+            }
+            EXPECT_EQ(got, expected) << f.name << ": " << token;
+        }
+}
+
+// The lemmas the treebank gives: vaa and taa on their stem varu-, taru- where the form is
+// built on it, a pronoun's oblique forms on the oblique stem, closed-class words on their
+// root, an ordinal on its numeral.
+TEST(UniversalWords, TreebankLemmas) {
+    record_store store;
+    for (const auto* r :
+         {R"(words("iraNTu","num","x",[]))", R"(words("iraNTaavatu","adj","",["ord"]))",
+          R"(words("mutal","adj","",["ord"]))", R"(words("nalla","adj","",[]))"})
+        store.add_last(parse_record(r));
+    const std::vector<std::tuple<std::string_view, word_analysis, std::string_view>> cases = {
+        {"varukiRatu", {"pr", "vaa", "neut.sg"}, "varu/VERB"},
+        {"varum", {"fut_neut", "vaa"}, "varu/VERB"},
+        {"varuvataRku", {"dat", "vaa", "fut_ajp_pn_neut.sg"}, "varu/VERB"},
+        {"vandtaan", {"pa", "vaa", "3mas.sg"}, "vaa/VERB"},
+        {"vara", {"inf", "vaa"}, "vaa/VERB"},
+        {"veLivarum", {"fut_neut", "veLivaa"}, "veLivaru/VERB"},
+        {"tarum", {"fut_neut", "taa"}, "taru/VERB"},
+        {"tandta", {"pa_ajp", "taa"}, "taa/VERB"},
+        {"enakku", {"dat", "ndaan", "noun"}, "en/PRON"},
+        {"naan", {"nom", "naan"}, "naan/PRON"},
+        {"tanakku", {"dat", "taan", "noun"}, "tan/PRON"},
+        {"unakku", {"dat", "ndii", "noun"}, "un/PRON"},
+        {"ungkaLukku", {"dat", "ndii", "noun", "pl"}, "ungkaL/PRON"},
+        {"enpatu", {"part", "enpatu"}, "en/PART"},
+        {"muTiyaatu", {"part", "muTiyaatu"}, "muTi/AUX"},
+        {"maaTTaar", {"part", "maaTTaar"}, "maaTTu/AUX"},
+        {"alla", {"part", "alla"}, "al/AUX"},
+        {"toTarndtu", {"adv", "toTarndtu"}, "toTar/ADV"},
+        {"iraNTaavatu", {"adj", "iraNTaavatu"}, "iraNTu/NUM"},
+        {"mutal", {"adj", "mutal"}, "mutal/NUM"},
+        {"nalla", {"adj", "nalla"}, "nalla/ADJ"},
+        // a noun made of the ordinal's stem is no number
+        {"mutalvar", {"nom", "mutal", "adj_pn_mas.sg"}, "mutal/NOUN"},
+    };
+    for (const auto& [token, analysis, expected] : cases) {
+        const auto w = universal_words(store.lex(), token, analysis).front();
+        EXPECT_EQ(w.lemma + "/" + w.upos, expected) << token;
+    }
+}
+
 TEST(UniversalWords, TheWordsAroundATokenDecideWhatItsFormIs) {
     const record_store store;
     const auto upos_feats = [&](std::string_view token, const word_analysis& a,
@@ -263,21 +455,79 @@ TEST(UniversalWords, TheWordsAroundATokenDecideWhatItsFormIs) {
     };
     // the future in -um: a participle before its noun, finite before a mark or the line's end
     EXPECT_EQ(upos_feats("ceyyum", {"fut_neut", "cey"}, {}),
-              "ADJ/Polarity=Pos|Tense=Fut|VerbForm=Part");
+              "VERB/Polarity=Pos|Tense=Fut|VerbForm=Part");
     const auto finite =
         "VERB/Gender=Neut|Mood=Ind|Number=Sing|Person=3|Polarity=Pos|Tense=Fut|VerbForm=Fin|"
         "Voice=Act";
     EXPECT_EQ(upos_feats("ceyyum", {"fut_neut", "cey"}, {true, "", ""}), finite);
     // ... and before a quoting word, which ends the clause too
     EXPECT_EQ(upos_feats("ceyyum", {"fut_neut", "cey"}, {false, "", "enRu"}), finite);
-    EXPECT_EQ(upos_feats("ceyyum", {"fut_neut", "cey"}, {false, "", "maram"}).substr(0, 4), "ADJ/");
+    EXPECT_EQ(upos_feats("ceyyum", {"fut_neut", "cey"}, {false, "", "maram"}),
+              "VERB/Polarity=Pos|Tense=Fut|VerbForm=Part");
+    // the neuter in -atu: finite at the end of a clause, the verbal noun inside one; the
+    // future's always the verbal noun
+    EXPECT_EQ(upos_feats("ceytatu", {"pa", "cey", "neut.sg"}, {true, "", ""}),
+              "VERB/Gender=Neut|Mood=Ind|Number=Sing|Person=3|Polarity=Pos|Tense=Past|"
+              "VerbForm=Fin|Voice=Act");
+    EXPECT_EQ(upos_feats("ceytatu", {"pa", "cey", "neut.sg"}, {false, "", "enRu"}).substr(0, 40),
+              "VERB/Gender=Neut|Mood=Ind|Number=Sing|Pe");
+    EXPECT_EQ(upos_feats("ceytatu", {"pa", "cey", "neut.sg"}, {}),
+              "VERB/Case=Nom|Gender=Neut|Number=Sing|Person=3|Polarity=Pos|Tense=Past|"
+              "VerbForm=Ger|Voice=Act");
+    EXPECT_EQ(upos_feats("ceyvatu", {"fut", "cey", "neut.sg"}, {true, "", ""}),
+              "VERB/Case=Nom|Gender=Neut|Number=Sing|Person=3|Polarity=Pos|Tense=Fut|"
+              "VerbForm=Ger|Voice=Act");
     // a verb after a verbal participle is its auxiliary; after a noun it stays a verb
     EXPECT_EQ(upos_feats("koNTu", {"avp", "koL"}, {false, "avp", ""}),
               "AUX/Polarity=Pos|VerbForm=Part|Voice=Act");
     EXPECT_EQ(upos_feats("koNTu", {"avp", "koL"}, {false, "nom", ""}),
               "VERB/Polarity=Pos|VerbForm=Part|Voice=Act");
+    // ... and only a verb of an auxiliary root: another verb after it is a verb of its own
+    EXPECT_EQ(upos_feats("peeciya", {"pa_ajp", "peecu"}, {false, "avp", ""}),
+              "VERB/Polarity=Pos|Tense=Past|VerbForm=Part");
+    EXPECT_EQ(upos_feats("vandta", {"pa_ajp", "vaa"}, {false, "avp", ""}),
+              "AUX/Polarity=Pos|Tense=Past|VerbForm=Part");
+    // irundtu after a locative is the postposition "from"; after a verb, the auxiliary
+    EXPECT_EQ(upos_feats("irundtu", {"avp", "iru"}, {false, "loc", ""}), "ADP/AdpType=Post");
+    EXPECT_EQ(upos_feats("irundtu", {"avp", "iru"}, {false, "avp", ""}).substr(0, 4), "AUX/");
     // a noun after a participle is no auxiliary
     EXPECT_EQ(upos_feats("maram", {"nom", "maram"}, {false, "avp", ""}).substr(0, 5), "NOUN/");
+}
+
+// A name after a title, a person's name or initials is a person's; after a place it is not.
+TEST(UniversalWords, ANameAfterATitleOrInitialsIsAPerson) {
+    record_store store;
+    store.add_last(parse_record("words(\"atikaari\",\"noun\",\"\",[\"person\"])"));
+    store.add_last(parse_record("words(\"cennai\",\"noun\",\"\",[\"propn\"])"));
+    const auto conllu = [&](std::vector<std::pair<std::string, word_analysis>> tokens) {
+        std::string line, out;
+        for (const auto& [token, a] : tokens) line += (line.empty() ? "" : " ") + token;
+        sentence_writer writer(out, *format_named("conllu"), store.lex(), 1, line, false);
+        std::size_t at = 0;
+        for (const auto& [token, a] : tokens) {
+            writer.add(token, {a, analysis_source::rules}, {at, at + token.size()});
+            at += token.size() + 1;
+        }
+        writer.finish();
+        return out;
+    };
+    const word_analysis name = {"nom", "raaman", "propn", "guess"};
+    const auto person =
+        "\tPROPN\tnom|propn|guess\tCase=Nom|Gender=Com|Number=Sing|Person=3|Polite=Form\t";
+    const auto no_person = "\tPROPN\tnom|propn|guess\tCase=Nom|Gender=Neut|Number=Sing|Person=3\t";
+    EXPECT_THAT(conllu({{"atikaari", {"nom", "atikaari"}}, {"raaman", name}}), HasSubstr(person));
+    EXPECT_THAT(conllu({{"ee.ke.", {"nom", "ee.ke."}}, {"raaman", name}}), HasSubstr(person));
+    // a chain of names: each after a person's name
+    EXPECT_THAT(
+        conllu({{"atikaari", {"nom", "atikaari"}}, {"kee.", {"nom", "kee."}}, {"raaman", name}}),
+        HasSubstr(person));
+    EXPECT_THAT(conllu({{"cennai", {"nom", "cennai"}}, {"raaman", name}}), HasSubstr(no_person));
+    EXPECT_THAT(conllu({{"raaman", name}}), HasSubstr(no_person));
+    // a title in another case, and a plural of persons, name no one
+    EXPECT_THAT(conllu({{"atikaariyin", {"gen", "atikaari"}}, {"raaman", name}}),
+                HasSubstr(no_person));
+    EXPECT_THAT(conllu({{"atikaarikaL", {"nom", "atikaari", "noun", "pl"}}, {"raaman", name}}),
+                HasSubstr(no_person));
 }
 
 // The CoNLL-U writer tells each word what follows it: the word after it, once that is tagged.
@@ -296,8 +546,10 @@ TEST(UniversalWords, TheWriterTellsAWordTheWordAfterIt) {
         return row.substr(0, row.find('\n'));
     };
     // finite before the quoting word, with the tagger's own tag as XPOS
-    EXPECT_THAT(upos_of_first("ceyyum enRu", {"part", "enRu"}), HasSubstr("\tVERB\tfut_neut\t"));
-    EXPECT_THAT(upos_of_first("ceyyum maram", {"nom", "maram"}), HasSubstr("\tADJ\t"));
+    EXPECT_THAT(upos_of_first("ceyyum enRu", {"part", "enRu"}),
+                HasSubstr("\tVERB\tfut_neut\tGender=Neut|Mood=Ind|"));
+    EXPECT_THAT(upos_of_first("ceyyum maram", {"nom", "maram"}),
+                HasSubstr("\tVERB\tfut_neut\tPolarity=Pos|Tense=Fut|VerbForm=Part\t"));
 }
 
 TEST(UniversalTable, TheShippedTableParsesAndBadRowsAreNamed) {
@@ -439,6 +691,15 @@ TEST_F(FormatsTest, UnicodeConlluKeepsTheInputsTextAndSplitsClitics) {
                        "\x8d\tPART\tconj"
                        "\t_\t_\t_\t_\t_\n"
                        "3\t.\t.\tPUNCT\tnul\tPunctType=Peri\t_\t_\t_\t_\n\n");
+}
+
+// The aaytam of a lemma is written in Tamil script (the transliteration's "q" has no glyph in
+// the screen font), in the lemma and in the form of a split word.
+TEST_F(FormatsTest, UnicodeConlluWritesTheAaytamOfALemma) {
+    const std::string aqtu = "\xe0\xae\x85\xe0\xae\x83\xe0\xae\xa4\xe0\xaf\x81";  // aqtu
+    const auto out = tag(aqtu + "\n", {"--unicode", "--format", "conllu"});
+    EXPECT_THAT(out, HasSubstr("1\t" + aqtu + "\t" + aqtu + "\t"));
+    EXPECT_EQ(out.find('q'), std::string::npos) << out;
 }
 
 // Characters that are neither ASCII nor Tamil, each of which once came out cut into bytes.

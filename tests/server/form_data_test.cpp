@@ -32,10 +32,7 @@ TEST(DataChecks, TheFirstFaultNamesItsLineAndByte) {
     for (const auto& [data, fault] : cases) EXPECT_EQ(data_fault(data, 16), fault) << data;
 }
 
-TEST(DataChecks, TextBeyondAsciiIsReadAsUnicode) {
-    EXPECT_FALSE(reads_as_unicode("avan vandtaan `x'\t?"));
-    EXPECT_TRUE(reads_as_unicode("avan \xE2\x80\x9Cx\xE2\x80\x9D"));  // “x”
-    EXPECT_TRUE(reads_as_unicode("\xE0\xAE\x85"));
+TEST(DataChecks, TextBeyondAsciiIsNotTheTransliteration) {
     EXPECT_EQ(beyond_translit("ab\ncd\xC3\xA9"),
               "line 2: byte 3: a character beyond ASCII is not the transliteration (send Unicode "
               "text with the tokenizer, or input=horizontal)");

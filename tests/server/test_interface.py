@@ -189,9 +189,7 @@ def test_the_corpus_gives_what_the_command_line_gives(server, model):
     translit = "".join(line.split("\t", 1)[1] + "\n"
                        for line in (CORPUS / "ud-tamil-dev.tsv").read_text().splitlines()
                        if line.startswith("# ") and "\t" in line)
-    # A few of its sentences hold quotation marks or dashes beyond ASCII: such a text is read as
-    # Unicode, which keeps them whole.
-    unicode = ["--unicode"] if not translit.isascii() else []
+    # A few of its sentences hold quotation marks or dashes beyond ASCII: each line is read as
+    # the command line reads it by default (the transliteration, the marks kept whole).
     result = server.result({"data": translit, "tokenizer": "", "model": model, "output": "tsv"})
-    assert result == moravil_tag(translit.encode(), "--format", "tsv", *unicode,
-                                 *MODEL_OPTIONS[model])
+    assert result == moravil_tag(translit.encode(), "--format", "tsv", *MODEL_OPTIONS[model])

@@ -27,6 +27,7 @@ constexpr auto families = std::to_array<extended::family>({
     // Joined tokens, asked where the splitter cuts a token of their shape.
     {family_reads::joined_token, extended::abbreviation},     // ti.mu.ka., ee.ke.raamanukku
     {family_reads::joined_token, extended::suffixed_number},  // 1992-m, 300il
+    {family_reads::joined_token, extended::number_range},     // 2010-2011, 14.10.2010
     {family_reads::joined_token, extended::hyphenated_word},  // vaTa-kaashmiir
     // Words, asked for a word the rules and the user tags leave a problem word, and for the
     // empty analysis of a lone final mark.

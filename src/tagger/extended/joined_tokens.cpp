@@ -21,6 +21,7 @@ bool read_without_layer(const lexicon& lex, std::string_view token) {
 // nothing when it starts with none.
 std::optional<std::size_t> joined_length(const lexicon& lex, std::string_view text) {
     if (const auto number = extended::suffixed_number_at(text)) return number->end;
+    if (const auto range = extended::number_range_end(text)) return range;
     if (const auto dotted = extended::dotted_at(text)) {
         const bool lone = dotted->parts == 1 && dotted->end == dotted->parts_end;
         if (!lone) return dotted->end;

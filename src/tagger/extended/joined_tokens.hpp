@@ -1,8 +1,9 @@
 // Tokens the extended layer keeps whole where the splitter cuts them: dotted abbreviations and
-// initials (ti.mu.ka., Ti.raajeendtiran), numbers written with a suffix (1992-m, 78vatu) and
-// hyphenated words (i-meyil). Running text writes each of them as one word; with the layer on,
-// the driver asks this reader where the splitter cuts a token, the readers below give the
-// analysis that the token's parts make, and a token none of them reads is cut as before.
+// initials (ti.mu.ka., Ti.raajeendtiran), numbers written with a suffix (1992-m, 78vatu),
+// ranges and dates in digits (2010-2011, 14.10.2010) and hyphenated words (i-meyil). Running
+// text writes each of them as one word; with the layer on, the driver asks this reader where the
+// splitter cuts a token, the readers below give the analysis that the token's parts make, and a
+// token none of them reads is cut as before.
 #pragma once
 
 #include <optional>
@@ -40,6 +41,10 @@ std::optional<word_analysis> suffixed_number(const lexicon& lex, const word_in_t
 // A number written in digits alone, which the splitter cuts as one token: a numeral
 // (["num","1992"]). Nothing for any other token.
 std::optional<word_analysis> number_in_digits(const lexicon& lex, const word_in_token& w);
+
+// Numbers joined by hyphens or dots (2010-2011, 14.10.2010): one numeral (["num","22-20"]).
+// Nothing for another token.
+std::optional<word_analysis> number_range(const lexicon& lex, const word_in_token& w);
 
 // A hyphenated word: the analysis of its last part with the parts before it on its stem
 // (jammu-kaashmiir ["nom","jammu-kaashmiir"]). Nothing for another token or when no reader

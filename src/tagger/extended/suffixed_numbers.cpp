@@ -48,6 +48,11 @@ std::optional<word_analysis> suffixed_number(const lexicon&, const word_in_token
     return std::nullopt;
 }
 
+std::optional<word_analysis> number_range(const lexicon&, const word_in_token& w) {
+    if (number_range_end(w.raw_token) != w.raw_token.size()) return std::nullopt;
+    return word_analysis{"num", std::string(w.raw_token)};
+}
+
 std::optional<word_analysis> number_in_digits(const lexicon&, const word_in_token& w) {
     if (!is_whole_number(w.raw_token)) return std::nullopt;
     return word_analysis{"num", std::string(w.raw_token)};

@@ -75,6 +75,20 @@ bool is_whole_number(std::string_view text) {
     return digit_at(text, 0) && next_token(text)->token.size() == text.size();
 }
 
+std::optional<std::size_t> number_range_end(std::string_view text) {
+    if (!digit_at(text, 0)) return std::nullopt;
+    std::size_t end = next_token(text)->token.size();
+    bool joined = false;
+    while (end < text.size() && (text[end] == '-' || text[end] == '.') && digit_at(text, end + 1)) {
+        end += 1 + next_token(text.substr(end + 1))->token.size();
+        joined = true;
+    }
+    const bool ending_follows =
+        letter_at(text, end) || (end < text.size() && text[end] == '-' && letter_at(text, end + 1));
+    if (!joined || ending_follows || runs_on(text, end)) return std::nullopt;
+    return end;
+}
+
 std::optional<suffixed_number_shape> suffixed_number_at(std::string_view text) {
     if (!digit_at(text, 0)) return std::nullopt;
     const auto number = next_token(text)->token;

@@ -48,6 +48,11 @@ struct suffixed_number_shape {
 // True when the text is one number as the splitter reads it (1992, 1.30).
 bool is_whole_number(std::string_view text);
 
+// The end of numbers joined by hyphens or dots that starts the text (a range 2010-2011, a
+// score 22-20, a date 14.10.2010); nothing when the text does not start with one or when
+// letters follow it.
+std::optional<std::size_t> number_range_end(std::string_view text);
+
 // The number and its ending at the start of the text; nothing when the text does not start
 // with a digit or no ending follows the number.
 std::optional<suffixed_number_shape> suffixed_number_at(std::string_view text);

@@ -46,14 +46,26 @@ bool is_native_final_vowel(char c) {
     return std::string_view("aiu").find(c) != std::string_view::npos;
 }
 
+// Whether the word holds one of the sounds that mark a name: a letter sequence anywhere, or at
+// the start ("^") or the end ("$") of the word.
+bool has_name_sound(std::string_view word) {
+    return std::any_of(guess::name_sounds.begin(), guess::name_sounds.end(), [&](auto sound) {
+        if (sound.starts_with('^')) return word.starts_with(sound.substr(1));
+        if (sound.ends_with('$')) return word.ends_with(sound.substr(0, sound.size() - 1));
+        return word.find(sound) != std::string_view::npos;
+    });
+}
+
 // The word the guesser reads: a final stop the splitter took for a sandhi mark is given back
 // when a long vowel, a consonant, e or o stands before it (kaTiik, vokeT, tirump), as in
-// loanwords; after a, i or u, where native words end, it is the mark itself (paTikkap).
+// loanwords, or when the word sounds like a name (amit, cuurat: a name keeps its final
+// consonant); after a, i or u, where native words end, it is the mark itself (paTikkap).
 std::string_view word_to_guess(std::string_view word, std::string_view raw_token) {
     if (raw_token.size() != word.size() + 1 || raw_token.size() < 3) return word;
     if (std::string_view("kctTp").find(raw_token.back()) == std::string_view::npos) return word;
     const auto before = raw_token.substr(raw_token.size() - 3, 2);
-    const bool keeps = is_member(before, long_vowels) || !is_native_final_vowel(before.back());
+    const bool keeps = is_member(before, long_vowels) || !is_native_final_vowel(before.back()) ||
+                       has_name_sound(raw_token);
     return keeps ? raw_token : word;
 }
 
@@ -156,16 +168,6 @@ std::optional<word_analysis> ending_reading(std::string_view host) {
         return a;
     }
     return std::nullopt;
-}
-
-// Whether the word holds one of the sounds that mark a name: a letter sequence anywhere, or at
-// the start ("^") or the end ("$") of the word.
-bool has_name_sound(std::string_view word) {
-    return std::any_of(guess::name_sounds.begin(), guess::name_sounds.end(), [&](auto sound) {
-        if (sound.starts_with('^')) return word.starts_with(sound.substr(1));
-        if (sound.ends_with('$')) return word.ends_with(sound.substr(0, sound.size() - 1));
-        return word.find(sound) != std::string_view::npos;
-    });
 }
 
 // The reading of a word with no ending the guesser knows: a nominative noun, and a name when

@@ -11,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include "tagger/script/source_map.hpp"
 #include "tagger/store/lexicon.hpp"
 #include "tagger/store/values.hpp"
 
@@ -104,18 +105,12 @@ struct unicode_error {
 // the fault in *error when error is given.
 std::optional<std::string> unicode_to_translit(std::string_view utf8, unicode_error* error);
 
-// The bytes of a text that one character of another text was read from.
-struct source_span {
-    std::size_t begin = 0;
-    std::size_t end = 0;
-};
-
 // A transliteration with, for each of its bytes, the bytes of the Unicode text it was read
 // from: a syllable's letters all come from its consonant and sign, a character passed through
 // from itself.
 struct translit_text {
     std::string text;
-    std::vector<source_span> source;  // one per byte of text
+    source_map source;  // every byte of text, or none when the places were not asked for
 };
 
 // The transliteration as unicode_to_translit gives it, with where each byte came from.

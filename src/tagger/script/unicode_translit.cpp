@@ -3,7 +3,7 @@
 // not Tamil is copied unchanged.
 #include <algorithm>
 #include <cstdio>
-#include <span>
+#include <utility>
 #include <vector>
 
 #include "tagger/script/script.hpp"
@@ -23,41 +23,69 @@ struct code_point {
     std::size_t end;
 };
 
-// The code points of the text without joiners, with decomposed vowel signs composed; nothing
-// at the first malformed byte, whose place goes into *error.
-std::optional<std::vector<code_point>> decode_text(std::string_view text, unicode_error* error) {
-    std::vector<code_point> points;
-    std::size_t line = 1;
-    std::size_t line_start = 0;
-    for (std::size_t pos = 0; pos < text.size();) {
-        const auto d = utf8::decode(text.substr(pos));
-        if (!d) {
-            if (error != nullptr) {
-                char what[40];
-                std::snprintf(what, sizeof what, "invalid UTF-8 byte %02X",
-                              static_cast<unsigned char>(text[pos]));
-                *error = unicode_error{line, pos - line_start + 1, what};
-            }
-            return std::nullopt;
-        }
-        if (d->code == '\n') {
-            ++line;
-            line_start = pos + 1;
-        }
-        const code_point p{d->code, pos, pos + d->length};
-        pos += d->length;
-        if (p.code == tamil::zero_width_joiner || p.code == tamil::zero_width_non_joiner) continue;
-        if (!points.empty()) {
-            if (const auto composed = canonical_composition(points.back().code, p.code)) {
-                points.back().code = composed;
-                points.back().end = p.end;
+// Reads the code points of a text one at a time, without joiners and with decomposed vowel
+// signs composed, so that a long line is never held as its code points. A malformed byte ends
+// the reading, its place in *error.
+class code_point_reader {
+  public:
+    code_point_reader(std::string_view text, unicode_error* error) : text_(text), error_(error) {}
+
+    // The next code point; nothing at the end of the text or at a malformed byte (failed()).
+    std::optional<code_point> next() {
+        auto point = ahead_ ? std::exchange(ahead_, std::nullopt) : raw();
+        if (!point) return std::nullopt;
+        while (auto following = raw()) {
+            if (const auto composed = canonical_composition(point->code, following->code)) {
+                point->code = composed;
+                point->end = following->end;
                 continue;
             }
+            ahead_ = following;
+            break;
         }
-        points.push_back(p);
+        return point;
     }
-    return points;
-}
+    bool failed() const { return failed_; }
+
+  private:
+    // The next code point as written, joiners skipped.
+    std::optional<code_point> raw() {
+        while (pos_ < text_.size() && !failed_) {
+            const auto d = utf8::decode(text_.substr(pos_));
+            if (!d) {
+                fail();
+                return std::nullopt;
+            }
+            if (d->code == '\n') {
+                ++line_;
+                line_start_ = pos_ + 1;
+            }
+            const code_point p{d->code, pos_, pos_ + d->length};
+            pos_ += d->length;
+            if (p.code == tamil::zero_width_joiner || p.code == tamil::zero_width_non_joiner)
+                continue;
+            return p;
+        }
+        return std::nullopt;
+    }
+
+    void fail() {
+        failed_ = true;
+        if (error_ == nullptr) return;
+        char what[40];
+        std::snprintf(what, sizeof what, "invalid UTF-8 byte %02X",
+                      static_cast<unsigned char>(text_[pos_]));
+        *error_ = unicode_error{line_, pos_ - line_start_ + 1, what};
+    }
+
+    std::string_view text_;
+    unicode_error* error_;
+    std::size_t pos_ = 0;
+    std::size_t line_ = 1;
+    std::size_t line_start_ = 0;
+    bool failed_ = false;
+    std::optional<code_point> ahead_;  // read to see whether it composes with the one before
+};
 
 std::string_view consonant_of(char32_t code) {
     for (const auto& c : tamil::consonant_letters)
@@ -75,23 +103,6 @@ std::string_view vowel_of_sign(char32_t code) {
     for (const auto& v : tamil::vowel_letters)
         if (v.sign != 0 && v.sign == code) return v.vowel;
     return {};
-}
-
-// Transliterates the syllable that starts with the consonant at points[i]; returns the code
-// points it used.
-std::size_t append_consonant_syllable(std::span<const code_point> points, std::size_t i,
-                                      std::string_view consonant, std::string& out) {
-    out.append(consonant);
-    if (i + 1 < points.size()) {
-        const auto next = points[i + 1].code;
-        if (next == tamil::pulli) return 2;
-        if (const auto v = vowel_of_sign(next); !v.empty()) {
-            out.append(v);
-            return 2;
-        }
-    }
-    out.push_back('a');
-    return 1;
 }
 
 void append_other(const code_point& p, std::string& out) {
@@ -113,24 +124,35 @@ std::string unicode_error::message() const {
 
 namespace {
 
-// The transliteration of the text, with the source of each byte when with_source is set (the
-// places take 16 bytes for each byte of the transliteration, so they are kept only on demand).
+// The transliteration of the text, with the source of each byte when with_source is set,
+// read one syllable at a time.
 std::optional<translit_text> transliterate(std::string_view text, unicode_error* error,
                                            bool with_source) {
-    const auto points = decode_text(text, error);
-    if (!points) return std::nullopt;
+    code_point_reader reader(text, error);
     translit_text out;
-    for (std::size_t i = 0; i < points->size();) {
-        const auto& p = (*points)[i];
-        std::size_t used = 1;
-        if (const auto c = consonant_of(p.code); !c.empty())
-            used = append_consonant_syllable(*points, i, c, out.text);
-        else
-            append_other(p, out.text);
-        if (with_source)
-            out.source.resize(out.text.size(), source_span{p.begin, (*points)[i + used - 1].end});
-        i += used;
+    auto point = reader.next();
+    while (point) {
+        auto next = reader.next();
+        const auto before = out.text.size();
+        source_span from{point->begin, point->end};
+        if (const auto consonant = consonant_of(point->code); !consonant.empty()) {
+            // A consonant with its sign or pulli is one syllable; alone it carries an "a".
+            out.text.append(consonant);
+            const auto vowel = next ? vowel_of_sign(next->code) : std::string_view{};
+            if (next && (next->code == tamil::pulli || !vowel.empty())) {
+                out.text.append(vowel);
+                from.end = next->end;
+                next = reader.next();
+            } else {
+                out.text.push_back('a');
+            }
+        } else {
+            append_other(*point, out.text);
+        }
+        if (with_source) out.source.add(out.text.size() - before, from);
+        point = next;
     }
+    if (reader.failed()) return std::nullopt;
     return out;
 }
 

@@ -84,6 +84,14 @@ TEST_F(JoinedTokensTest, NumbersTakeWhatTheirEndingSays) {
         {"2020-xyz", R"([["num","2020"],["punc","-"],["nul","xyz"]])"},
         {"2aayuppaa", R"([["num","2"],["tr","aay","voc.ppaa"]])"},
         {"2020-", R"([["num","2020"],["punc","-"]])"},
+        // Ranges, scores and dates in digits are one numeral; a number before a full stop
+        // keeps its stop.
+        {"2010-2011", R"([["num","2010-2011"]])"},
+        {"22-20 raaman", R"([["num","22-20"],["nom","raaman"]])"},
+        {"14.10.2010", R"([["num","14.10.2010"]])"},
+        {"raaman 2010.", R"([["nom","raaman"],["num","2010"],["punc","."]])"},
+        // with an ending after it, the last number takes the ending
+        {"2010-2011-m", R"([["num","2010"],["punc","-"],["num","2011","ord"]])"},
     };
     for (const auto& c : cases) EXPECT_EQ(tag(c.sentence), c.with_layer) << c.sentence;
 }
@@ -136,6 +144,8 @@ TEST(JoinedToken, CutsOnlyTheShapesItKnows) {
         {"  vi.ci.ka. x", "vi.ci.ka."},
         {"ee.ke.raaman.", "ee.ke.raaman"},
         {"12-m,", "12-m"},
+        {"19-21, x", "19-21"},
+        {"19-", ""},
         {"12m_x", ""},
         {"12 m", ""},
         {"12.5m", "12.5m"},

@@ -64,6 +64,12 @@ TEST(Guess, UnknownStemsWithRealEndings) {
         // A stop after a long vowel or e belongs to the word: loanwords and names.
         {"vokeT", R"(["nom","vokeT","guess"])"},
         {"kaTiik", R"(["nom","kaTiik","guess"])"},
+        // ... and so does one after a short vowel in a word that sounds like a name.
+        {"sriikant", R"(["nom","sriikant","propn","guess"])"},
+        // The -am of a noun is restored only after its a, not on a name in -t (tiiTcit-tai).
+        {"tiiTcittai", R"(["nom","tiiTcittai","guess"])"},
+        // A noun's attributive form in -a is an adjective of the noun in -am.
+        {"tuvaNila", R"(["adj","tuvaNilam","guess"])"},
     };
     for (const auto& c : cases) {
         const auto [analysis, source] = guessed(fixture.lex(), c.token);

@@ -23,6 +23,10 @@ class LineTooLong(Exception):
         super().__init__(f"the line is longer than {LONGEST_LINE} bytes")
         self.line = line
 
+    def __reduce__(self):
+        # Raised on a worker, it reaches the client with its line.
+        return LineTooLong, (self.line,)
+
 
 def pieces(stream: BinaryIO, size: int) -> Iterator[Piece]:
     """Yields the file as pieces of about size bytes, each cut after an LF.

@@ -14,7 +14,7 @@ from typing import TYPE_CHECKING, Iterator, Optional, Sequence
 
 import moravil
 
-from .failures import Failure, SchedulerLost
+from .failures import ENDING_SIGNALS, Failure, SchedulerLost, Terminated
 
 if TYPE_CHECKING:
     # Dask is imported when a run needs it: a wrong option or a missing file is said at once.
@@ -56,8 +56,9 @@ def _options() -> argparse.ArgumentParser:
         "for byte what `moravil --tag [OPTION...] NAME.EXT` prints; files complete in DIR "
         "from an earlier run are skipped.",
         epilog="Without --scheduler a cluster of local worker processes is started. With it, "
-        "the workers need moravil installed (its Python module); the inputs, the record files "
-        "and DIR are read and written by this program only.")
+        "the workers need moravil installed (its Python module). The record files are read "
+        "by this program only; so are the inputs and DIR, unless --shared says that every "
+        "worker sees them at the same paths.")
     parser.add_argument("--scheduler", metavar="ADDRESS",
                         help="the Dask scheduler to use, such as tcp://HOST:8786")
     parser.add_argument("--workers", metavar="N", type=_count,
@@ -86,9 +87,14 @@ def _options() -> argparse.ArgumentParser:
                         "the input's extension by the format's (.tag, .tsv, .conllu)")
     parser.add_argument("--force", action="store_true",
                         help="tag again the files that are complete in DIR")
+    parser.add_argument("--shared", action="store_true",
+                        help="the inputs and DIR are on storage every worker sees at the "
+                        "paths this program sees: each worker reads its part of an input "
+                        "and writes its part of the output itself, and this program sends "
+                        "the workers names and byte ranges only")
     parser.add_argument("--chunk-size", metavar="BYTES", type=_size,
                         default=_DEFAULT_CHUNK_SIZE,
-                        help="bytes of input sent to a worker at a time, cut at a line end "
+                        help="bytes of input a worker tags at a time, cut at a line end "
                         "(K, M, G: binary multiples; default 2M)")
     parser.add_argument("--verbose", action="store_true",
                         help="let Dask's own log lines through to standard error")
@@ -106,22 +112,19 @@ def _cores() -> int:
         return os.cpu_count() or 1
 
 
-class _Terminated(BaseException):
-    """The run was ended by SIGTERM (like KeyboardInterrupt, no error a step may handle)."""
-
-
-def _on_terminate(signum, frame) -> None:
-    raise _Terminated()
-
-
 @contextlib.contextmanager
 def _cluster(scheduler: Optional[str], workers: Optional[int], wait: float,
              verbose: bool) -> Iterator[Client]:
     """A client of the scheduler named, or of a local cluster started for the run."""
+    import dask
     from distributed import Client, LocalCluster
 
     from .dask_logging import worker_log_level
 
+    # The text crosses the network as it is: compressing it costs more time than it saves.
+    # A connection is compressed only when both ends ask it, so this process's connections
+    # (and a local cluster's, which takes this configuration) are not.
+    dask.config.set({"distributed.comm.compression": None})
     if scheduler is None:
         # The local workers' own logs stay quiet: what fails in a run reaches this client and
         # is reported here, and at the cluster's close a worker whose last heartbeat finds
@@ -157,6 +160,7 @@ def _run(options: argparse.Namespace) -> int:
     from .outputs import prepare_directory, remove_left_over
     from .progress import ProgressBar, Totals, summary
     from .run import Job, connected, tag_files
+    from .shared_run import check_shared, expected_tasks, tag_shared_files
 
     quiet_dask_logging(options.verbose)
 
@@ -164,6 +168,8 @@ def _run(options: argparse.Namespace) -> int:
     prepare_directory(options.out)
     inputs = inputs_of(options.inputs, options.out,
                        None if options.keep_names else moravil.FORMAT_EXTENSIONS[options.format])
+    if options.shared:
+        check_shared(inputs)
     knowledge = read_knowledge(options.lexicon, options.user_tags, options.extended,
                                options.guess)
     todo = [i for i in inputs if options.force or not os.path.exists(i.output)]
@@ -172,7 +178,10 @@ def _run(options: argparse.Namespace) -> int:
     if todo:
         job = Job(todo, options.format, options.unicode, options.chunk_size,
                   f"moravil-dask-{uuid.uuid4().hex[:12]}")
-        expected_chunks = sum(max(1, -(-i.size // options.chunk_size)) for i in todo)
+        if options.shared:
+            expected_chunks = expected_tasks(todo, options.chunk_size)
+        else:
+            expected_chunks = sum(max(1, -(-i.size // options.chunk_size)) for i in todo)
         progress = ProgressBar(sys.stderr, sys.stderr.isatty(),
                                sum(i.size for i in todo), expected_chunks)
         try:
@@ -185,7 +194,10 @@ def _run(options: argparse.Namespace) -> int:
                         raise SchedulerLost() from None
                     raise Failure(f"the workers could not load the knowledge: {e}") from None
                 try:
-                    tag_files(client, job, totals, progress)
+                    if options.shared:
+                        tag_shared_files(client, job, options.out, totals, progress)
+                    else:
+                        tag_files(client, job, totals, progress)
                 finally:
                     progress.finish()
                     if connected(client):
@@ -209,7 +221,10 @@ def main(argv: Optional[Sequence[str]] = None) -> int:
     # chunks to another worker; they are large by design.
     warnings.filterwarnings("ignore", message="Large object of size")
     if signal.getsignal(signal.SIGTERM) != signal.SIG_IGN:
-        signal.signal(signal.SIGTERM, _on_terminate)
+        signal.signal(signal.SIGTERM, ENDING_SIGNALS.handler(Terminated))
+    # A run started in the background by a shell ignores SIGINT, and keeps ignoring it.
+    if signal.getsignal(signal.SIGINT) == signal.default_int_handler:
+        signal.signal(signal.SIGINT, ENDING_SIGNALS.handler(KeyboardInterrupt))
     try:
         return _run(options)
     except Failure as e:
@@ -223,7 +238,7 @@ def main(argv: Optional[Sequence[str]] = None) -> int:
         print("moravil-dask: interrupted; the files not complete were not written",
               file=sys.stderr)
         return 130
-    except _Terminated:
+    except Terminated:
         print("moravil-dask: terminated; the files not complete were not written",
               file=sys.stderr)
         return 143

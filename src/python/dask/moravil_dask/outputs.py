@@ -8,14 +8,39 @@ done.
 
 from __future__ import annotations
 
+import errno
 import os
 import secrets
+import shutil
 from typing import BinaryIO, Optional
 
 from .failures import Failure
 
 PARTIAL_SUFFIX = ".partial"
 _RANDOM_PART = 8  # the random characters between .NAME. and the suffix
+
+
+_COPY_BLOCK = 1 << 20
+
+
+def _copied_by_the_kernel(source: int, target: int) -> bool:
+    """Copies the file source to the end of target with copy_file_range; False when the
+    kernel or the file system cannot (before anything was copied)."""
+    size = os.fstat(source).st_size
+    copied = 0
+    os.lseek(target, 0, os.SEEK_END)
+    while copied < size:
+        try:
+            count = os.copy_file_range(source, target, size - copied)
+        except OSError as e:
+            if copied == 0 and e.errno in (errno.EXDEV, errno.ENOSYS, errno.EINVAL,
+                                           errno.EOPNOTSUPP):
+                return False
+            raise
+        if count == 0:
+            break  # the file was shorter than its size said
+        copied += count
+    return True
 
 
 def prepare_directory(out_dir: str) -> None:
@@ -74,6 +99,21 @@ class OutputFile:
         except OSError as e:
             raise Failure(f"cannot write {self.temporary}: {e.strerror}") from None
 
+    def append_file(self, path: str) -> None:
+        """Writes the whole file path at the end. The kernel copies it (on a network file
+        system that can, the server copies it without its bytes crossing the network),
+        through this process where it cannot."""
+        assert self._stream is not None
+        try:
+            self._stream.flush()
+            with open(path, "rb") as source:
+                if not _copied_by_the_kernel(source.fileno(), self._stream.fileno()):
+                    source.seek(0)
+                    self._stream.seek(0, os.SEEK_END)
+                    shutil.copyfileobj(source, self._stream, _COPY_BLOCK)
+        except OSError as e:
+            raise Failure(f"cannot write {self.temporary}: {e.strerror}") from None
+
     def commit(self) -> None:
         """Puts the complete file on the disk under its final name."""
         assert self._stream is not None
@@ -100,15 +140,24 @@ class OutputFile:
             pass
 
 
+PIECES_SUFFIX = ".partial.d"
+
+
 def remove_left_over(directory: str, names: set[str]) -> None:
-    """Removes the temporary files that a killed run left in directory for the names."""
+    """Removes the temporary files that a killed run left in directory for the names: the
+    outputs being written and, with --shared, the directories of their pieces."""
     for entry in os.listdir(directory):
+        path = os.path.join(directory, entry)
+        if entry.startswith(".") and entry.endswith(PIECES_SUFFIX) and \
+                entry[1:-len(PIECES_SUFFIX)] in names:
+            shutil.rmtree(path, ignore_errors=True)
+            continue
         # .NAME.XXXXXXXX.partial
         stem = entry[1:-len(PARTIAL_SUFFIX)]
         name, dot = stem[:-_RANDOM_PART - 1], stem[-_RANDOM_PART - 1:-_RANDOM_PART]
         if entry.startswith(".") and entry.endswith(PARTIAL_SUFFIX) and dot == "." and \
                 name in names:
             try:
-                os.unlink(os.path.join(directory, entry))
+                os.unlink(path)
             except OSError:
                 pass  # gone already

@@ -20,7 +20,7 @@ import moravil
 from distributed import Client, Future, TimeoutError
 
 from .chunks import LineTooLong, Piece, pieces
-from .failures import Failure, SchedulerLost
+from .failures import Failure, SchedulerLost, raise_if_ended
 from .inputs import Input
 from .knowledge import Tagged, tag_piece
 from .outputs import OutputFile
@@ -140,10 +140,34 @@ def connected(client: Client) -> bool:
     return client.status == "running"
 
 
+@contextlib.contextmanager
+def scheduler_loss_told(client: Client) -> Iterator[None]:
+    """Lets the block's exceptions through, an error that comes of the scheduler being lost
+    as SchedulerLost."""
+    try:
+        yield
+    except (Failure, SchedulerLost):
+        raise
+    except Exception:
+        if not connected(client):
+            raise SchedulerLost() from None
+        raise
+
+
+def cancel(client: Client, futures: list[Future]) -> None:
+    """Cancels the tasks of a run that stops before their end. Without a scheduler there is
+    nothing to cancel, and asking would wait for a connection that does not come; a failure
+    to cancel does not hide what ended the run."""
+    if futures and connected(client):
+        with contextlib.suppress(Exception):
+            client.cancel(futures)
+
+
 def _output_of(client: Client, sent: _Sent, totals: Totals, progress: ProgressBar) -> Tagged:
     """The chunk's output, once its worker has sent it; the progress bar is redrawn while
     waiting."""
     while True:
+        raise_if_ended()
         try:
             return sent.future.result(timeout=0.2)
         except TimeoutError:
@@ -164,30 +188,21 @@ def tag_files(client: Client, job: Job, totals: Totals, progress: ProgressBar) -
     cuts = _cuts(job.inputs, job.chunk_size)
     totals.tagging_started = time.monotonic()
     try:
-        for serial, cut in enumerate(cuts):
-            if serial % _WINDOW_CHECKED_EVERY == 0:
-                length = window_length(client)
-            window.append(_Sent(cut, client.submit(
-                tag_piece, job.run, cut.piece.data, job.format, job.unicode,
-                cut.piece.first_line, key=f"{job.run}-chunk-{serial}")))
-            while len(window) >= length:
+        with scheduler_loss_told(client):
+            for serial, cut in enumerate(cuts):
+                if serial % _WINDOW_CHECKED_EVERY == 0:
+                    length = window_length(client)
+                window.append(_Sent(cut, client.submit(
+                    tag_piece, job.run, cut.piece.data, job.format, job.unicode,
+                    cut.piece.first_line, key=f"{job.run}-chunk-{serial}")))
+                while len(window) >= length:
+                    _write_oldest(client, window, writer, totals, progress)
+            while window:
                 _write_oldest(client, window, writer, totals, progress)
-        while window:
-            _write_oldest(client, window, writer, totals, progress)
-        totals.tagging_ended = time.monotonic()
-    except (Failure, SchedulerLost):
-        raise
-    except Exception:
-        if not connected(client):
-            raise SchedulerLost() from None
-        raise
+            totals.tagging_ended = time.monotonic()
     finally:
         writer.abandon()
-        # Without a scheduler there is nothing to cancel, and asking would wait for a
-        # connection that does not come; a failure to cancel does not hide what ended the run.
-        if window and connected(client):
-            with contextlib.suppress(Exception):
-                client.cancel([sent.future for sent in window])
+        cancel(client, [sent.future for sent in window])
 
 
 def _write_oldest(client: Client, window: deque[_Sent], writer: _Writer, totals: Totals,
