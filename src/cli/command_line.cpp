@@ -86,6 +86,23 @@ constexpr option_entry option_table[] = {
          o.run.layers = layers_asked(o.run.layers.extended, true);
      },
      {"also guess the stems of words no lexicon holds, marked as", "guesses (implies --extended)"}},
+    {"--context",
+     "",
+     program_mode::none,
+     false,
+     [](command_line& o, std::string_view) {
+         o.context = true;
+         o.run.layers = layers_asked(true, true);
+     },
+     {"choose each word's reading in context with the trained model",
+      "(implies --guess); a word chosen so is marked context"}},
+    {"--model",
+     "FILE",
+     program_mode::none,
+     false,
+     [](command_line& o, std::string_view v) { o.model = v; },
+     {"the context model to read (default: context.model), or", "the one --train writes"}},
+    {"--train", "", program_mode::train, false, nullptr, {}},
     {"--max-line",
      "BYTES",
      program_mode::none,
@@ -154,7 +171,7 @@ constexpr option_entry option_table[] = {
 struct mode_entry {
     program_mode mode;
     std::string_view name;                      // the option that names it
-    std::array<std::string_view, 11> synopsis;  // the options its synopsis shows, in order
+    std::array<std::string_view, 13> synopsis;  // the options its synopsis shows, in order
     std::string_view operands;                  // what its other arguments are
     // A mode of its own: it takes only its synopsis options and --help (any other argument
     // beginning with "-" is unknown to it), and its usage is its synopsis alone.
@@ -165,8 +182,8 @@ struct mode_entry {
 constexpr mode_entry mode_table[] = {
     {program_mode::tag,
      "--tag",
-     {"--lexicon", "--user-tags", "--format", "--jobs", "--extended", "--guess", "--max-line",
-      "--unicode", "--translit", "--summary", "--quiet"},
+     {"--lexicon", "--user-tags", "--format", "--jobs", "--extended", "--guess", "--context",
+      "--model", "--max-line", "--unicode", "--translit", "--summary", "--quiet"},
      "FILE",
      false,
      " needs a value"},
@@ -177,6 +194,12 @@ constexpr mode_entry mode_table[] = {
      false,
      " needs a value"},
     {program_mode::forms, "--forms", {"--lexicon"}, "ROOT", true, " needs a file name"},
+    {program_mode::train,
+     "--train",
+     {"--model", "--lexicon"},
+     "CONLLU",
+     true,
+     " needs a file name"},
 };
 
 constexpr const option_entry* option_named(std::string_view name) {
@@ -235,7 +258,8 @@ bool names(const std::vector<argument>& arguments, program_mode mode) {
 
 // --forms stands alone whatever else is named; --tag with --script is refused later.
 program_mode mode_named(const std::vector<argument>& arguments) {
-    for (const auto mode : {program_mode::forms, program_mode::tag, program_mode::script})
+    for (const auto mode :
+         {program_mode::forms, program_mode::train, program_mode::tag, program_mode::script})
         if (names(arguments, mode)) return mode;
     return program_mode::none;
 }
@@ -283,9 +307,12 @@ void check_combination(command_line& o, const std::vector<argument>& arguments) 
         refuse("--tag and --script are two modes; give one");
     if (o.mode == program_mode::script &&
         (!o.run.knowledge.user_tags.empty() || o.run.format != output::default_format() ||
-         o.jobs != 0 || o.run.layers.extended || o.progress.summary || o.progress.quiet))
+         o.jobs != 0 || o.run.layers.extended || !o.model.empty() || o.progress.summary ||
+         o.progress.quiet))
         refuse("--script takes only --bytes, --unicode, --translit and --lexicon");
     if (o.bytes && o.mode != program_mode::script) refuse("--bytes needs --script");
+    if (o.mode == program_mode::tag && !o.model.empty() && !o.context)
+        refuse("--model needs --context");
 }
 
 // The mode's synopsis: its option, the options it shows ("..." after a repeatable one) and its

@@ -4,6 +4,7 @@
 //               [--extended] [--guess] [--max-line BYTES] [--unicode] [--translit] [FILE...]
 //   moravil --script [--bytes] [--unicode] [--translit] [--lexicon FILE] [FILE...]
 //   moravil --forms [--lexicon FILE] [ROOT...]
+//   moravil --train [--model OUT] [--lexicon FILE] [CONLLU...]
 // One table of options serves the parsing, what each mode takes and the usage text; the
 // formats' names and help come from the format table.
 #pragma once
@@ -20,7 +21,7 @@ namespace moravil::cli {
 
 // The mode a command line asks for; interactive: the options of the interactive program alone
 // (or no arguments at all).
-enum class program_mode { none, tag, script, forms, interactive };
+enum class program_mode { none, tag, script, forms, train, interactive };
 
 // A command line as read.
 struct command_line {
@@ -32,6 +33,8 @@ struct command_line {
     bool version = false;
     bool bytes = false;        // --script writes the font bytes
     progress_choice progress;  // what --tag says on standard error while and after it runs
+    bool context = false;      // --context: readings chosen in context by the model
+    std::string model;         // --model: the model to read (--tag) or write (--train)
 };
 
 // A command line no mode takes: why, and the mode whose usage goes with the report.

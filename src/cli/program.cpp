@@ -7,6 +7,7 @@
 #include "cli/reports.hpp"
 #include "cli/script_mode.hpp"
 #include "cli/tag_mode.hpp"
+#include "cli/train_mode.hpp"
 
 namespace moravil::cli {
 
@@ -24,6 +25,8 @@ int run_mode(const command_line& c) {
             return run_script_mode(c);
         case program_mode::forms:
             return run_forms_mode(c);
+        case program_mode::train:
+            return run_train_mode(c);
         default:
             return run_tag_mode(c);
     }

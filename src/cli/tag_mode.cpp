@@ -10,6 +10,7 @@
 #include "cli/inputs.hpp"
 #include "cli/progress.hpp"
 #include "cli/reports.hpp"
+#include "context/context_chooser.hpp"
 #include "output/line_formatting.hpp"
 #include "output/output_format.hpp"
 #include "output/unicode_input.hpp"
@@ -37,12 +38,12 @@ std::string place_of_line(const std::deque<unwritten_input>& begun, std::uint64_
     return input->first + ", line " + std::to_string(number - input->second);
 }
 
-int tag_inputs(const lexicon& lex, const command_line& o) {
+int tag_inputs(const lexicon& lex, const command_line& o, const output::reading_chooser* chooser) {
     pipeline::parallel_options parallel;
     parallel.jobs = jobs_to_use(o);
     output::unicode_input unicode;
     bool invalid_input = false;
-    const output::line_settings settings{lex, o.run, &unicode};
+    const output::line_settings settings{lex, o.run, &unicode, chooser};
     const pipeline::line_formatter format = [&](std::string& out, std::uint64_t number,
                                                 std::string_view line, word_cache& cache,
                                                 const output::text_spill& spill) {
@@ -118,7 +119,16 @@ int run_tag_mode(const command_line& options) {
     }
     record_store store;
     if (!load_knowledge_or_report(store, options.run.knowledge)) return 1;
-    return tag_inputs(store.lex(), options);
+    if (!options.context) return tag_inputs(store.lex(), options, nullptr);
+    try {
+        const context::context_chooser chooser(
+            context::load_model(context::model_path(options.model)));
+        return tag_inputs(store.lex(), options, &chooser);
+    } catch (const context::model_fault& f) {
+        report(f.file + (f.line > 0 ? ":" + std::to_string(f.line) : std::string()) + ": " +
+               f.what);
+        return 1;
+    }
 }
 
 }  // namespace moravil::cli

@@ -78,10 +78,11 @@ class conllu_writer final : public line_writer {
     explicit conllu_writer(const line_start& start)
         : start_(start), universal_(start.lex, start.line, start.unicode, start.cache) {}
     void add(std::uint64_t number, std::string_view token, const sourced_analysis& result,
-             source_span at) override {
+             source_span at, const universal_labels* labels) override {
         // The comments come with the first word: a sentence of CoNLL-U holds at least one.
         if (number == 1) conllu_comments(start_.out, start_.number, start_.line);
-        for (const auto& t : universal_.read(token, result, at)) append_token(start_.out, id_, t);
+        for (const auto& t : universal_.read(token, result, at, labels))
+            append_token(start_.out, id_, t);
     }
     void finish(std::uint64_t words) override {
         if (const auto last = universal_.finish()) append_token(start_.out, id_, *last);

@@ -12,6 +12,10 @@ namespace {
 // Output of a long line is handed on once it has grown to this many bytes.
 constexpr std::size_t spill_size = 1 << 16;
 
+// A chooser reads this many words of a line at a time: a longer line is chosen in stretches, so
+// that its words need not all be held.
+constexpr std::size_t chosen_stretch = 4096;
+
 }  // namespace
 
 bool is_problem_word(const word_analysis& analysis) {
@@ -28,9 +32,9 @@ line_tally format_line(std::string& out, const line_settings& settings, std::uin
     const bool unicode = settings.unicode != nullptr && reads_as_unicode(settings.run.script, line);
     sentence_writer writer(out, settings.run.format, settings.lex, number, line, unicode, &cache);
     line_tally tally;
-    const placed_word_visitor write = [&](std::string_view token, const sourced_analysis& result,
-                                          source_span at) {
-        writer.add(token, result, at);
+    const auto add = [&](std::string_view token, const sourced_analysis& result, source_span at,
+                         const universal_labels* labels) {
+        writer.add(token, result, at, labels);
         ++tally.words;
         if (is_punctuation_mark(token))
             ++tally.punctuation;
@@ -38,10 +42,26 @@ line_tally format_line(std::string& out, const line_settings& settings, std::uin
             ++tally.problems;
         if (spill && out.size() >= spill_size) spill(out);
     };
+    std::vector<placed_word> held;
+    const auto write_held = [&] {
+        const auto chosen = settings.chooser->choose(settings.lex, line, held);
+        for (std::size_t i = 0; i < held.size(); ++i)
+            add(held[i].token, chosen[i].result, held[i].at,
+                chosen[i].labels ? &*chosen[i].labels : nullptr);
+        held.clear();
+    };
+    const placed_word_visitor write = [&](std::string_view token, const sourced_analysis& result,
+                                          source_span at) {
+        if (settings.chooser == nullptr) return add(token, result, at, nullptr);
+        held.push_back({std::string(token), result, at});
+        if (held.size() == chosen_stretch) write_held();
+    };
     if (unicode) {
         // A line that is not valid UTF-8 is tagged as empty and reported after its file.
         // Only a format that writes a word's own characters needs the places of its bytes.
-        const bool with_source = settings.run.format->needs_byte_sources;
+        // A chooser reads where each word stands too (a mark after it ends its clause).
+        const bool with_source =
+            settings.run.format->needs_byte_sources || settings.chooser != nullptr;
         if (const auto converted = settings.unicode->convert(number, line, with_source))
             tag_unicode_line(settings.lex, *converted, &cache, settings.run.layers, write);
     } else if (!settings.run.format->utf8_only || settings.unicode == nullptr ||
@@ -51,6 +71,7 @@ line_tally format_line(std::string& out, const line_settings& settings, std::uin
         // no reader of the format takes.
         tag_translit_line(settings.lex, line, &cache, settings.run.layers, write);
     }
+    if (!held.empty()) write_held();
     writer.finish();
     return tally;
 }

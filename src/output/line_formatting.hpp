@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "output/output_format.hpp"
+#include "output/reading_chooser.hpp"
 #include "output/run_options.hpp"
 #include "output/text_spill.hpp"
 #include "output/unicode_input.hpp"
@@ -26,6 +27,7 @@ struct line_settings {
     const lexicon& lex;
     const run_options& run;
     unicode_input* unicode = nullptr;
+    const reading_chooser* chooser = nullptr;  // --context: the readings are chosen in context
 };
 
 // The words of a line, how many of them are problem words (main tag nul; a punctuation mark

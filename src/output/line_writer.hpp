@@ -9,6 +9,7 @@
 #include <string_view>
 #include <utility>
 
+#include "output/universal_line.hpp"
 #include "tagger/driver/layers.hpp"
 #include "tagger/driver/word_cache.hpp"
 #include "tagger/script/script.hpp"
@@ -35,9 +36,10 @@ class line_writer {
     virtual ~line_writer() = default;
     // Appends the next word of the line: the token as the driver gave it, its analysis with
     // the layer that gave it, and the bytes of the line it was cut from; number is the word's
-    // 1-based place in the line.
+    // 1-based place in the line. labels, when given, are the parts of speech and features of
+    // its syntactic words chosen in context (see universal_line::read).
     virtual void add(std::uint64_t number, std::string_view token, const sourced_analysis& result,
-                     source_span at) = 0;
+                     source_span at, const universal_labels* labels) = 0;
     // Appends the end of the line's output, once every word is added; words is how many were
     // (a line that could not be tagged has none).
     virtual void finish(std::uint64_t words) = 0;

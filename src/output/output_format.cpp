@@ -53,13 +53,14 @@ sentence_writer::sentence_writer(std::string& out, output_format format, const l
                                  word_cache* cache)
     : out_(out), writer_(format->make_writer({out, lex, number, line, unicode, cache}, slot_)) {}
 
-void sentence_writer::add(std::string_view token, const sourced_analysis& result, source_span at) {
+void sentence_writer::add(std::string_view token, const sourced_analysis& result, source_span at,
+                          const universal_labels* labels) {
     // The text of a long word is made room for at once: growing out by doubling past it would
     // hold up to twice the word.
     std::size_t size = token.size();
     for (const auto& s : result.analysis) size += s.size();
     if (size > long_word && out_.capacity() - out_.size() < size) out_.reserve(out_.size() + size);
-    writer_.add(++words_, token, result, at);
+    writer_.add(++words_, token, result, at, labels);
 }
 
 void sentence_writer::finish() { writer_.finish(words_); }

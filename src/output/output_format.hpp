@@ -69,8 +69,10 @@ class sentence_writer {
                     std::uint64_t number, std::string_view line, bool unicode,
                     word_cache* cache = nullptr);
     // Appends the next word of the line: the token as the driver gave it, its analysis with
-    // the layer that gave it, and the bytes of the line it was cut from.
-    void add(std::string_view token, const sourced_analysis& analysis, source_span at);
+    // the layer that gave it, and the bytes of the line it was cut from; labels as for
+    // universal_line::read.
+    void add(std::string_view token, const sourced_analysis& analysis, source_span at,
+             const universal_labels* labels = nullptr);
     // Appends the end of the line's output, once every word is added (a line that could not be
     // tagged has none).
     void finish();

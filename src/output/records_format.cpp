@@ -10,8 +10,8 @@ namespace {
 class records_writer final : public line_writer {
   public:
     explicit records_writer(const line_start& start) : out_(start.out) { out_.append("mytag(["); }
-    void add(std::uint64_t number, std::string_view, const sourced_analysis& result,
-             source_span) override {
+    void add(std::uint64_t number, std::string_view, const sourced_analysis& result, source_span,
+             const universal_labels*) override {
         if (number > 1) out_.push_back(',');
         write_analysis(out_, result.analysis);
     }

@@ -28,7 +28,7 @@ class tsv_writer final : public line_writer {
   public:
     explicit tsv_writer(const line_start& start) : start_(start) {}
     void add(std::uint64_t number, std::string_view token, const sourced_analysis& result,
-             source_span at) override {
+             source_span at, const universal_labels*) override {
         auto& out = start_.out;
         const auto& a = result.analysis;
         out.append(std::to_string(start_.number)).push_back('\t');

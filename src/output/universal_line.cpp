@@ -95,12 +95,18 @@ universal_line::universal_line(const lexicon& lex, std::string_view line, bool u
     : lex_(lex), cache_(cache), line_(line), unicode_(unicode) {}
 
 std::vector<written_token> universal_line::read(std::string_view token,
-                                                const sourced_analysis& result, source_span at) {
+                                                const sourced_analysis& result, source_span at,
+                                                const universal_labels* labels) {
     std::vector<written_token> ready;
     const auto& a = result.analysis;
     if (held_) ready.push_back(written(*held_, a.size() > 1 ? std::string_view(a[1]) : ""));
     if (!ready.empty()) previous_person_ = names_a_person(ready.back().words.back().word);
-    held_ = held_token{std::string(token), result, at, previous_tag_, previous_person_};
+    held_ = held_token{std::string(token),
+                       result,
+                       at,
+                       previous_tag_,
+                       previous_person_,
+                       labels ? std::optional<universal_labels>(*labels) : std::nullopt};
     previous_tag_ = a.empty() ? std::string() : a[0];
     // A long word is given back at once rather than held beside its copy.
     if (token.size() > long_word) ready.push_back(*finish());
@@ -140,6 +146,12 @@ written_token universal_line::written(const held_token& h, std::string_view next
 std::vector<written_word> universal_line::mapped(const held_token& h, std::string_view form,
                                                  const word_context& context) const {
     auto words = universal_words(lex_, h.token, h.result.analysis, context);
+    if (h.labels) {
+        for (std::size_t k = 0; k < words.size() && k < h.labels->size(); ++k) {
+            words[k].upos = (*h.labels)[k].upos;
+            words[k].feats = (*h.labels)[k].feats;
+        }
+    }
     std::vector<std::string> forms;
     for (const auto& u : words) forms.push_back(written_text(lex_, unicode_, u.form));
     const bool split =

@@ -16,6 +16,9 @@
 
 namespace moravil::output {
 
+// The parts of speech and features of the syntactic words of a token, in order.
+using universal_labels = std::vector<upos_feats>;
+
 // One syntactic word of a token as the CoNLL-U output writes it: its form and lemma in Tamil
 // script when the input was Unicode Tamil, else in the transliteration.
 struct written_word {
@@ -48,9 +51,11 @@ class universal_line {
                    word_cache* cache = nullptr);
     // Reads the next token of the line, as the driver gave it, with its analysis and the bytes
     // of the line it was cut from. Gives back, in order, the tokens whose mapping is now known:
-    // the one before it, and this one too when it is long (a long token is not held).
+    // the one before it, and this one too when it is long (a long token is not held). labels,
+    // when given, are the parts of speech and features its words take instead of the mapped
+    // ones (chosen in context), as far as they go.
     std::vector<written_token> read(std::string_view token, const sourced_analysis& analysis,
-                                    source_span at);
+                                    source_span at, const universal_labels* labels = nullptr);
     // The token still held once every token is read; nothing when none is.
     std::optional<written_token> finish();
 
@@ -61,6 +66,7 @@ class universal_line {
         source_span at;
         std::string previous_tag;   // the main tag of the token before it
         bool after_person = false;  // the token before it names a person
+        std::optional<universal_labels> labels;
     };
     written_token written(const held_token& t, std::string_view next_stem) const;
     std::vector<written_word> mapped(const held_token& h, std::string_view form,

@@ -50,6 +50,7 @@ std::vector<universal_word> universal_words(const lexicon& lex, std::string_view
 struct upos_feats {
     std::string upos;
     std::string feats;
+    friend bool operator==(const upos_feats&, const upos_feats&) = default;
 };
 upos_feats universal_tags(const lexicon& lex, std::string_view token,
                           const word_analysis& analysis);

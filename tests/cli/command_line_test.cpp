@@ -163,6 +163,13 @@ TEST(CommandLine, AWrongCommandLineSaysWhyWithTheUsageOfItsMode) {
         {{"--script", "--guess"},
          "--script takes only --bytes, --unicode, --translit and --lexicon",
          program_mode::script},
+        {{"--script", "--context"},
+         "--script takes only --bytes, --unicode, --translit and --lexicon",
+         program_mode::script},
+        {{"--tag", "--model", "m"}, "--model needs --context", program_mode::tag},
+        // --train takes only its model, the lexicon and the treebanks.
+        {{"--train", "--context"}, "unknown option --context", program_mode::train},
+        {{"--train", "--model"}, "--model needs a file name", program_mode::train},
     };
     for (const auto& c : cases) {
         try {
@@ -184,6 +191,8 @@ TEST(CommandLine, TheUsageListsEveryModeAndOption) {
         EXPECT_EQ(usage_text(mode), expected.str());
     EXPECT_EQ(usage_text(program_mode::forms),
               "usage: moravil --forms [--lexicon FILE] [ROOT...]\n");
+    EXPECT_EQ(usage_text(program_mode::train),
+              "usage: moravil --train [--model FILE] [--lexicon FILE] [CONLLU...]\n");
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The CoNLL-U output of every sentence of the development corpus passes the Universal
-// Dependencies validator for Tamil, without the layers beyond the rules, with the extended layer
-// and with the guesser. The corpus and the validator live beside the tree in ../shared; the test is
-// skipped where they, or the Python modules the validator needs, are missing.
+// Dependencies validator for Tamil, without the layers beyond the rules, with the extended layer,
+// with the guesser and with the readings chosen in context. The corpus and the validator live
+// beside the tree in ../shared; the test is skipped where they, or the Python modules the
+// validator needs, are missing.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -27,7 +28,10 @@ TEST(UdValidation, ConlluOfTheDevelopmentCorpusPassesTheValidator) {
             .status != 0)
         GTEST_SKIP() << "the validator needs python3-regex, python3-termcolor, python3-colorama";
     for (const std::vector<std::string>& more :
-         {std::vector<std::string>{}, {"--extended"}, {"--guess"}}) {
+         {std::vector<std::string>{},
+          {"--extended"},
+          {"--guess"},
+          {"--context", "--model", MORAVIL_SOURCE_DIR "/data/context.model"}}) {
         std::vector<std::string> args = {"--tag",     "--unicode",
                                          "--format",  "conllu",
                                          "--lexicon", MORAVIL_SOURCE_DIR "/data/mywords.dat",

@@ -21,11 +21,12 @@ constexpr tagging_layers layers_asked(bool extended, bool guess) {
     return {.extended = extended || guess, .guess = guess};
 }
 
-// The layer that gave a word its analysis. A problem word's marker counts as the rules' own.
-enum class analysis_source { rules, user, extended, guess };
+// The layer that gave a word its analysis. A problem word's marker counts as the rules' own;
+// context marks a reading the trained disambiguator chose instead of the layers' first one.
+enum class analysis_source { rules, user, extended, guess, context };
 
 // The name of the layer as the tsv and CoNLL-U outputs write it: "rules", "user", "extended",
-// "guess".
+// "guess", "context".
 constexpr std::string_view source_name(analysis_source source) {
     switch (source) {
         case analysis_source::user:
@@ -34,6 +35,8 @@ constexpr std::string_view source_name(analysis_source source) {
             return "extended";
         case analysis_source::guess:
             return "guess";
+        case analysis_source::context:
+            return "context";
         default:
             return "rules";
     }
