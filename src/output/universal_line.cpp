@@ -41,7 +41,7 @@ std::string_view take_piece(std::string_view& in) {
 // The key under which a token's words are kept: everything the mapping reads of the token and
 // its context, and the writing the words are written in.
 std::string memo_key(std::string_view token, const word_analysis& analysis, std::string_view form,
-                     const word_context& context, bool unicode) {
+                     const word_context& context, bool unicode, const universal_labels* labels) {
     std::string key = "u";
     key.push_back(static_cast<char>((context.ends_clause ? 1 : 0) | (context.after_person ? 2 : 0) |
                                     (unicode ? 4 : 0)));
@@ -49,7 +49,16 @@ std::string memo_key(std::string_view token, const word_analysis& analysis, std:
     put_piece(key, context.previous_tag);
     put_piece(key, context.next_stem);
     if (unicode) put_piece(key, form);
+    put_piece(key, std::to_string(analysis.size()));
     for (const auto& s : analysis) put_piece(key, s);
+    // The labels chosen in context, which replace the mapping's own, end the key.
+    if (labels != nullptr) {
+        key.push_back('L');
+        for (const auto& l : *labels) {
+            put_piece(key, l.upos);
+            put_piece(key, l.feats);
+        }
+    }
     return key;
 }
 
@@ -133,7 +142,8 @@ written_token universal_line::written(const held_token& h, std::string_view next
         t.words = mapped(h, t.form, context);
         return t;
     }
-    const auto key = memo_key(h.token, h.result.analysis, t.form, context, unicode_);
+    const auto key = memo_key(h.token, h.result.analysis, t.form, context, unicode_,
+                              h.labels ? &*h.labels : nullptr);
     if (const auto* known = cache_->find_text(key)) {
         t.words = read_words(*known);
         return t;
