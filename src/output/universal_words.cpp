@@ -622,7 +622,7 @@ word_analysis noun_adjective_reading(const table& t, const lexicon& lex, std::st
 
 std::vector<universal_word> mapped_words(const table& t, const lexicon& lex, std::string_view token,
                                          const word_analysis& given) {
-    const auto analysis = noun_adjective_reading(t, lex, token, with_joined_clitic(t, given));
+    auto analysis = noun_adjective_reading(t, lex, token, with_joined_clitic(t, given));
     // Numbers and marks are NUM, PUNCT or SYM whatever the analysis.
     if (const auto kind = mark_kind(token); !kind.empty())
         return {mark_word(t, token, kind, analysis)};
@@ -633,13 +633,18 @@ std::vector<universal_word> mapped_words(const table& t, const lexicon& lex, std
     std::size_t further_end = analysis.size();
     const bool whole = analysis.size() > 1 &&
                        std::find(t.wholes.begin(), t.wholes.end(), analysis[1]) != t.wholes.end();
-    while (further_end > 2 && !whole) {
-        const auto* c = clitic_row_of(t, analysis[further_end - 1], host);
+    // A guessed word's clitics stand before its mark "guess", which stays last.
+    const std::size_t marks =
+        analysis.size() > 3 && analysis.back() == "guess" ? std::size_t{1} : std::size_t{0};
+    while (further_end > 2 + marks && !whole) {
+        const auto place = analysis.begin() + static_cast<std::ptrdiff_t>(further_end - 1 - marks);
+        const auto* c = clitic_row_of(t, *place, host);
         if (!c) break;
         host.remove_suffix(c->surface.size());
         feature_set feats;
         feats.set(c->feats);
         clitics.push_back({c->surface, c->lemma, c->upos, feats.text(), c->tag});
+        if (marks != 0) analysis.erase(place);
         --further_end;
     }
     std::vector<universal_word> words;

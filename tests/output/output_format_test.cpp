@@ -394,6 +394,21 @@ TEST(UniversalWords, SegmentationFamilies) {
            {"avp_pass", "cey"},
            "ceyya/cey/VERB/Polarity=Pos|VerbForm=Inf|Voice=Act + "
            "ppaTTu/paTu/AUX/Polarity=Pos|VerbForm=Part|Voice=Pass"}}},
+        {"a guessed word's clitics come off before its mark guess",
+         {{"kaLampattaiyum",
+           {"acc", "kaLampam", "conj", "guess"},
+           "kaLampattaiy/kaLampam/NOUN/Case=Acc|Gender=Neut|Number=Sing|Person=3 + um/um/PART/_"},
+          {"kaLampattilumee",
+           {"loc", "kaLampam", "conj", "empe", "guess"},
+           "kaLampattil/kaLampam/NOUN/Case=Loc|Gender=Neut|Number=Sing|Person=3 + um/um/PART/_ + "
+           "ee/ee/PART/_"},
+          // a guess that ends in no clitic's letters keeps them
+          {"kaLampattaiyaam",
+           {"acc", "kaLampam", "conj", "guess"},
+           "kaLampattaiyaam/kaLampam/NOUN/Case=Acc|Gender=Neut|Number=Sing|Person=3"},
+          {"kaLampattai",
+           {"acc", "kaLampam", "guess"},
+           "kaLampattai/kaLampam/NOUN/Case=Acc|Gender=Neut|Number=Sing|Person=3"}}},
     };
     for (const auto& f : families)
         for (const auto& [token, analysis, expected] : f.cases) {
