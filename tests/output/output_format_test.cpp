@@ -394,6 +394,37 @@ TEST(UniversalWords, SegmentationFamilies) {
            {"avp_pass", "cey"},
            "ceyya/cey/VERB/Polarity=Pos|VerbForm=Inf|Voice=Act + "
            "ppaTTu/paTu/AUX/Polarity=Pos|VerbForm=Part|Voice=Pass"}}},
+        {"a numeral with -aaka is the number and the particle",
+         {{"aayiramaaka",
+           {"adv", "aayiram", "num"},
+           "aayiram/aayiram/NUM/NumType=Card + aaka/aaku/ADV/_"},
+          {"aayiramaakavum",
+           {"adv", "aayiram", "num", "conj"},
+           "aayiram/aayiram/NUM/NumType=Card + aakav/aaku/ADV/_ + um/um/PART/_"},
+          {"aayiram", {"num", "aayiram"}, "aayiram/aayiram/NUM/NumType=Card"}}},
+        {"a postposition made an adjective with -aana",
+         {{"iTaiyilaana",
+           {"adj", "iTaiyil", "postp"},
+           "iTaiyil/iTaiyil/ADP/AdpType=Post + aana/aana/PART/_"},
+          {"iTaiyil", {"postp", "iTaiyil"}, "iTaiyil/iTaiyil/ADP/AdpType=Post"}}},
+        {"the modal -laam: the verbal noun in -al and aam",
+         {{"ceyyalaam",
+           {"possib", "cey"},
+           "ceyyal/cey/VERB/"
+           "Case=Nom|Gender=Neut|Number=Sing|Person=3|Polarity=Pos|VerbForm=Ger|Voice=Act + "
+           "aam/aaku/AUX/"
+           "Gender=Neut|Mood=Ind|Number=Sing|Person=3|Polarity=Pos|VerbForm=Fin|Voice=Act"},
+          {"ceyyalaamee",
+           {"possib", "cey", "empe"},
+           "ceyyal/cey/VERB/"
+           "Case=Nom|Gender=Neut|Number=Sing|Person=3|Polarity=Pos|VerbForm=Ger|Voice=Act + "
+           "aam/aaku/AUX/"
+           "Gender=Neut|Mood=Ind|Number=Sing|Person=3|Polarity=Pos|VerbForm=Fin|Voice=Act + "
+           "ee/ee/PART/_"},
+          // the potential in -kkuuTum is no modal -laam
+          {"ceyyakkuuTum",
+           {"capab", "cey"},
+           "ceyyakkuuTum/cey/VERB/Mood=Pot|Polarity=Pos|VerbForm=Fin|Voice=Act"}}},
         {"a guessed word's clitics come off before its mark guess",
          {{"kaLampattaiyum",
            {"acc", "kaLampam", "conj", "guess"},
