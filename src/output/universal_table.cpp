@@ -72,6 +72,7 @@ constexpr row_kind row_kinds[] = {
     kind<&universal_table::verbal_nouns, 5>("verbal-noun"),
     kind<&universal_table::verb_postpositions, 6>("verb-postposition"),
     kind<&universal_table::aspects, 6>("aspect"),
+    kind<&universal_table::written_aspects, 4>("written-aspect"),
     kind<&universal_table::aux_tags, 4>("aux-tag"),
     kind<&universal_table::marks, 4>("mark"),
 };

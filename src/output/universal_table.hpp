@@ -58,6 +58,9 @@ struct universal_table {
     struct aspect_row {
         std::string aspect, place, surface, host_tag, root;
     };
+    struct written_aspect_row {
+        std::string tag, surface, aspect;
+    };
     struct aux_tag_row {
         std::string root, tag, as;
     };
@@ -102,6 +105,7 @@ struct universal_table {
     std::vector<verbal_noun_row> verbal_nouns;
     std::vector<verb_postposition_row> verb_postpositions;
     std::vector<aspect_row> aspects;
+    std::vector<written_aspect_row> written_aspects;
     std::vector<aux_tag_row> aux_tags;
     std::vector<mark_row> marks;
 };

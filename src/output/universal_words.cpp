@@ -514,6 +514,21 @@ std::string aux_tag_of(const table& t, std::string_view root, std::string_view t
     return std::string(tag);
 }
 
+// The analysis with the aspect its form holds beyond its main tag (a passive written with the
+// perfect, ceyyappaTTirukkiRatu, that the tag reads as the passive alone), so that the
+// auxiliaries split as the form has them; the analysis as it is when no row holds.
+word_analysis with_written_aspect(const table& t, std::string_view form, const word_analysis& a) {
+    for (const auto& row : t.written_aspects) {
+        if (a.size() < 2 || !a[0].ends_with(row.tag) || a[0].ends_with(row.aspect)) continue;
+        const auto at = form.find(row.surface);
+        if (at == std::string_view::npos || at == 0) continue;
+        auto read = a;
+        read[0] += row.aspect;
+        return read;
+    }
+    return a;
+}
+
 // A verb form built with auxiliaries (the perfect with uL- or iru-, the passive with paTu-, a
 // negative with illai) as the treebank writes it: the main verb, analysed as the form the
 // aspect row names with the inner aspects (and split again by them), and the auxiliary, which
@@ -660,7 +675,8 @@ std::vector<universal_word> mapped_words(const table& t, const lexicon& lex, std
     // a perfect: the auxiliaries before it are inner ones (ceyyap-paTT-uLLa).
     const bool last_auxiliary = clitics.empty() || clitics.front().upos != "VERB";
     if (host_words.empty())
-        host_words = verb_words(t, lex, host, analysis, further_end, last_auxiliary);
+        host_words = verb_words(t, lex, host, with_written_aspect(t, host, analysis), further_end,
+                                last_auxiliary);
     words.insert(words.end(), host_words.begin(), host_words.end());
     words.insert(words.end(), clitics.rbegin(), clitics.rend());
     if (words.size() == 1) keep_written_lemma(words.front(), token, analysis);

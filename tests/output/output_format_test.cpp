@@ -394,6 +394,27 @@ TEST(UniversalWords, SegmentationFamilies) {
            {"avp_pass", "cey"},
            "ceyya/cey/VERB/Polarity=Pos|VerbForm=Inf|Voice=Act + "
            "ppaTTu/paTu/AUX/Polarity=Pos|VerbForm=Part|Voice=Pass"}}},
+        {"a passive written with the perfect, which the tag reads as the passive alone",
+         {{"ceyyappaTTirukkiRatu",
+           {"pr_pass", "cey", "neut.sg"},
+           "ceyyap/cey/VERB/Polarity=Pos|VerbForm=Inf|Voice=Act + "
+           "paTT/paTu/AUX/Polarity=Pos|VerbForm=Part|Voice=Pass + "
+           "irukkiRatu/iru/AUX/"
+           "Gender=Neut|Mood=Ind|Number=Sing|Person=3|Polarity=Pos|Tense=Pres|VerbForm=Fin|Voice="
+           "Act"},
+          {"ceyyappaTTuLLatu",
+           {"pr_pass", "cey", "neut.sg"},
+           "ceyyap/cey/VERB/Polarity=Pos|VerbForm=Inf|Voice=Act + "
+           "paTT/paTu/AUX/Polarity=Pos|VerbForm=Part|Voice=Pass + "
+           "uLLatu/uL/AUX/"
+           "Gender=Neut|Mood=Ind|Number=Sing|Person=3|Polarity=Pos|VerbForm=Fin|Voice=Act"},
+          // the passive alone keeps one auxiliary
+          {"ceyyappaTukiRatu",
+           {"pr_pass", "cey", "neut.sg"},
+           "ceyya/cey/VERB/Polarity=Pos|VerbForm=Inf|Voice=Act + "
+           "ppaTukiRatu/paTu/AUX/"
+           "Gender=Neut|Mood=Ind|Number=Sing|Person=3|Polarity=Pos|Tense=Pres|VerbForm=Fin|Voice="
+           "Pass"}}},
         {"a numeral with -aaka is the number and the particle",
          {{"aayiramaaka",
            {"adv", "aayiram", "num"},
