@@ -28,6 +28,29 @@ def _partial(out: Path) -> list[str]:
     return sorted(p.name for p in out.iterdir() if p.name.endswith((".partial", ".partial.d")))
 
 
+def _settled(out: Path, patience: float = 60) -> None:
+    """Waits until nothing in out changes for a second: a killed client's tasks already on
+    the workers (--shared: pieces, joins) still end after it, and what they leave is read
+    only once they have."""
+    def listing():
+        seen = []
+        for p in out.rglob("*"):
+            try:
+                seen.append((str(p), p.stat().st_size))
+            except OSError:  # removed while the folder was read
+                seen.append((str(p), -1))
+        return sorted(seen)
+    deadline = time.monotonic() + patience
+    last, since = listing(), time.monotonic()
+    while time.monotonic() < deadline:
+        time.sleep(0.1)
+        now = listing()
+        if now != last:
+            last, since = now, time.monotonic()
+        elif time.monotonic() - since >= 1:
+            return
+
+
 def test_a_run_again_skips_the_complete_files_and_force_tags_them_again(cluster, corpus,
                                                                         tmp_path):
     inputs = corpus[:3]
@@ -104,6 +127,8 @@ def test_a_run_ended_by_a_signal_leaves_no_partial_file_under_a_final_name(
             run.kill()
             run.wait()
     assert run.returncode == status, stderr
+    if not cleans_up:
+        _settled(tmp_path)
     written = _written(tmp_path)
     assert 0 < len(written) < len(corpus)
     assert len(_tagged(corpus, tmp_path)) == len(written)
