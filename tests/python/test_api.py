@@ -284,8 +284,9 @@ def test_words_outlive_their_tagger_and_cross_a_process_boundary(tamil_sentences
     import gc
     import pickle
 
-    tagger = moravil.Tagger(lexicon=LEXICON, guess=True)
-    lines = ["maramum kaTTukkuL vandtaan .", "xqzzv avaL x1y2", ""]
+    tagger = moravil.Tagger(lexicon=LEXICON, context=True, model=MODEL)
+    lines = ["maramum kaTTukkuL vandtaan .", "xqzzv avaL x1y2", "",
+             "avaL paaTiya paaTTu nanRaaka uLLatu"]
     words = [tagger.tag(line) for line in lines] + [tagger.tag(tamil_sentences[0], unicode=True)]
     streamed = list(tagger.tag_many(lines, jobs=2))
     fields = [[repr(w) for w in line] for line in words]
@@ -294,9 +295,10 @@ def test_words_outlive_their_tagger_and_cross_a_process_boundary(tamil_sentences
     del tagger
     gc.collect()
     assert [[repr(w) for w in line] for line in words] == fields
-    assert streamed == words[:3]
+    assert streamed == words[:4]
     every = [w for line in words for w in line]
     assert any(w.guessed for w in every) and any(w.problem for w in every)
+    assert any(w.source == "context" for w in every)
     back = pickle.loads(pickle.dumps(every))
     assert back == every and [repr(w) for w in back] == [repr(w) for w in every]
     assert [(w.further, w.feats, w.problem, w.guessed, w.source) for w in back] == \
