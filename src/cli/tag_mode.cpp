@@ -41,6 +41,10 @@ std::string place_of_line(const std::deque<unwritten_input>& begun, std::uint64_
 int tag_inputs(const lexicon& lex, const command_line& o, const output::reading_chooser* chooser) {
     pipeline::parallel_options parallel;
     parallel.jobs = jobs_to_use(o);
+    // A word written with readings chosen in context is kept in the cache under its chosen
+    // labels too, so its words take about twice the room: with the usual budget the cache of a
+    // run over a vocabulary of a few thousand words fills and empties again and again.
+    if (chooser != nullptr) parallel.cache_bytes *= 2;
     output::unicode_input unicode;
     bool invalid_input = false;
     const output::line_settings settings{lex, o.run, &unicode, chooser};

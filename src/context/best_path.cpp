@@ -60,7 +60,8 @@ std::vector<std::uint32_t> best_path(const std::vector<lattice_word>& lattice,
         auto& from = back[static_cast<std::size_t>(i)];
         from.assign(next.size(), 0);
         std::vector<double> own(c_count);
-        for (std::uint32_t c = 0; c < c_count; ++c) own[c] = sum(weights, nodes[c].places);
+        for (std::uint32_t c = 0; c < c_count; ++c)
+            own[c] = nodes[c].own_score ? *nodes[c].own_score : sum(weights, nodes[c].places);
         for (std::uint32_t p = 0; p < p_count; ++p) {
             const auto prev = at(lattice, i - 1, p);
             seen.clear();

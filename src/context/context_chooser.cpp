@@ -12,13 +12,13 @@ std::vector<output::chosen_reading> choose_readings(const lexicon& lex, std::str
                                                     const context_model& model,
                                                     const alternative_index& index,
                                                     reading_cache* cache) {
-    const auto lattice = build_lattice(lex, line, words, index, cache);
+    const auto lattice = build_lattice(lex, line, words, index, cache, model.weights);
     const auto path = best_path<float>(lattice, model.weights);
     std::vector<output::chosen_reading> out;
     out.reserve(words.size());
     for (std::size_t i = 0; i < words.size(); ++i) {
         const auto& node = lattice[i].nodes[path[i]];
-        output::chosen_reading chosen{(*lattice[i].readings)[node.reading].result, node.labels};
+        output::chosen_reading chosen{(*lattice[i].readings)[node.reading].result, *node.labels};
         if (path[i] != 0) chosen.result.source = analysis_source::context;
         out.push_back(std::move(chosen));
     }

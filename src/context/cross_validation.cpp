@@ -40,9 +40,9 @@ scored_token written(const lexicon& lex, const output::placed_word& w, const lat
         auto form = words.size() == 1 ? std::string() : script_text(lex, words[k].form);
         t.words.push_back({std::move(form), words[k].upos, words[k].feats, std::move(lemma)});
     }
-    for (std::size_t k = 0; k < t.words.size() && k < node.labels.size(); ++k) {
-        t.words[k].upos = node.labels[k].upos;
-        t.words[k].feats = node.labels[k].feats;
+    for (std::size_t k = 0; k < t.words.size() && k < node.labels->size(); ++k) {
+        t.words[k].upos = (*node.labels)[k].upos;
+        t.words[k].feats = (*node.labels)[k].feats;
     }
     return t;
 }

@@ -117,28 +117,37 @@ std::vector<std::uint64_t> reading_keys(const token_reading& r, std::size_t rank
     return keys;
 }
 
-lattice_node make_node(std::uint32_t reading, output::universal_labels labels,
+lattice_node make_node(std::uint32_t reading, const output::universal_labels& labels,
                        std::uint64_t label_key, bool alternative,
                        const std::vector<std::uint64_t>& word,
-                       const std::vector<std::uint64_t>& own) {
+                       const std::vector<std::uint64_t>& own, std::span<const float> weights) {
     lattice_node n;
     n.reading = reading;
     n.label_key = label_key;
-    n.places.reserve(3 * (word.size() + own.size() + 1));
+    const bool scored = !weights.empty();
+    if (!scored) n.places.reserve(3 * (word.size() + own.size() + 1));
     n.upos = upos_number(labels.front().upos);
     // The first word's label alone, so that what is learnt of a host holds whatever follows it.
     const auto host_key = mix(text_key(labels.front().upos), text_key(labels.front().feats));
-    n.labels = std::move(labels);
+    n.labels = &labels;
     n.alternative = alternative;
     const auto upos_key = mix(with_upos, n.upos);
+    double score = 0;
+    const auto place = [&](std::uint32_t p) {
+        if (scored)
+            score += weights[p];
+        else
+            n.places.push_back(p);
+    };
     const auto add = [&](std::uint64_t k) {
-        n.places.push_back(hashed_place(mix(k, n.label_key)));
-        n.places.push_back(hashed_place(mix(k, host_key)));
-        n.places.push_back(hashed_place(mix(k, upos_key)));
+        place(hashed_place(mix(k, n.label_key)));
+        place(hashed_place(mix(k, host_key)));
+        place(hashed_place(mix(k, upos_key)));
     };
     for (auto k : word) add(k);
     for (auto k : own) add(k);
     add(mix(alternative_label, alternative));
+    if (scored) n.own_score = score;
     return n;
 }
 
@@ -168,8 +177,8 @@ std::string_view reading_source(const token_reading& reading) {
 
 std::vector<lattice_word> build_lattice(const lexicon& lex, std::string_view line,
                                         const std::vector<output::placed_word>& words,
-                                        const alternative_index& alternatives,
-                                        reading_cache* cache) {
+                                        const alternative_index& alternatives, reading_cache* cache,
+                                        std::span<const float> weights) {
     std::vector<lattice_word> lattice(words.size());
     std::vector<bool> ends_clause(words.size());
     for (std::size_t i = 0; i < words.size(); ++i) {
@@ -192,11 +201,11 @@ std::vector<lattice_word> build_lattice(const lexicon& lex, std::string_view lin
         };
         const auto& readings = *w.readings;
         std::vector<std::vector<std::uint64_t>> own(readings.size());
+        w.nodes.reserve(readings.size() + 2);
         for (std::uint32_t r = 0; r < readings.size(); ++r) {
-            auto labels = readings[r].labels;
-            const auto label_key = readings[r].label_key;
             own[r] = reading_keys(readings[r], r);
-            w.nodes.push_back(make_node(r, std::move(labels), label_key, false, shared, own[r]));
+            w.nodes.push_back(make_node(r, readings[r].labels, readings[r].label_key, false, shared,
+                                        own[r], weights));
         }
         // The alternatives come after every reading's own labels: labels a reading is mapped
         // to are taken with that reading's lemma and words.
@@ -208,7 +217,7 @@ std::vector<lattice_word> build_lattice(const lexicon& lex, std::string_view lin
                 if (alternative.labels.size() == readings[r].words.size() &&
                     !has_labels(alternative.label_key))
                     w.nodes.push_back(make_node(r, alternative.labels, alternative.label_key, true,
-                                                shared, own[r]));
+                                                shared, own[r], weights));
         }
     }
     return lattice;

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -18,11 +20,16 @@ namespace moravil::context {
 // One way to write a word: a reading and the labels of its syntactic words.
 struct lattice_node {
     std::uint32_t reading = 0;
-    output::universal_labels labels;  // one for each word of the reading
-    bool alternative = false;         // the labels are not the ones the reading is mapped to
+    // One for each word of the reading: the reading's own (kept by the word's readings) or an
+    // alternative's (kept by the alternative index the lattice was built with).
+    const output::universal_labels* labels = nullptr;
+    bool alternative = false;  // the labels are not the ones the reading is mapped to
     std::uint64_t label_key = 0;
     std::uint32_t upos = 0;             // the first word's part of speech, numbered
     std::vector<std::uint32_t> places;  // the weights of its features that do not look around
+    // Set instead of places when the lattice is built for tagging with known weights: the sum
+    // of the weights at those places, added in their order.
+    std::optional<double> own_score;
 };
 
 struct lattice_word {
@@ -51,11 +58,14 @@ constexpr std::uint64_t reading_index_key(std::string_view source, std::uint64_t
 // The lattice of the words of a stretch of a line (line: the line their spans index, trailing
 // blanks removed), its readings taken from the cache when one is given. Each word's readings are
 // mapped in the context of its neighbours' first
-// readings, as a run without --context maps them.
+// readings, as a run without --context maps them. The lattice points into the alternatives,
+// which must outlive it. Given the weights it is tagged with, each
+// node keeps the score of its own features rather than their places (tagging reads no more).
 std::vector<lattice_word> build_lattice(const lexicon& lex, std::string_view line,
                                         const std::vector<output::placed_word>& words,
                                         const alternative_index& alternatives,
-                                        reading_cache* cache = nullptr);
+                                        reading_cache* cache = nullptr,
+                                        std::span<const float> weights = {});
 
 // The source name of a reading for the alternative table: its layer, or "nul" for a problem
 // word.

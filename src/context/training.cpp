@@ -46,11 +46,11 @@ int closeness(const lexicon& lex, const lattice_word& word, const lattice_node& 
     const auto& reading = (*word.readings)[node.reading];
     const auto& host = gold.words.front();
     int score = 0;
-    if (node.labels.front().upos == host.upos) score += 32;
-    if (node.labels.front().feats == host.feats) score += 16;
+    if (node.labels->front().upos == host.upos) score += 32;
+    if (node.labels->front().feats == host.feats) score += 16;
     if (reading.words.size() == gold.words.size()) {
         score += 8;
-        if (node.labels == gold_labels(gold)) score += 4;
+        if (*node.labels == gold_labels(gold)) score += 4;
     }
     if (script_text(lex, reading.words.front().lemma) == host.lemma) score += 2;
     return score;
@@ -93,13 +93,14 @@ alternative_table learn_alternatives(
     const lexicon& lex, const std::vector<const tagged_treebank_sentence*>& sentences) {
     // counts[key][labels]: how often a word whose first reading has the key took the labels.
     std::map<std::string, std::map<std::string, std::uint64_t>> counts;
+    const alternative_index no_alternatives;
     for (const auto* s : sentences) {
-        const auto lattice = build_lattice(lex, s->line, s->words, {});
+        const auto lattice = build_lattice(lex, s->line, s->words, no_alternatives);
         for (std::size_t i = 0; i < lattice.size(); ++i) {
             const auto* gold = s->gold[i];
             if (gold == nullptr) continue;
             const auto& nodes = lattice[i].nodes;
-            const auto& first = nodes.front().labels;
+            const auto& first = *nodes.front().labels;
             // A token the treebank cuts otherwise keeps the reading's words: only the first
             // word's label is learnt.
             auto wanted = first;
@@ -109,7 +110,7 @@ alternative_table learn_alternatives(
                 wanted.front() = gold_labels(*gold).front();
             const bool reached =
                 std::any_of(nodes.begin(), nodes.end(),
-                            [&](const lattice_node& n) { return n.labels == wanted; });
+                            [&](const lattice_node& n) { return *n.labels == wanted; });
             if (reached) continue;
             const auto key = reading_key(reading_source(lattice[i].readings->front()), first);
             ++counts[key][labels_text(wanted)];

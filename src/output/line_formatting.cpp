@@ -12,10 +12,6 @@ namespace {
 // Output of a long line is handed on once it has grown to this many bytes.
 constexpr std::size_t spill_size = 1 << 16;
 
-// A chooser reads this many words of a line at a time: a longer line is chosen in stretches, so
-// that its words need not all be held.
-constexpr std::size_t chosen_stretch = 4096;
-
 }  // namespace
 
 bool is_problem_word(const word_analysis& analysis) {

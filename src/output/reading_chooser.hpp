@@ -31,6 +31,10 @@ struct chosen_reading {
     std::optional<universal_labels> labels;
 };
 
+// A chooser reads this many words of a line at a time: a longer line is chosen in stretches, so
+// that its words need not all be held.
+inline constexpr std::size_t chosen_stretch = 4096;
+
 // Chooses the readings of the words of a line. Implementations are shared by every thread of a
 // run, so choose must be safe to call concurrently.
 class reading_chooser {

@@ -26,7 +26,7 @@ chunk_output tag_chunk(const lexicon& lex, std::string_view data, const chunk_op
     if (!stream) throw std::bad_alloc();
     line_reader reader(stream.get(), options.run.longest_line, options.first_line == 1);
     output::unicode_input unicode;
-    const output::line_settings settings{lex, options.run, &unicode};
+    const output::line_settings settings{lex, options.run, &unicode, options.chooser};
     const line_formatter format = [&](std::string& out, std::uint64_t number, std::string_view line,
                                       word_cache& cache, const text_spill& spill) {
         return output::format_line(out, settings, number, line, cache, spill);

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "output/reading_chooser.hpp"
 #include "output/run_options.hpp"
 #include "output/unicode_input.hpp"
 #include "tagger/driver/layers.hpp"
@@ -23,6 +24,8 @@ namespace moravil::pipeline {
 struct chunk_options {
     output::run_options run;
     std::uint64_t first_line = 1;  // the 1-based number of the piece's first line in its file
+    // --context: the readings are chosen in context (the chooser outlives the call).
+    const output::reading_chooser* chooser = nullptr;
 };
 
 // The output of a piece: the bytes --tag writes for its lines (without the tsv header), and

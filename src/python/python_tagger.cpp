@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "context/context_chooser.hpp"
 #include "pipeline/parallel_tagger.hpp"
 #include "python/installed_data.hpp"
 #include "tagger/store/data_files.hpp"
@@ -9,11 +10,14 @@
 
 namespace moravil::python {
 
-python_tagger::python_tagger(const output::run_options& options)
+python_tagger::python_tagger(const output::run_options& options,
+                             const std::optional<std::string>& model)
     : store_(std::make_shared<record_store>()), options_(options) {
     load_knowledge(
         *store_, {find_data_file(options.knowledge.lexicon.value_or(""), module_data_directories()),
                   options.knowledge.user_tags});
+    if (model)
+        chooser_ = std::make_shared<const context::context_chooser>(context::load_model(*model));
 }
 
 output::run_options python_tagger::run_options(output::output_format format,
@@ -33,8 +37,11 @@ cache_lease::cache_lease(const python_tagger& tagger) : tagger_(tagger) {
         }
     }
     // The bounds of the batch mode's caches (at most 8 MiB each).
+    // A tagger choosing in context keeps each word under its chosen labels too, and has twice
+    // the room, as the command line gives it.
     const pipeline::parallel_options bounds;
-    if (!cache_) cache_ = std::make_unique<word_cache>(bounds.cache_entries, bounds.cache_bytes);
+    const auto bytes = bounds.cache_bytes * (tagger_.chooser() ? 2 : 1);
+    if (!cache_) cache_ = std::make_unique<word_cache>(bounds.cache_entries, bytes);
 }
 
 cache_lease::~cache_lease() {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "output/reading_chooser.hpp"
 #include "output/run_options.hpp"
 #include "tagger/driver/layers.hpp"
 #include "tagger/driver/word_cache.hpp"
@@ -39,7 +40,10 @@ class python_tagger {
     // with their layers; throws stop as load_knowledge does. A lexicon named without a
     // directory and not in the current directory is read from the data directories, those of
     // the module included.
-    explicit python_tagger(const output::run_options& options);
+    // With a model (a model file's path), the readings are chosen in context with it, as
+    // --context --model does; throws context::model_fault for a model it refuses.
+    explicit python_tagger(const output::run_options& options,
+                           const std::optional<std::string>& model = std::nullopt);
 
     const lexicon& lex() const { return store_->lex(); }
     // The knowledge, shared with the tagged lines that its Words read.
@@ -48,6 +52,8 @@ class python_tagger {
     // The options a call runs with: the tagger's knowledge and layers, with the call's format
     // and choice of which lines are Unicode Tamil.
     output::run_options run_options(output::output_format format, input_script script) const;
+    // --context: the chooser every call tags with, or nullptr.
+    const output::reading_chooser* chooser() const { return chooser_.get(); }
     // The lexicon holds no words records (every word would be a problem word).
     bool without_words() const { return holds_no_words(*store_); }
 
@@ -55,6 +61,7 @@ class python_tagger {
     friend class cache_lease;
     std::shared_ptr<record_store> store_;
     output::run_options options_;
+    std::shared_ptr<const output::reading_chooser> chooser_;
     // The caches not lent out; as many are made as calls run at once.
     mutable std::mutex caches_mutex_;
     mutable std::vector<std::unique_ptr<word_cache>> free_caches_;

@@ -48,7 +48,7 @@ std::string word_repr(const word_fields& w) {
 // The source named as the outputs write it ("rules", "user", ...); the rules' for another.
 analysis_source source_named(std::string_view name) {
     for (const auto s : {analysis_source::rules, analysis_source::user, analysis_source::extended,
-                         analysis_source::guess})
+                         analysis_source::guess, analysis_source::context})
         if (source_name(s) == name) return s;
     return analysis_source::rules;
 }

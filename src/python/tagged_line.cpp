@@ -58,7 +58,8 @@ sourced_analysis tagged_line::analysis(std::size_t i) const {
 std::variant<std::shared_ptr<const tagged_line>, output::line_fault> tagged_line::tag(
     std::shared_ptr<const record_store> knowledge, std::string_view line,
     const tagging_layers& layers, input_script script, word_cache& cache,
-    const std::function<void()>& interrupted, mapping_asked asked) {
+    const std::function<void()>& interrupted, mapping_asked asked,
+    const output::reading_chooser* chooser) {
     const auto& lex = knowledge->lex();
     std::string composed;
     line = composed_text(output::without_trailing_blanks(line), composed);
@@ -69,10 +70,17 @@ std::variant<std::shared_ptr<const tagged_line>, output::line_fault> tagged_line
     // The offsets into a line's text are of 32 bits: the longest sentence is far shorter.
     static_assert(longest_sentence < (std::uint64_t{1} << 28));
     out->text_.reserve(out->line_.size() * 2);
+    std::vector<output::placed_word> held;
+    std::size_t seen = 0;
     const output::placed_word_visitor add = [&](std::string_view token,
                                                 const sourced_analysis& result, source_span at) {
-        out->add(token, result, at);
-        if (interrupted && out->tokens_.size() % tokens_between_checks == 0) interrupted();
+        if (chooser == nullptr) {
+            out->add(token, result, at);
+        } else {
+            held.push_back({std::string(token), result, at});
+            if (held.size() == output::chosen_stretch) out->add_chosen(*chooser, held);
+        }
+        if (interrupted && ++seen % tokens_between_checks == 0) interrupted();
     };
     if (!unicode) {
         output::tag_translit_line(lex, out->line_, &cache, layers, add);
@@ -82,12 +90,23 @@ std::variant<std::shared_ptr<const tagged_line>, output::line_fault> tagged_line
         if (!converted) return output::line_fault{input.take_faults().front().message};
         output::tag_unicode_line(lex, *converted, &cache, layers, add);
     }
+    if (!held.empty()) out->add_chosen(*chooser, held);
     out->text_.shrink_to_fit();
     out->parts_.shrink_to_fit();
     out->tokens_.shrink_to_fit();
     if (asked && asked->load(std::memory_order_relaxed)) out->map();
     out->asked_ = std::move(asked);
     return out;
+}
+
+void tagged_line::add_chosen(const output::reading_chooser& chooser,
+                             std::vector<output::placed_word>& held) {
+    auto chosen = chooser.choose(knowledge_->lex(), line_, held);
+    for (std::size_t i = 0; i < held.size(); ++i) {
+        add(held[i].token, chosen[i].result, held[i].at);
+        labels_.push_back(std::move(chosen[i].labels));
+    }
+    held.clear();
 }
 
 std::string tagged_line::form(std::size_t i) const {
@@ -101,7 +120,8 @@ void tagged_line::map() const {
     std::vector<output::written_word> words;
     words.reserve(tokens_.size());
     for (std::size_t t = 0; t < tokens_.size(); ++t)
-        for (auto& written : reader.read(text(t), analysis(t), tokens_[t].at))
+        for (auto& written : reader.read(text(t), analysis(t), tokens_[t].at,
+                                         t < labels_.size() && labels_[t] ? &*labels_[t] : nullptr))
             words.push_back(std::move(written.words.front()));
     if (auto last = reader.finish()) words.push_back(std::move(last->words.front()));
     mapped_ = std::move(words);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "output/input_line.hpp"
+#include "output/reading_chooser.hpp"
 #include "output/universal_line.hpp"
 #include "tagger/driver/driver.hpp"
 #include "tagger/script/input_script.hpp"
@@ -43,11 +44,13 @@ class tagged_line {
     // Tags one line (terminator removed; its trailing blanks are dropped) as --tag does, the
     // choice of writing deciding whether it is Unicode Tamil; such a line that is not valid
     // UTF-8 gives its fault instead. interrupted, when set, is called every few thousand tokens and
-    // may throw to stop the tagging.
+    // may throw to stop the tagging. With a chooser (--context) each token keeps the reading it
+    // chooses, and its words the labels chosen with it.
     static std::variant<std::shared_ptr<const tagged_line>, output::line_fault> tag(
         std::shared_ptr<const record_store> knowledge, std::string_view line,
         const tagging_layers& layers, input_script script, word_cache& cache,
-        const std::function<void()>& interrupted = {}, mapping_asked asked = {});
+        const std::function<void()>& interrupted = {}, mapping_asked asked = {},
+        const output::reading_chooser* chooser = nullptr);
 
     // A line of one word given by its fields (a Word read back from its pickled state).
     tagged_line(std::string_view token, const sourced_analysis& result,
@@ -85,6 +88,8 @@ class tagged_line {
 
     tagged_line(std::shared_ptr<const record_store> knowledge, std::string line, bool unicode);
     void add(std::string_view text, const sourced_analysis& result, source_span at);
+    // Adds the words held, with the readings the chooser gives them.
+    void add_chosen(const output::reading_chooser& chooser, std::vector<output::placed_word>& held);
     span kept(std::string_view text);
     void map() const;
     std::string_view piece(span s) const { return std::string_view(text_).substr(s.begin, s.size); }
@@ -95,6 +100,8 @@ class tagged_line {
     std::string text_;  // the texts of the tokens and of their analyses' parts
     std::vector<span> parts_;
     std::vector<token> tokens_;
+    // The labels chosen for each token's words in context; empty when not chosen.
+    std::vector<std::optional<output::universal_labels>> labels_;
     mutable std::vector<output::written_word> mapped_;  // empty until asked
     mapping_asked asked_;
 };

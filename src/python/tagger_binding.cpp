@@ -7,14 +7,18 @@
 #include <thread>
 #include <variant>
 
+#include "context/context_chooser.hpp"
 #include "output/script_line.hpp"
 #include "pipeline/chunk_tagging.hpp"
 #include "python/bindings.hpp"
+#include "python/installed_data.hpp"
 #include "python/python_tagger.hpp"
 #include "python/python_text.hpp"
 #include "python/python_word.hpp"
 #include "python/tagged_line.hpp"
 #include "python/word_stream.hpp"
+#include "tagger/store/data_files.hpp"
+#include "tagger/store/stop.hpp"
 
 namespace py = pybind11;
 
@@ -22,18 +26,36 @@ namespace moravil::python {
 
 namespace {
 
+// The shipped model as the data files are found (the current directory, MORAVIL_DATA, the
+// module's data directory); throws model_fault when none holds it.
+std::string model_data_file() {
+    try {
+        return find_data_file(context::model_file_name, module_data_directories());
+    } catch (const stop& s) {
+        throw context::model_fault{std::string(context::model_file_name), 0, s.what};
+    }
+}
+
 std::unique_ptr<python_tagger> load_tagger(const std::optional<std::filesystem::path>& lexicon,
                                            const std::vector<std::filesystem::path>& user_tags,
-                                           bool extended, bool guess) {
+                                           bool extended, bool guess, bool context,
+                                           const std::optional<std::filesystem::path>& model) {
+    if (model && !context) throw py::value_error("model needs context=True");
     output::run_options options;
     if (lexicon) options.knowledge.lexicon = lexicon->string();
     for (const auto& f : user_tags) options.knowledge.user_tags.push_back(f.string());
-    options.layers = layers_asked(extended, guess);
+    // Choosing in context asks every layer, as --context does.
+    options.layers = layers_asked(extended || context, guess || context);
     std::unique_ptr<python_tagger> tagger;
     try {
-        tagger = std::make_unique<python_tagger>(options);
+        std::optional<std::string> model_file;
+        if (context) model_file = model ? model->string() : model_data_file();
+        tagger = std::make_unique<python_tagger>(options, model_file);
     } catch (const stop& s) {
         raise_record_error(s);
+    } catch (const context::model_fault& f) {
+        throw py::value_error(f.file + (f.line > 0 ? ":" + std::to_string(f.line) : "") + ": " +
+                              f.what);
     }
     if (tagger->without_words()) {
         const auto message = empty_lexicon_warning(*options.knowledge.lexicon);
@@ -57,6 +79,7 @@ pipeline::chunk_output tag_chunk(const python_tagger& tagger, const py::bytes& d
     pipeline::chunk_options options;
     options.run = tagger.run_options(format_of(format), script_of(unicode));
     options.first_line = static_cast<std::uint64_t>(first_line);
+    options.chooser = tagger.chooser();
     const std::string_view bytes = data;
     const py::gil_scoped_release unlocked;
     cache_lease lease(tagger);
@@ -84,7 +107,7 @@ py::list tag(const python_tagger& tagger, const py::handle& sentence, std::optio
         const py::gil_scoped_release unlocked;
         cache_lease lease(tagger);
         result = tagged_line::tag(tagger.knowledge(), line, tagger.layers(), script_of(unicode),
-                                  lease.cache(), stop_when_interrupted);
+                                  lease.cache(), stop_when_interrupted, {}, tagger.chooser());
     }
     if (const auto* fault = std::get_if<output::line_fault>(&result))
         raise_line_fault("sentence", *fault);
@@ -97,6 +120,7 @@ std::string tag_text(const python_tagger& tagger, const std::string& text,
                      output::output_format format, std::optional<bool> unicode) {
     pipeline::chunk_options options;
     options.run = tagger.run_options(format, script_of(unicode));
+    options.chooser = tagger.chooser();
     pipeline::chunk_output out;
     {
         const py::gil_scoped_release unlocked;
@@ -168,32 +192,42 @@ std::unique_ptr<word_stream> tag_many(const py::object& self, const py::iterable
 void bind_tagger(py::module_& m) {
     py::class_<python_tagger>(m, "Tagger", R"(The tagger with its knowledge loaded once.
 
-Tagger(lexicon=None, user_tags=(), extended=False, guess=False)
+Tagger(lexicon=None, user_tags=(), extended=False, guess=False, context=False,
+       model=None)
 
 Loads the lexicon and then each user tag file in order, as ``moravil --tag
 [--lexicon FILE] [--user-tags FILE]... [--extended] [--guess]`` does. lexicon None
 reads mywords.dat; a lexicon named without a directory that is not in the current
 directory is read from the directory MORAVIL_DATA names, then from the data
 directory installed with the module (share/moravil under the installation's
-prefix). guess implies extended.
+prefix). guess implies extended. context chooses each word's reading in context
+with the trained model, as ``--context`` does (it implies guess): model names the
+model file (default: context.model, found as the lexicon is); a word so chosen has
+the source "context".
 
 Raises RecordError (file, line, code, reason) for a record file with a bad line or
-one that cannot be read or is found nowhere. A lexicon that holds no words record
+one that cannot be read or is found nowhere; ValueError for a model that cannot be
+read or is refused (damaged, or trained for another mapping), or a model without
+context. A lexicon that holds no words record
 (an empty file) is loaded with a UserWarning: every word would be a problem word.
 
 A Tagger is only read once loaded: several threads may use it at once, and every
 tagging method releases the GIL while it tags.)")
         .def(py::init(&load_tagger), py::arg("lexicon") = py::none(),
              py::arg("user_tags") = std::vector<std::filesystem::path>{},
-             py::arg("extended") = false, py::arg("guess") = false,
-             "Tagger(lexicon=None, user_tags=(), extended=False, guess=False)\n\nLoads the "
-             "knowledge (see the class).")
+             py::arg("extended") = false, py::arg("guess") = false, py::arg("context") = false,
+             py::arg("model") = py::none(),
+             "Tagger(lexicon=None, user_tags=(), extended=False, guess=False, context=False, "
+             "model=None)\n\nLoads the knowledge (see the class).")
         .def_property_readonly(
             "extended", [](const python_tagger& t) { return t.layers().extended; },
             "True when the extended layer is asked (also under guess).")
         .def_property_readonly(
             "guess", [](const python_tagger& t) { return t.layers().guess; },
             "True when the guesser is asked.")
+        .def_property_readonly(
+            "context", [](const python_tagger& t) { return t.chooser() != nullptr; },
+            "True when the readings are chosen in context with the trained model.")
         .def_property_readonly("without_words", &python_tagger::without_words,
                                "True when the lexicon holds no words records: every word "
                                "is then a problem word.")

@@ -83,15 +83,17 @@ void word_stream::read_ahead() {
         auto knowledge = tagger_.knowledge();
         const auto layers = tagger_.layers();
         const auto script = script_;
-        auto finished = pool_->submit([batch, knowledge, layers, script,
+        // The tagger, and its chooser with it, outlives the pool's threads.
+        const auto* chooser = tagger_.chooser();
+        auto finished = pool_->submit([batch, knowledge, layers, script, chooser,
                                        asked = mapping_asked_](word_cache& cache) {
             batch->results.reserve(batch->lines.size());
             for (const auto& line : batch->lines) {
                 if (line.size() > longest_sentence)
                     batch->results.emplace_back(output::line_fault{sentence_too_long(line.size())});
                 else
-                    batch->results.push_back(
-                        tagged_line::tag(knowledge, line, layers, script, cache, {}, asked));
+                    batch->results.push_back(tagged_line::tag(knowledge, line, layers, script,
+                                                              cache, {}, asked, chooser));
             }
             batch->lines.clear();
         });

@@ -246,6 +246,8 @@ def test_what_cannot_be_done_is_said_before_any_cluster_is_asked(tmp_path):
         (other / name).write_text("maram\n")
     bad_records = tmp_path / "bad.dat"
     bad_records.write_text('words("maram","noun","",[])\nwords("x",\n')
+    damaged_model = tmp_path / "damaged.model"
+    damaged_model.write_text("moravil context model 1\nchecksum 0\n")
     out = str(tmp_path / "out")
     unreached = f"tcp://127.0.0.1:{free_port()}"
     # (arguments, the message on standard error) with exit status 1; no run reaches the
@@ -269,6 +271,10 @@ def test_what_cannot_be_done_is_said_before_any_cluster_is_asked(tmp_path):
          _cli_report("--lexicon", LEXICON, "--user-tags", str(bad_records))),
         (["--user-tags", str(tmp_path / "none.dat"), str(text)],
          _cli_report("--lexicon", LEXICON, "--user-tags", str(tmp_path / "none.dat"))),
+        (["--context", "--model", str(damaged_model), str(text)],
+         _cli_report("--lexicon", LEXICON, "--context", "--model", str(damaged_model))),
+        (["--context", "--model", str(tmp_path / "none.model"), str(text)],
+         _cli_report("--lexicon", LEXICON, "--context", "--model", str(tmp_path / "none.model"))),
     ]
     for args, message in cases:
         result = run_dask("--scheduler", unreached, "--out", out, *args)
@@ -322,7 +328,8 @@ def test_a_scheduler_that_does_not_answer_or_has_no_worker_ends_the_run(lone_sch
 def test_wrong_options_print_the_usage_and_exit_2(tmp_path):
     for args in (["--format", "xml"], ["--chunk-size", "0"], ["--wait", "0"],
                  ["--wait", "nan"], ["--workers", "two"],
-                 ["--workers", "2", "--scheduler", "tcp://127.0.0.1:1"], []):
+                 ["--workers", "2", "--scheduler", "tcp://127.0.0.1:1"],
+                 ["--model", "context.model"], []):
         result = run_dask("--out", str(tmp_path), *args, *(["a.txt"] if args else []))
         assert result.returncode == 2, args
         assert result.stderr.startswith("usage: moravil-dask"), args

@@ -14,7 +14,7 @@ namespace {
 const std::array<std::string_view, 5> some_upos = {"NOUN", "VERB", "AUX", "ADP", "PROPN"};
 
 // A lattice of the given numbers of nodes, each with a few random feature places and a random
-// part of speech; the labels of a word's nodes differ.
+// part of speech; the label keys of a word's nodes differ.
 std::vector<lattice_word> random_lattice(std::mt19937& random, const std::vector<int>& sizes) {
     std::vector<lattice_word> out;
     for (const int n : sizes) {
@@ -23,7 +23,6 @@ std::vector<lattice_word> random_lattice(std::mt19937& random, const std::vector
             lattice_node node;
             node.reading = 0;
             const auto upos = some_upos[random() % some_upos.size()];
-            node.labels = {{std::string(upos), std::to_string(k)}};
             node.label_key = text_key(upos) + static_cast<std::uint64_t>(k);
             node.upos = upos_number(upos);
             for (int f = 0; f < 3; ++f)

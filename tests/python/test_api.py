@@ -23,13 +23,16 @@ SENTENCES = [line.decode() for line in sample_lines()] + [
     "avan varum enRu connaan , maLai peyyum .",
 ]
 
+MODEL = DATA_DIR / "context.model"
 LAYERS = {"rules": {}, "extended": {"extended": True}, "guess": {"guess": True},
-          "user": {"user_tags": [DATA_DIR / "problem.dat"]}}
+          "user": {"user_tags": [DATA_DIR / "problem.dat"]},
+          "context": {"context": True, "model": MODEL}}
 
 
 def cli_options(layer):
     return {"rules": [], "extended": ["--extended"], "guess": ["--guess"],
-            "user": ["--user-tags", str(DATA_DIR / "problem.dat")]}[layer]
+            "user": ["--user-tags", str(DATA_DIR / "problem.dat")],
+            "context": ["--context", "--model", str(MODEL)]}[layer]
 
 
 def conllu_tokens(text):
@@ -102,6 +105,54 @@ def test_the_layers_and_user_tags_change_words(taggers):
     for layer in ("extended", "guess", "user"):
         assert any(taggers[layer].tag(s) != taggers["rules"].tag(s) for s in SENTENCES), layer
     assert any(w.guessed for s in SENTENCES for w in taggers["guess"].tag(s))
+    # The model chooses another reading than the layers' first for some word.
+    assert any(w.source == "context" for s in SENTENCES for w in taggers["context"].tag(s))
+    assert taggers["context"].context and taggers["context"].guess
+    assert not taggers["guess"].context
+
+
+def test_context_words_in_tamil_script_are_what_the_outputs_say(cli, taggers, tamil_sentences):
+    data = "\n".join(tamil_sentences).encode() + b"\n"
+    options = ["--unicode", *cli_options("context")]
+    tsv = cli.tag(data, "--format", "tsv", *options).stdout.decode().splitlines()[1:]
+    ud = conllu_tokens(cli.tag(data, "--format", "conllu", *options).stdout.decode())
+    tagger = taggers["context"]
+    words = [w for s in tamil_sentences for w in tagger.tag(s, unicode=True)]
+    assert [(w.token, w.tag, w.stem, w.source) for w in words] == \
+        [(f[3], f[4], f[5], f[8]) for f in (r.split("\t") for r in tsv)]
+    assert [(w.token, (w.upos, feats_text(w.feats), w.lemma)) for w in words] == \
+        [tuple(t) for s in ud for t in s]
+    streamed = [w for ws in tagger.tag_many(tamil_sentences, jobs=3, unicode=True) for w in ws]
+    assert [(w.token, w.tag, w.upos, w.source) for w in streamed] == \
+        [(w.token, w.tag, w.upos, w.source) for w in words]
+    assert tagger.conllu(tamil_sentences, unicode=True).encode() == \
+        cli.tag(data, "--format", "conllu", *options).stdout
+
+
+def _fnv1a(data):
+    h = 0xcbf29ce484222325
+    for byte in data:
+        h = ((h ^ byte) * 0x100000001b3) % (1 << 64)
+    return h
+
+
+@pytest.mark.parametrize("model, message", [
+    ("missing.model", "missing.model"),
+    ("damaged.model", "damaged.model: the model is damaged"),
+    ("stale.model", "stale.model:2: the model was trained for another universal mapping"),
+])
+def test_a_model_that_cannot_be_used_is_refused(tmp_path, model, message):
+    text = MODEL.read_bytes()
+    if model == "damaged.model":
+        (tmp_path / model).write_bytes(text.replace(b"\nalternatives", b"\nalternatives ", 1))
+    elif model == "stale.model":
+        # A whole file, its checksum right, of another fingerprint.
+        body = text[:text.rindex(b"checksum ")].replace(b"fingerprint ", b"fingerprint 0", 1)
+        (tmp_path / model).write_bytes(body + b"checksum %016x\n" % _fnv1a(body))
+    with pytest.raises(ValueError, match=message):
+        moravil.Tagger(lexicon=LEXICON, context=True, model=tmp_path / model)
+    with pytest.raises(ValueError, match="model needs context"):
+        moravil.Tagger(lexicon=LEXICON, model=MODEL)
 
 
 def test_unicode_words_are_what_the_unicode_outputs_say(cli, tagger, tamil_sentences):
@@ -233,8 +284,9 @@ def test_words_outlive_their_tagger_and_cross_a_process_boundary(tamil_sentences
     import gc
     import pickle
 
-    tagger = moravil.Tagger(lexicon=LEXICON, guess=True)
-    lines = ["maramum kaTTukkuL vandtaan .", "xqzzv avaL x1y2", ""]
+    tagger = moravil.Tagger(lexicon=LEXICON, context=True, model=MODEL)
+    lines = ["maramum kaTTukkuL vandtaan .", "xqzzv avaL x1y2", "",
+             "avaL paaTiya paaTTu nanRaaka uLLatu"]
     words = [tagger.tag(line) for line in lines] + [tagger.tag(tamil_sentences[0], unicode=True)]
     streamed = list(tagger.tag_many(lines, jobs=2))
     fields = [[repr(w) for w in line] for line in words]
@@ -243,9 +295,10 @@ def test_words_outlive_their_tagger_and_cross_a_process_boundary(tamil_sentences
     del tagger
     gc.collect()
     assert [[repr(w) for w in line] for line in words] == fields
-    assert streamed == words[:3]
+    assert streamed == words[:4]
     every = [w for line in words for w in line]
     assert any(w.guessed for w in every) and any(w.problem for w in every)
+    assert any(w.source == "context" for w in every)
     back = pickle.loads(pickle.dumps(every))
     assert back == every and [repr(w) for w in back] == [repr(w) for w in every]
     assert [(w.further, w.feats, w.problem, w.guessed, w.source) for w in back] == \

@@ -8,9 +8,15 @@ import pytest
 
 import moravil
 
-from conftest import LEXICON, sample_lines
+from conftest import DATA_DIR, LEXICON, sample_lines
 
 FORMATS = ["records", "tsv", "conllu"]
+MODEL = DATA_DIR / "context.model"
+
+
+@pytest.fixture(scope="module")
+def context_tagger():
+    return moravil.Tagger(lexicon=LEXICON, context=True, model=MODEL)
 
 
 def translit_file():
@@ -50,13 +56,15 @@ CUTS = [[1], [7], [3, 1, 11], [10**6]]
 
 @pytest.mark.parametrize("fmt", FORMATS)
 @pytest.mark.parametrize("unicode", [False, True], ids=["translit", "unicode"])
-@pytest.mark.parametrize("layers", [(), ("--guess",)], ids=["rules", "guess"])
-def test_chunks_give_the_command_lines_bytes(cli, tagger, guessing_tagger, fmt, unicode,
-                                             layers):
+@pytest.mark.parametrize("layers", [(), ("--guess",), ("--context",)],
+                         ids=["rules", "guess", "context"])
+def test_chunks_give_the_command_lines_bytes(cli, tagger, guessing_tagger, context_tagger, fmt,
+                                             unicode, layers):
     data = unicode_file(cli) if unicode else translit_file()
     options = ["--format", fmt] + (["--unicode"] if unicode else []) + list(layers)
-    expected = cli.tag(data, *options)
-    t = guessing_tagger if layers else tagger
+    expected = cli.tag(data, *options, *(["--model", str(MODEL)] if layers == ("--context",)
+                                         else []))
+    t = {(): tagger, ("--guess",): guessing_tagger, ("--context",): context_tagger}[layers]
     for cut in CUTS:
         pieces = [t.tag_chunk(piece, format=fmt, unicode=unicode, first_line=first)
                   for piece, first in chunks_of(data, cut)]

@@ -1,7 +1,7 @@
 """The tagger's knowledge on the workers: read by the client, loaded once on each worker.
 
-The client reads the lexicon and the user tag files and sends their bytes with a worker
-plugin, so every worker tags with exactly the files the client names, whatever its own
+The client reads the lexicon, the user tag files and, under --context, the model, and sends
+their bytes with a worker plugin, so every worker tags with exactly the files the client names, whatever its own
 directories hold, and the workers need no access to the client's files. Each worker loads a
 Tagger from them once, when the plugin is set up, and every chunk it tags uses that Tagger.
 """
@@ -33,13 +33,15 @@ def lexicon_file(name: Optional[str]) -> str:
 
 @dataclass(frozen=True)
 class Knowledge:
-    """The record files a Tagger is loaded from, as bytes, and the layers asked."""
+    """The record files a Tagger is loaded from, as bytes, the layers asked and the model
+    that chooses the readings in context (None without --context)."""
 
     lexicon_name: str
     lexicon: bytes
     user_tags: tuple[tuple[str, bytes], ...]
     extended: bool
     guess: bool
+    model: Optional[bytes] = None
 
     def load(self) -> moravil.Tagger:
         """A Tagger loaded from these files, written for it to a directory of its own."""
@@ -51,8 +53,12 @@ class Knowledge:
             for number, (_, data) in enumerate(self.user_tags, start=1):
                 user_tags.append(os.path.join(directory, f"user-tags-{number}.dat"))
                 _write(user_tags[-1], data)
+            model = None
+            if self.model is not None:
+                model = os.path.join(directory, "context.model")
+                _write(model, self.model)
             return moravil.Tagger(lexicon=lexicon, user_tags=user_tags, extended=self.extended,
-                                  guess=self.guess)
+                                  guess=self.guess, context=model is not None, model=model)
         finally:
             shutil.rmtree(directory, ignore_errors=True)
 
@@ -71,19 +77,24 @@ def _read(name: str) -> bytes:
 
 
 def read_knowledge(lexicon: Optional[str], user_tags: list[str], extended: bool,
-                   guess: bool) -> Knowledge:
+                   guess: bool, context: bool = False, model: Optional[str] = None) -> Knowledge:
     """The knowledge the options name, checked by loading it here once: a bad record file
-    is reported with its own name and line before any worker is asked."""
+    or model is reported with its own name and line before any worker is asked. Under
+    context the model is the one named, else context.model found as the lexicon is."""
+    if context and model is None:
+        model = moravil.find_data_file("context.model")
     try:
         checked = moravil.Tagger(lexicon=lexicon, user_tags=user_tags, extended=extended,
-                                 guess=guess)
+                                 guess=guess, context=context, model=model)
     except moravil.RecordError as e:
+        raise Failure(str(e)) from None
+    except ValueError as e:  # a model that cannot be used
         raise Failure(str(e)) from None
     if checked.without_words:
         _warn("warning: " + moravil.empty_lexicon_warning(lexicon or moravil.DEFAULT_LEXICON))
     found = lexicon_file(lexicon)
     return Knowledge(found, _read(found), tuple((name, _read(name)) for name in user_tags),
-                     checked.extended, checked.guess)
+                     checked.extended, checked.guess, _read(model) if context else None)
 
 
 def _warn(message: str) -> None:

@@ -82,6 +82,11 @@ def _options() -> argparse.ArgumentParser:
     parser.add_argument("--extended", action="store_true", help="ask the extended layer")
     parser.add_argument("--guess", action="store_true",
                         help="guess unknown words (implies --extended)")
+    parser.add_argument("--context", action="store_true",
+                        help="choose each word's reading in context with the trained model "
+                        "(implies --guess); a word chosen so is marked context")
+    parser.add_argument("--model", metavar="FILE",
+                        help="the context model to read (default: context.model)")
     parser.add_argument("--keep-names", action="store_true",
                         help="name each output exactly as its input, instead of replacing "
                         "the input's extension by the format's (.tag, .tsv, .conllu)")
@@ -171,7 +176,7 @@ def _run(options: argparse.Namespace) -> int:
     if options.shared:
         check_shared(inputs)
     knowledge = read_knowledge(options.lexicon, options.user_tags, options.extended,
-                               options.guess)
+                               options.guess, options.context, options.model)
     todo = [i for i in inputs if options.force or not os.path.exists(i.output)]
     totals.skipped = len(inputs) - len(todo)
     remove_left_over(options.out, {os.path.basename(i.output) for i in todo})
@@ -217,6 +222,8 @@ def main(argv: Optional[Sequence[str]] = None) -> int:
     options = _options().parse_args(argv)
     if options.workers is not None and options.scheduler is not None:
         _options().error("--workers starts local workers: it cannot go with --scheduler")
+    if options.model is not None and not options.context:
+        _options().error("--model needs --context")
     # Chunks are sent whole in their tasks, so that the scheduler can give a lost worker's
     # chunks to another worker; they are large by design.
     warnings.filterwarnings("ignore", message="Large object of size")
