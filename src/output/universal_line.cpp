@@ -40,16 +40,18 @@ std::string_view take_piece(std::string_view& in) {
 
 // The key under which a token's words are kept: everything the mapping reads of the token and
 // its context, and the writing the words are written in.
-std::string memo_key(std::string_view token, const word_analysis& analysis, std::string_view form,
-                     const word_context& context, bool unicode, const universal_labels* labels) {
-    std::string key = "u";
+void memo_key(std::string& key, std::string_view token, const word_analysis& analysis,
+              std::string_view form, const word_context& context, bool unicode,
+              const universal_labels* labels) {
+    key.assign("u");
     key.push_back(static_cast<char>((context.ends_clause ? 1 : 0) | (context.after_person ? 2 : 0) |
                                     (unicode ? 4 : 0)));
     put_piece(key, token);
     put_piece(key, context.previous_tag);
     put_piece(key, context.next_stem);
     if (unicode) put_piece(key, form);
-    put_piece(key, std::to_string(analysis.size()));
+    const auto strings = static_cast<std::uint32_t>(analysis.size());
+    key.append(reinterpret_cast<const char*>(&strings), sizeof strings);
     for (const auto& s : analysis) put_piece(key, s);
     // The labels chosen in context, which replace the mapping's own, end the key.
     if (labels != nullptr) {
@@ -59,7 +61,6 @@ std::string memo_key(std::string_view token, const word_analysis& analysis, std:
             put_piece(key, l.feats);
         }
     }
-    return key;
 }
 
 // The words as one text for the cache, and back.
@@ -74,10 +75,12 @@ std::string words_text(const std::vector<written_word>& words) {
     return out;
 }
 
-std::vector<written_word> read_words(std::string_view in) {
-    std::vector<written_word> words;
-    while (!in.empty()) {
-        written_word w;
+// Reads the words back over words, whose strings keep their storage.
+void read_words(std::string_view in, std::vector<written_word>& words) {
+    std::size_t n = 0;
+    for (; !in.empty(); ++n) {
+        if (n == words.size()) words.emplace_back();
+        auto& w = words[n];
         w.word.form = take_piece(in);
         w.word.lemma = take_piece(in);
         w.word.upos = take_piece(in);
@@ -85,9 +88,8 @@ std::vector<written_word> read_words(std::string_view in) {
         w.word.xpos = take_piece(in);
         w.form = take_piece(in);
         w.lemma = take_piece(in);
-        words.push_back(std::move(w));
     }
-    return words;
+    words.resize(n);
 }
 
 // True when a mark that ends a clause, or the end of the line, follows the bytes up to end.
@@ -103,54 +105,73 @@ universal_line::universal_line(const lexicon& lex, std::string_view line, bool u
                                word_cache* cache)
     : lex_(lex), cache_(cache), line_(line), unicode_(unicode) {}
 
-std::vector<written_token> universal_line::read(std::string_view token,
-                                                const sourced_analysis& result, source_span at,
-                                                const universal_labels* labels) {
-    std::vector<written_token> ready;
+std::span<written_token> universal_line::read(std::string_view token,
+                                              const sourced_analysis& result, source_span at,
+                                              const universal_labels* labels) {
+    std::size_t ready = 0;
     const auto& a = result.analysis;
-    if (held_) ready.push_back(written(*held_, a.size() > 1 ? std::string_view(a[1]) : ""));
-    if (!ready.empty()) previous_person_ = names_a_person(ready.back().words.back().word);
-    held_ = held_token{std::string(token),
-                       result,
-                       at,
-                       previous_tag_,
-                       previous_person_,
-                       labels ? std::optional<universal_labels>(*labels) : std::nullopt};
-    previous_tag_ = a.empty() ? std::string() : a[0];
+    if (holding_) {
+        write(held_, a.size() > 1 ? std::string_view(a[1]) : "", ready_[ready]);
+        previous_person_ = names_a_person(ready_[ready].words.back().word);
+        ++ready;
+    }
+    hold(token, result, at, labels);
+    previous_tag_ = a.empty() ? std::string_view() : std::string_view(a[0]);
     // A long word is given back at once rather than held beside its copy.
-    if (token.size() > long_word) ready.push_back(*finish());
-    return ready;
+    if (token.size() > long_word) {
+        finish();
+        std::swap(ready_[ready], ready_[ready_.size() - 1]);
+        ++ready;
+    }
+    return std::span(ready_).first(ready);
 }
 
-std::optional<written_token> universal_line::finish() {
-    if (!held_) return std::nullopt;
-    auto t = written(*held_, {});
-    held_.reset();
+void universal_line::hold(std::string_view token, const sourced_analysis& result, source_span at,
+                          const universal_labels* labels) {
+    held_.token.assign(token);
+    held_.result.analysis.assign(result.analysis.begin(), result.analysis.end());
+    held_.result.source = result.source;
+    held_.at = at;
+    held_.previous_tag.assign(previous_tag_);
+    held_.after_person = previous_person_;
+    if (labels != nullptr)
+        held_.labels = *labels;
+    else
+        held_.labels.reset();
+    holding_ = true;
+}
+
+written_token* universal_line::finish() {
+    if (!holding_) return nullptr;
+    auto& t = ready_.back();
+    write(held_, {}, t);
+    holding_ = false;
     previous_person_ = names_a_person(t.words.back().word);
-    return t;
+    return &t;
 }
 
-written_token universal_line::written(const held_token& h, std::string_view next_stem) const {
+void universal_line::write(const held_token& h, std::string_view next_stem, written_token& t) {
     const auto at = h.at;
-    written_token t;
     t.space_after = at.end >= line_.size() || blank_size(line_.substr(at.end)) > 0;
-    t.form = unicode_ ? token_script(lex_, line_, true, h.token, at) : h.token;
+    if (unicode_)
+        t.form = token_script(lex_, line_, true, h.token, at);
+    else
+        t.form.assign(h.token);
     t.source = h.result.source;
     const word_context context{clause_ends_after(line_, at.end), h.previous_tag, next_stem,
                                h.after_person};
     if (cache_ == nullptr || h.token.size() > long_word) {
         t.words = mapped(h, t.form, context);
-        return t;
+        return;
     }
-    const auto key = memo_key(h.token, h.result.analysis, t.form, context, unicode_,
-                              h.labels ? &*h.labels : nullptr);
-    if (const auto* known = cache_->find_text(key)) {
-        t.words = read_words(*known);
-        return t;
+    memo_key(key_, h.token, h.result.analysis, t.form, context, unicode_,
+             h.labels ? &*h.labels : nullptr);
+    if (const auto* known = cache_->find_text(key_)) {
+        read_words(*known, t.words);
+        return;
     }
     t.words = mapped(h, t.form, context);
-    cache_->store_text(key, words_text(t.words));
-    return t;
+    cache_->store_text(key_, words_text(t.words));
 }
 
 std::vector<written_word> universal_line::mapped(const held_token& h, std::string_view form,
