@@ -38,29 +38,45 @@ std::string_view take_piece(std::string_view& in) {
     return piece;
 }
 
+void put_count(std::string& out, std::size_t count) {
+    const auto n = static_cast<std::uint32_t>(count);
+    out.append(reinterpret_cast<const char*>(&n), sizeof n);
+}
+
 // The key under which a token's words are kept: everything the mapping reads of the token and
-// its context, and the writing the words are written in.
-void memo_key(std::string& key, std::string_view token, const word_analysis& analysis,
-              std::string_view form, const word_context& context, bool unicode,
-              const universal_labels* labels) {
+// its context, and the writing the words are written in. The stem of the token after it, known
+// last, ends the key and is put there once it is read. Returns where the analysis starts.
+std::size_t memo_key(std::string& key, std::string_view token, const word_analysis& analysis,
+                     std::string_view form, const word_context& context, bool unicode,
+                     const universal_labels* labels) {
     key.assign("u");
     key.push_back(static_cast<char>((context.ends_clause ? 1 : 0) | (context.after_person ? 2 : 0) |
-                                    (unicode ? 4 : 0)));
+                                    (unicode ? 4 : 0) | (labels != nullptr ? 8 : 0)));
     put_piece(key, token);
     put_piece(key, context.previous_tag);
-    put_piece(key, context.next_stem);
     if (unicode) put_piece(key, form);
-    const auto strings = static_cast<std::uint32_t>(analysis.size());
-    key.append(reinterpret_cast<const char*>(&strings), sizeof strings);
-    for (const auto& s : analysis) put_piece(key, s);
-    // The labels chosen in context, which replace the mapping's own, end the key.
+    // The labels chosen in context replace the mapping's own.
     if (labels != nullptr) {
-        key.push_back('L');
+        put_count(key, labels->size());
         for (const auto& l : *labels) {
             put_piece(key, l.upos);
             put_piece(key, l.feats);
         }
     }
+    const auto analysis_at = key.size();
+    put_count(key, analysis.size());
+    for (const auto& s : analysis) put_piece(key, s);
+    return analysis_at;
+}
+
+// The analysis a key holds from analysis_at, read back over analysis.
+void read_analysis(std::string_view key, std::size_t analysis_at, word_analysis& analysis) {
+    auto in = key.substr(analysis_at);
+    std::uint32_t n = 0;
+    std::memcpy(&n, in.data(), sizeof n);
+    in.remove_prefix(sizeof n);
+    analysis.resize(n);
+    for (auto& s : analysis) s = take_piece(in);
 }
 
 // The words as one text for the cache, and back.
@@ -128,16 +144,27 @@ std::span<written_token> universal_line::read(std::string_view token,
 
 void universal_line::hold(std::string_view token, const sourced_analysis& result, source_span at,
                           const universal_labels* labels) {
-    held_.token.assign(token);
-    held_.result.analysis.assign(result.analysis.begin(), result.analysis.end());
-    held_.result.source = result.source;
-    held_.at = at;
-    held_.previous_tag.assign(previous_tag_);
-    held_.after_person = previous_person_;
+    auto& h = held_;
+    h.token.assign(token);
+    if (unicode_) h.form = token_script(lex_, line_, true, token, at);
+    h.result.source = result.source;
+    h.at = at;
+    h.ends_clause = clause_ends_after(line_, at.end);
+    h.previous_tag.assign(previous_tag_);
+    h.after_person = previous_person_;
     if (labels != nullptr)
-        held_.labels = *labels;
+        h.labels = *labels;
     else
-        held_.labels.reset();
+        h.labels.reset();
+    h.analysis_in_key = cache_ != nullptr && token.size() <= long_word;
+    if (h.analysis_in_key) {
+        const word_context context{h.ends_clause, h.previous_tag, {}, h.after_person};
+        h.analysis_at = memo_key(h.key, h.token, result.analysis, h.form, context, unicode_,
+                                 h.labels ? &*h.labels : nullptr);
+        h.key_held = h.key.size();
+    } else {
+        h.result.analysis.assign(result.analysis.begin(), result.analysis.end());
+    }
     holding_ = true;
 }
 
@@ -150,28 +177,25 @@ written_token* universal_line::finish() {
     return &t;
 }
 
-void universal_line::write(const held_token& h, std::string_view next_stem, written_token& t) {
+void universal_line::write(held_token& h, std::string_view next_stem, written_token& t) {
     const auto at = h.at;
     t.space_after = at.end >= line_.size() || blank_size(line_.substr(at.end)) > 0;
-    if (unicode_)
-        t.form = token_script(lex_, line_, true, h.token, at);
-    else
-        t.form.assign(h.token);
+    t.form.assign(unicode_ ? h.form : h.token);
     t.source = h.result.source;
-    const word_context context{clause_ends_after(line_, at.end), h.previous_tag, next_stem,
-                               h.after_person};
-    if (cache_ == nullptr || h.token.size() > long_word) {
+    const word_context context{h.ends_clause, h.previous_tag, next_stem, h.after_person};
+    if (!h.analysis_in_key) {
         t.words = mapped(h, t.form, context);
         return;
     }
-    memo_key(key_, h.token, h.result.analysis, t.form, context, unicode_,
-             h.labels ? &*h.labels : nullptr);
-    if (const auto* known = cache_->find_text(key_)) {
+    h.key.resize(h.key_held);
+    put_piece(h.key, next_stem);
+    if (const auto* known = cache_->find_text(h.key)) {
         read_words(*known, t.words);
         return;
     }
+    read_analysis(std::string_view(h.key).substr(0, h.key_held), h.analysis_at, h.result.analysis);
     t.words = mapped(h, t.form, context);
-    cache_->store_text(key_, words_text(t.words));
+    cache_->store_text(h.key, words_text(t.words));
 }
 
 std::vector<written_word> universal_line::mapped(const held_token& h, std::string_view form,

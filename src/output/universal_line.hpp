@@ -65,14 +65,22 @@ class universal_line {
   private:
     struct held_token {
         std::string token;
+        std::string form;  // in Tamil script when the line was read as Unicode Tamil
         sourced_analysis result;
         source_span at;
+        bool ends_clause = false;
         std::string previous_tag;   // the main tag of the token before it
         bool after_person = false;  // the token before it names a person
         std::optional<universal_labels> labels;
+        // With a cache, the key of the token's words but for the stem of the token after it;
+        // the analysis is then read back from the key only when the words are not known.
+        std::string key;
+        std::size_t key_held = 0;     // the bytes of key that describe the held token
+        std::size_t analysis_at = 0;  // where in key the analysis starts
+        bool analysis_in_key = false;
     };
     // Writes the held token over t, once the stem of the token after it is known.
-    void write(const held_token& h, std::string_view next_stem, written_token& t);
+    void write(held_token& h, std::string_view next_stem, written_token& t);
     std::vector<written_word> mapped(const held_token& h, std::string_view form,
                                      const word_context& context) const;
     void hold(std::string_view token, const sourced_analysis& result, source_span at,
@@ -87,9 +95,8 @@ class universal_line {
     // The token read last, not yet given back: its storage is kept from token to token.
     held_token held_;
     bool holding_ = false;
-    // The tokens given back by the last read, and the key of the cache entry looked up last.
+    // The tokens given back by the last read.
     std::array<written_token, 2> ready_;
-    std::string key_;
 };
 
 }  // namespace moravil::output
