@@ -1,5 +1,7 @@
 // The CoNLL-U format: a sentence per input line in the conventions of the UD Tamil treebank,
 // with a multiword token line where a clitic or postposition is a word of its own.
+#include <charconv>
+
 #include "output/line_writer.hpp"
 #include "output/universal_line.hpp"
 #include "output/written_text.hpp"
@@ -28,21 +30,28 @@ void conllu_comments(std::string& out, std::uint64_t number, std::string_view li
     out.push_back('\n');
 }
 
-// The MISC field of a word or a multiword token.
-std::string misc_of(bool space_after, analysis_source source, bool with_source) {
-    std::string misc;
-    if (with_source && source != analysis_source::rules)
-        misc.append("Source=").append(source_name(source));
+// Appends the MISC field of a word or a multiword token.
+void append_misc(std::string& out, bool space_after, analysis_source source, bool with_source) {
+    const bool sourced = with_source && source != analysis_source::rules;
+    if (sourced) out.append("Source=").append(source_name(source));
     if (!space_after) {
-        if (!misc.empty()) misc.push_back('|');
-        misc.append("SpaceAfter=No");
+        if (sourced) out.push_back('|');
+        out.append("SpaceAfter=No");
     }
-    return misc.empty() ? "_" : misc;
+    if (!sourced && space_after) out.push_back('_');
+}
+
+void append_number(std::string& out, std::uint64_t n) {
+    char digits[24];
+    const auto end = std::to_chars(std::begin(digits), std::end(digits), n).ptr;
+    out.append(digits, end);
 }
 
 void append_word_line(std::string& out, std::uint64_t id, const universal_word& w,
-                      std::string_view form, std::string_view lemma, std::string_view misc) {
-    out.append(std::to_string(id)).push_back('\t');
+                      std::string_view form, std::string_view lemma, bool space_after,
+                      analysis_source source, bool with_source) {
+    append_number(out, id);
+    out.push_back('\t');
     append_conllu_field(out, form);
     out.push_back('\t');
     append_conllu_field(out, lemma);
@@ -51,25 +60,28 @@ void append_word_line(std::string& out, std::uint64_t id, const universal_word& 
     append_conllu_field(out, w.xpos);
     out.push_back('\t');
     out.append(w.feats).append("\t_\t_\t_\t");
-    out.append(misc).push_back('\n');
+    append_misc(out, space_after, source, with_source);
+    out.push_back('\n');
 }
 
 // Appends the lines of one token: one word line, or a multiword token line and its words.
 void append_token(std::string& out, std::uint64_t& id, const written_token& t) {
     if (t.words.size() == 1) {
         const auto& w = t.words.front();
-        append_word_line(out, ++id, w.word, w.form, w.lemma,
-                         misc_of(t.space_after, t.source, true));
+        append_word_line(out, ++id, w.word, w.form, w.lemma, t.space_after, t.source, true);
         return;
     }
-    out.append(std::to_string(id + 1)).append("-").append(std::to_string(id + t.words.size()));
+    append_number(out, id + 1);
+    out.push_back('-');
+    append_number(out, id + t.words.size());
     out.push_back('\t');
     append_conllu_field(out, t.form);
-    out.append("\t_\t_\t_\t_\t_\t_\t_\t").append(misc_of(t.space_after, t.source, false));
+    out.append("\t_\t_\t_\t_\t_\t_\t_\t");
+    append_misc(out, t.space_after, t.source, false);
     out.push_back('\n');
     for (std::size_t i = 0; i < t.words.size(); ++i) {
         const auto& w = t.words[i];
-        append_word_line(out, ++id, w.word, w.form, w.lemma, misc_of(true, t.source, i == 0));
+        append_word_line(out, ++id, w.word, w.form, w.lemma, true, t.source, i == 0);
     }
 }
 

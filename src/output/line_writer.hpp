@@ -67,7 +67,7 @@ class writer_slot {
     }
 
   private:
-    static constexpr std::size_t capacity = 512;
+    static constexpr std::size_t capacity = 640;
     alignas(std::max_align_t) std::byte bytes_[capacity];
     line_writer* writer_ = nullptr;
 };

@@ -38,28 +38,45 @@ std::string_view take_piece(std::string_view& in) {
     return piece;
 }
 
+void put_count(std::string& out, std::size_t count) {
+    const auto n = static_cast<std::uint32_t>(count);
+    out.append(reinterpret_cast<const char*>(&n), sizeof n);
+}
+
 // The key under which a token's words are kept: everything the mapping reads of the token and
-// its context, and the writing the words are written in.
-std::string memo_key(std::string_view token, const word_analysis& analysis, std::string_view form,
-                     const word_context& context, bool unicode, const universal_labels* labels) {
-    std::string key = "u";
+// its context, and the writing the words are written in. The stem of the token after it, known
+// last, ends the key and is put there once it is read. Returns where the analysis starts.
+std::size_t memo_key(std::string& key, std::string_view token, const word_analysis& analysis,
+                     std::string_view form, const word_context& context, bool unicode,
+                     const universal_labels* labels) {
+    key.assign("u");
     key.push_back(static_cast<char>((context.ends_clause ? 1 : 0) | (context.after_person ? 2 : 0) |
-                                    (unicode ? 4 : 0)));
+                                    (unicode ? 4 : 0) | (labels != nullptr ? 8 : 0)));
     put_piece(key, token);
     put_piece(key, context.previous_tag);
-    put_piece(key, context.next_stem);
     if (unicode) put_piece(key, form);
-    put_piece(key, std::to_string(analysis.size()));
-    for (const auto& s : analysis) put_piece(key, s);
-    // The labels chosen in context, which replace the mapping's own, end the key.
+    // The labels chosen in context replace the mapping's own.
     if (labels != nullptr) {
-        key.push_back('L');
+        put_count(key, labels->size());
         for (const auto& l : *labels) {
             put_piece(key, l.upos);
             put_piece(key, l.feats);
         }
     }
-    return key;
+    const auto analysis_at = key.size();
+    put_count(key, analysis.size());
+    for (const auto& s : analysis) put_piece(key, s);
+    return analysis_at;
+}
+
+// The analysis a key holds from analysis_at, read back over analysis.
+void read_analysis(std::string_view key, std::size_t analysis_at, word_analysis& analysis) {
+    auto in = key.substr(analysis_at);
+    std::uint32_t n = 0;
+    std::memcpy(&n, in.data(), sizeof n);
+    in.remove_prefix(sizeof n);
+    analysis.resize(n);
+    for (auto& s : analysis) s = take_piece(in);
 }
 
 // The words as one text for the cache, and back.
@@ -74,10 +91,12 @@ std::string words_text(const std::vector<written_word>& words) {
     return out;
 }
 
-std::vector<written_word> read_words(std::string_view in) {
-    std::vector<written_word> words;
-    while (!in.empty()) {
-        written_word w;
+// Reads the words back over words, whose strings keep their storage.
+void read_words(std::string_view in, std::vector<written_word>& words) {
+    std::size_t n = 0;
+    for (; !in.empty(); ++n) {
+        if (n == words.size()) words.emplace_back();
+        auto& w = words[n];
         w.word.form = take_piece(in);
         w.word.lemma = take_piece(in);
         w.word.upos = take_piece(in);
@@ -85,9 +104,8 @@ std::vector<written_word> read_words(std::string_view in) {
         w.word.xpos = take_piece(in);
         w.form = take_piece(in);
         w.lemma = take_piece(in);
-        words.push_back(std::move(w));
     }
-    return words;
+    words.resize(n);
 }
 
 // True when a mark that ends a clause, or the end of the line, follows the bytes up to end.
@@ -103,54 +121,81 @@ universal_line::universal_line(const lexicon& lex, std::string_view line, bool u
                                word_cache* cache)
     : lex_(lex), cache_(cache), line_(line), unicode_(unicode) {}
 
-std::vector<written_token> universal_line::read(std::string_view token,
-                                                const sourced_analysis& result, source_span at,
-                                                const universal_labels* labels) {
-    std::vector<written_token> ready;
+std::span<written_token> universal_line::read(std::string_view token,
+                                              const sourced_analysis& result, source_span at,
+                                              const universal_labels* labels) {
+    std::size_t ready = 0;
     const auto& a = result.analysis;
-    if (held_) ready.push_back(written(*held_, a.size() > 1 ? std::string_view(a[1]) : ""));
-    if (!ready.empty()) previous_person_ = names_a_person(ready.back().words.back().word);
-    held_ = held_token{std::string(token),
-                       result,
-                       at,
-                       previous_tag_,
-                       previous_person_,
-                       labels ? std::optional<universal_labels>(*labels) : std::nullopt};
-    previous_tag_ = a.empty() ? std::string() : a[0];
+    if (holding_) {
+        write(held_, a.size() > 1 ? std::string_view(a[1]) : "", ready_[ready]);
+        previous_person_ = names_a_person(ready_[ready].words.back().word);
+        ++ready;
+    }
+    hold(token, result, at, labels);
+    previous_tag_ = a.empty() ? std::string_view() : std::string_view(a[0]);
     // A long word is given back at once rather than held beside its copy.
-    if (token.size() > long_word) ready.push_back(*finish());
-    return ready;
+    if (token.size() > long_word) {
+        finish();
+        std::swap(ready_[ready], ready_[ready_.size() - 1]);
+        ++ready;
+    }
+    return std::span(ready_).first(ready);
 }
 
-std::optional<written_token> universal_line::finish() {
-    if (!held_) return std::nullopt;
-    auto t = written(*held_, {});
-    held_.reset();
+void universal_line::hold(std::string_view token, const sourced_analysis& result, source_span at,
+                          const universal_labels* labels) {
+    auto& h = held_;
+    h.token.assign(token);
+    if (unicode_) h.form = token_script(lex_, line_, true, token, at);
+    h.result.source = result.source;
+    h.at = at;
+    h.ends_clause = clause_ends_after(line_, at.end);
+    h.previous_tag.assign(previous_tag_);
+    h.after_person = previous_person_;
+    if (labels != nullptr)
+        h.labels = *labels;
+    else
+        h.labels.reset();
+    h.analysis_in_key = cache_ != nullptr && token.size() <= long_word;
+    if (h.analysis_in_key) {
+        const word_context context{h.ends_clause, h.previous_tag, {}, h.after_person};
+        h.analysis_at = memo_key(h.key, h.token, result.analysis, h.form, context, unicode_,
+                                 h.labels ? &*h.labels : nullptr);
+        h.key_held = h.key.size();
+    } else {
+        h.result.analysis.assign(result.analysis.begin(), result.analysis.end());
+    }
+    holding_ = true;
+}
+
+written_token* universal_line::finish() {
+    if (!holding_) return nullptr;
+    auto& t = ready_.back();
+    write(held_, {}, t);
+    holding_ = false;
     previous_person_ = names_a_person(t.words.back().word);
-    return t;
+    return &t;
 }
 
-written_token universal_line::written(const held_token& h, std::string_view next_stem) const {
+void universal_line::write(held_token& h, std::string_view next_stem, written_token& t) {
     const auto at = h.at;
-    written_token t;
     t.space_after = at.end >= line_.size() || blank_size(line_.substr(at.end)) > 0;
-    t.form = unicode_ ? token_script(lex_, line_, true, h.token, at) : h.token;
+    t.form.assign(unicode_ ? h.form : h.token);
     t.source = h.result.source;
-    const word_context context{clause_ends_after(line_, at.end), h.previous_tag, next_stem,
-                               h.after_person};
-    if (cache_ == nullptr || h.token.size() > long_word) {
+    const word_context context{h.ends_clause, h.previous_tag, next_stem, h.after_person};
+    if (!h.analysis_in_key) {
         t.words = mapped(h, t.form, context);
-        return t;
+        return;
     }
-    const auto key = memo_key(h.token, h.result.analysis, t.form, context, unicode_,
-                              h.labels ? &*h.labels : nullptr);
-    if (const auto* known = cache_->find_text(key)) {
-        t.words = read_words(*known);
-        return t;
+    h.key.resize(h.key_held);
+    put_piece(h.key, next_stem);
+    if (const auto* known = cache_->find_text(h.key)) {
+        read_words(*known, t.words);
+        return;
     }
+    read_analysis(std::string_view(h.key).substr(0, h.key_held), h.analysis_at, h.result.analysis);
     t.words = mapped(h, t.form, context);
-    cache_->store_text(key, words_text(t.words));
-    return t;
+    cache_->store_text(h.key, words_text(t.words));
 }
 
 std::vector<written_word> universal_line::mapped(const held_token& h, std::string_view form,

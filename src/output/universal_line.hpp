@@ -3,7 +3,9 @@
 // layer that analysed it, and its syntactic words.
 #pragma once
 
+#include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,24 +55,36 @@ class universal_line {
     // of the line it was cut from. Gives back, in order, the tokens whose mapping is now known:
     // the one before it, and this one too when it is long (a long token is not held). labels,
     // when given, are the parts of speech and features its words take instead of the mapped
-    // ones (chosen in context), as far as they go.
-    std::vector<written_token> read(std::string_view token, const sourced_analysis& analysis,
-                                    source_span at, const universal_labels* labels = nullptr);
-    // The token still held once every token is read; nothing when none is.
-    std::optional<written_token> finish();
+    // ones (chosen in context), as far as they go. The tokens given back are the reader's own
+    // and stay valid until it reads again: their text is kept, to be written over next time.
+    std::span<written_token> read(std::string_view token, const sourced_analysis& analysis,
+                                  source_span at, const universal_labels* labels = nullptr);
+    // The token still held once every token is read; null when none is. Valid as read's.
+    written_token* finish();
 
   private:
     struct held_token {
         std::string token;
+        std::string form;  // in Tamil script when the line was read as Unicode Tamil
         sourced_analysis result;
         source_span at;
+        bool ends_clause = false;
         std::string previous_tag;   // the main tag of the token before it
         bool after_person = false;  // the token before it names a person
         std::optional<universal_labels> labels;
+        // With a cache, the key of the token's words but for the stem of the token after it;
+        // the analysis is then read back from the key only when the words are not known.
+        std::string key;
+        std::size_t key_held = 0;     // the bytes of key that describe the held token
+        std::size_t analysis_at = 0;  // where in key the analysis starts
+        bool analysis_in_key = false;
     };
-    written_token written(const held_token& t, std::string_view next_stem) const;
+    // Writes the held token over t, once the stem of the token after it is known.
+    void write(held_token& h, std::string_view next_stem, written_token& t);
     std::vector<written_word> mapped(const held_token& h, std::string_view form,
                                      const word_context& context) const;
+    void hold(std::string_view token, const sourced_analysis& result, source_span at,
+              const universal_labels* labels);
 
     const lexicon& lex_;
     word_cache* cache_;
@@ -78,7 +92,11 @@ class universal_line {
     bool unicode_;
     std::string previous_tag_;      // the main tag of the last token read
     bool previous_person_ = false;  // the last token written names a person
-    std::optional<held_token> held_;
+    // The token read last, not yet given back: its storage is kept from token to token.
+    held_token held_;
+    bool holding_ = false;
+    // The tokens given back by the last read.
+    std::array<written_token, 2> ready_;
 };
 
 }  // namespace moravil::output

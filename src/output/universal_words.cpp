@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <map>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "output/universal_table.hpp"
 #include "tagger/text/utf8.hpp"
@@ -16,7 +16,8 @@ namespace {
 
 using table = universal_table;
 
-// Features by name: later settings replace earlier ones, and they come out sorted by name.
+// Features by name: later settings replace earlier ones, and they come out sorted by name. A
+// word has a handful, kept in one vector in that order.
 class feature_set {
   public:
     void set(std::string_view features) {
@@ -24,8 +25,7 @@ class feature_set {
             const auto bar = features.find('|');
             const auto item = features.substr(0, bar);
             const auto eq = item.find('=');
-            if (eq != std::string_view::npos)
-                values_[std::string(item.substr(0, eq))] = std::string(item.substr(eq + 1));
+            if (eq != std::string_view::npos) assign(item.substr(0, eq), item.substr(eq + 1));
             features =
                 bar == std::string_view::npos ? std::string_view{} : features.substr(bar + 1);
         }
@@ -35,21 +35,23 @@ class feature_set {
         feature_set all;
         all.set(features);
         for (const auto name : names)
-            if (const auto it = all.values_.find(std::string(name)); it != all.values_.end())
-                values_[it->first] = it->second;
+            if (const auto* found = all.find(name)) assign(found->first, found->second);
     }
-    void erase(std::string_view name) { values_.erase(std::string(name)); }
+    void erase(std::string_view name) {
+        if (const auto* found = find(name))
+            values_.erase(values_.begin() + (found - values_.data()));
+    }
     bool has(std::string_view name, std::string_view value) const {
-        const auto it = values_.find(std::string(name));
-        return it != values_.end() && it->second == value;
+        const auto* found = find(name);
+        return found != nullptr && found->second == value;
     }
     // True when the feature has one of the values, which are separated by commas.
     bool has_one_of(std::string_view name, std::string_view values) const {
-        const auto it = values_.find(std::string(name));
-        if (it == values_.end()) return false;
+        const auto* found = find(name);
+        if (found == nullptr) return false;
         while (!values.empty()) {
             const auto comma = values.find(',');
-            if (values.substr(0, comma) == it->second) return true;
+            if (values.substr(0, comma) == found->second) return true;
             values =
                 comma == std::string_view::npos ? std::string_view{} : values.substr(comma + 1);
         }
@@ -66,14 +68,33 @@ class feature_set {
 
   private:
     // Universal Dependencies lists features by name regardless of case (Number before NumType).
-    struct by_name {
-        bool operator()(const std::string& a, const std::string& b) const {
-            return std::lexicographical_compare(
-                a.begin(), a.end(), b.begin(), b.end(),
-                [](unsigned char x, unsigned char y) { return std::tolower(x) < std::tolower(y); });
-        }
-    };
-    std::map<std::string, std::string, by_name> values_;
+    // Names that differ only in case are one feature, which keeps the spelling it was first
+    // set with.
+    static bool by_name(std::string_view a, std::string_view b) {
+        return std::lexicographical_compare(
+            a.begin(), a.end(), b.begin(), b.end(),
+            [](unsigned char x, unsigned char y) { return std::tolower(x) < std::tolower(y); });
+    }
+    using feature = std::pair<std::string, std::string>;
+    std::vector<feature>::iterator place(std::string_view name) {
+        return std::lower_bound(
+            values_.begin(), values_.end(), name,
+            [](const feature& f, std::string_view n) { return by_name(f.first, n); });
+    }
+    const feature* find(std::string_view name) const {
+        const auto it = std::lower_bound(
+            values_.begin(), values_.end(), name,
+            [](const feature& f, std::string_view n) { return by_name(f.first, n); });
+        return it != values_.end() && !by_name(name, it->first) ? &*it : nullptr;
+    }
+    void assign(std::string_view name, std::string_view value) {
+        const auto it = place(name);
+        if (it != values_.end() && !by_name(name, it->first))
+            it->second.assign(value);
+        else
+            values_.emplace(it, std::string(name), std::string(value));
+    }
+    std::vector<feature> values_;
 };
 
 // Where the pronominal ending of a tag begins ("_pn_" or "_0pn_"), or npos.

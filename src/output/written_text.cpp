@@ -5,7 +5,15 @@
 namespace moravil::output {
 
 void append_field(std::string& out, std::string_view text) {
-    for (char c : text) out.push_back(c == '\t' || c == '\n' || c == '\r' ? ' ' : c);
+    // Runs without a tab or line break, the usual field, are appended whole.
+    const auto breaks = [](char c) { return c == '\t' || c == '\n' || c == '\r'; };
+    auto run = text.begin();
+    for (auto stop = std::find_if(run, text.end(), breaks); stop != text.end();
+         stop = std::find_if(run, text.end(), breaks)) {
+        out.append(run, stop).push_back(' ');
+        run = stop + 1;
+    }
+    out.append(run, text.end());
 }
 
 std::string script_form(const lexicon& lex, std::string_view text) {
