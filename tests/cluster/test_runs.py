@@ -85,6 +85,20 @@ def _started(address: str, out: Path, inputs: list[Path], *options: str) -> subp
     return run
 
 
+def _settled(address: str) -> None:
+    """Waits until the cluster has no task left: a task already running on a worker when its
+    run ends cannot be stopped, and with --shared it writes what it was writing (a join under
+    way completes its file, then removes its pieces)."""
+    from distributed import Client
+
+    deadline = time.monotonic() + 60
+    with Client(address, timeout=30) as client:
+        while client.run_on_scheduler(lambda dask_scheduler: len(dask_scheduler.tasks)) or \
+                any(client.run(lambda dask_worker: dask_worker.state.executing_count).values()):
+            assert time.monotonic() < deadline, "the cluster's tasks did not end"
+            time.sleep(0.05)
+
+
 # How a run ends when it is sent a signal: its exit status, and whether it can remove its
 # temporary file (a killed run cannot).
 ENDINGS = [(signal.SIGTERM, 143, True), (signal.SIGINT, 130, True),
@@ -104,6 +118,7 @@ def test_a_run_ended_by_a_signal_leaves_no_partial_file_under_a_final_name(
             run.kill()
             run.wait()
     assert run.returncode == status, stderr
+    _settled(cluster.address)
     written = _written(tmp_path)
     assert 0 < len(written) < len(corpus)
     assert len(_tagged(corpus, tmp_path)) == len(written)

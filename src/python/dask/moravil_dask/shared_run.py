@@ -26,7 +26,7 @@ from .failures import Failure, SchedulerLost, raise_if_ended
 from .inputs import Input
 from .outputs import remove_left_over
 from .progress import ProgressBar, Totals
-from .run import Job, cancel, connected, scheduler_loss_told
+from .run import Job, cancel, connected, scheduler_lost, scheduler_loss_told
 from .shared import (FileTally, Range, count_line_ends, join_pieces, lines_before,
                      pieces_directory, ranges, remove_pieces, tag_range)
 
@@ -86,7 +86,7 @@ def _submit(client: Client, job: Job, number: int, file: _File, header: bytes) -
 def _failure(client: Client, file: _File, error: BaseException) -> Exception:
     """What ends the run when a task of the file failed."""
     name = file.input.name
-    if (file.join is not None and file.join.cancelled()) or not connected(client):
+    if not connected(client) if file.join is None else scheduler_lost(client, file.join, error):
         return SchedulerLost()
     if isinstance(error, LineTooLong):
         return Failure(f"{name}:{error.line}: {error}")
