@@ -53,9 +53,11 @@ def test_a_line_longer_than_can_be_held_is_refused_with_its_number(monkeypatch, 
 
 def _read_by_ranges(path, length):
     """The pieces the workers read from the file cut into ranges of length bytes, numbered
-    as the count of each range's line ends gives them."""
+    as the count of each range's line ends gives them, counted two ranges a task (the last
+    group one range when their number is odd)."""
     cut = shared.ranges(path.stat().st_size, length)
-    before = shared.lines_before(*(shared.count_line_ends(str(path), r) for r in cut))
+    before = shared.lines_before_of(*(shared.count_line_ends_of(str(path), *cut[k:k + 2])
+                                      for k in range(0, len(cut), 2)))
     with open(path, "rb") as stream:
         return [shared.read_lines(stream, where, before[k]) for k, where in enumerate(cut)]
 

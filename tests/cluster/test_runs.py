@@ -28,29 +28,6 @@ def _partial(out: Path) -> list[str]:
     return sorted(p.name for p in out.iterdir() if p.name.endswith((".partial", ".partial.d")))
 
 
-def _settled(out: Path, patience: float = 60) -> None:
-    """Waits until nothing in out changes for a second: a killed client's tasks already on
-    the workers (--shared: pieces, joins) still end after it, and what they leave is read
-    only once they have."""
-    def listing():
-        seen = []
-        for p in out.rglob("*"):
-            try:
-                seen.append((str(p), p.stat().st_size))
-            except OSError:  # removed while the folder was read
-                seen.append((str(p), -1))
-        return sorted(seen)
-    deadline = time.monotonic() + patience
-    last, since = listing(), time.monotonic()
-    while time.monotonic() < deadline:
-        time.sleep(0.1)
-        now = listing()
-        if now != last:
-            last, since = now, time.monotonic()
-        elif time.monotonic() - since >= 1:
-            return
-
-
 def test_a_run_again_skips_the_complete_files_and_force_tags_them_again(cluster, corpus,
                                                                         tmp_path):
     inputs = corpus[:3]
@@ -108,6 +85,20 @@ def _started(address: str, out: Path, inputs: list[Path], *options: str) -> subp
     return run
 
 
+def _settled(address: str) -> None:
+    """Waits until the cluster has no task left: a task already running on a worker when its
+    run ends cannot be stopped, and with --shared it writes what it was writing (a join under
+    way completes its file, then removes its pieces)."""
+    from distributed import Client
+
+    deadline = time.monotonic() + 60
+    with Client(address, timeout=30) as client:
+        while client.run_on_scheduler(lambda dask_scheduler: len(dask_scheduler.tasks)) or \
+                any(client.run(lambda dask_worker: dask_worker.state.executing_count).values()):
+            assert time.monotonic() < deadline, "the cluster's tasks did not end"
+            time.sleep(0.05)
+
+
 # How a run ends when it is sent a signal: its exit status, and whether it can remove its
 # temporary file (a killed run cannot).
 ENDINGS = [(signal.SIGTERM, 143, True), (signal.SIGINT, 130, True),
@@ -127,8 +118,7 @@ def test_a_run_ended_by_a_signal_leaves_no_partial_file_under_a_final_name(
             run.kill()
             run.wait()
     assert run.returncode == status, stderr
-    if not cleans_up:
-        _settled(tmp_path)
+    _settled(cluster.address)
     written = _written(tmp_path)
     assert 0 < len(written) < len(corpus)
     assert len(_tagged(corpus, tmp_path)) == len(written)

@@ -140,6 +140,16 @@ def connected(client: Client) -> bool:
     return client.status == "running"
 
 
+def scheduler_lost(client: Client, future: Future, error: BaseException) -> bool:
+    """Whether a future's result was not had because the scheduler is gone. A task's own
+    error leaves its future in "error"; a connection that broke while the result was asked
+    for leaves it pending, and may come before the client itself has seen the scheduler go
+    (its status still "running")."""
+    if future.cancelled() or not connected(client):
+        return True
+    return future.status != "error" and isinstance(error, OSError)
+
+
 @contextlib.contextmanager
 def scheduler_loss_told(client: Client) -> Iterator[None]:
     """Lets the block's exceptions through, an error that comes of the scheduler being lost
@@ -174,7 +184,7 @@ def _output_of(client: Client, sent: _Sent, totals: Totals, progress: ProgressBa
             progress.update(totals)
         except Exception as e:
             # The run cancels no chunk of its own: a cancelled one was lost with the scheduler.
-            if sent.future.cancelled() or not connected(client):
+            if scheduler_lost(client, sent.future, e):
                 raise SchedulerLost() from None
             cut = sent.cut
             raise Failure(f"{cut.input.name}:{cut.piece.first_line}: the chunk from this line "

@@ -5,7 +5,8 @@ pieces into the output.
 A range [start, end) of a file holds the lines that start in it: the worker skips the end of
 a line begun before start and reads on past end to the end of its last line. Its first line's
 number comes from the count of line ends before start, made by a first, cheap pass over the
-ranges (count_line_ends), so that every sentence and fault keeps its number in the file.
+ranges (count_line_ends, many ranges in a task), so that every sentence and fault keeps its
+number in the file.
 
 A piece is written under a temporary name and linked to its final name (DIR/.NAME.partial.d/
 RUN/000123) once whole; a range tagged twice (its worker lost after writing) finds the piece there
@@ -73,6 +74,17 @@ def count_line_ends(path: str, where: tuple[int, int]) -> int:
             count += block.count(b"\n")
             left -= len(block)
     return count
+
+
+def count_line_ends_of(path: str, *wheres: tuple[int, int]) -> tuple[int, ...]:
+    """The LF bytes in each of the ranges: one task counts many ranges, whose counts are
+    each a moment's work, rather than a task of its own for each."""
+    return tuple(count_line_ends(path, where) for where in wheres)
+
+
+def lines_before_of(*counts: tuple[int, ...]) -> tuple[int, ...]:
+    """lines_before of the ranges whose counts come in groups, in order."""
+    return lines_before(*(count for group in counts for count in group))
 
 
 def lines_before(*counts: int) -> tuple[int, ...]:

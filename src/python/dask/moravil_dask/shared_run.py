@@ -1,11 +1,11 @@
 """Tagging input files that every worker can read into a directory every worker can write:
 the client sends names and byte ranges, never the text, and gets back a few numbers a file.
 
-Each file is cut into ranges by its size alone. Its tasks are: counting the line ends of each
-range, summing them into each range's first line number, tagging each range into a piece
-beside the output, and joining the pieces into the output. Dask runs a lost worker's tasks
-again elsewhere; the client waits for the files in input order and reports each as the
-command line would.
+Each file is cut into ranges by its size alone. Its tasks are: counting the line ends of its
+ranges (many in a task), summing them into each range's first line number, tagging each range
+into a piece beside the output, and joining the pieces into the output. Dask runs a lost
+worker's tasks again elsewhere; the client waits for the files in input order and reports
+each as the command line would.
 """
 
 from __future__ import annotations
@@ -26,11 +26,14 @@ from .failures import Failure, SchedulerLost, raise_if_ended
 from .inputs import Input
 from .outputs import remove_left_over
 from .progress import ProgressBar, Totals
-from .run import Job, cancel, connected, scheduler_loss_told
-from .shared import (FileTally, Range, count_line_ends, join_pieces, lines_before,
+from .run import Job, cancel, connected, scheduler_lost, scheduler_loss_told
+from .shared import (FileTally, Range, count_line_ends_of, join_pieces, lines_before_of,
                      pieces_directory, ranges, remove_pieces, tag_range)
 
 
+# The bytes of the ranges whose line ends one task counts: counting is much quicker than
+# tagging, and a task of its own for each range cost the scheduler as much as its tag.
+_COUNTED_BYTES = 64 << 20
 # How often the client tries to remove the pieces of a file that its run leaves unfinished.
 _REMOVAL_TRIES = 50
 
@@ -72,12 +75,15 @@ def _submit(client: Client, job: Job, number: int, file: _File, header: bytes) -
     # the client 40 times as much. A task names the tasks whose results it takes by their
     # keys (every other argument is a whole path, a range, a name or a flag: none is a key).
     key = f"{job.run}-{number}"
-    counts = [f"{key}-count-{k}" for k in range(len(file.ranges))]
-    tags = [f"{key}-range-{k}" for k in range(len(file.ranges))]
-    graph: dict = {f"{key}-lines": (lines_before, *counts), f"{key}-join": (
+    group = max(1, _COUNTED_BYTES // job.chunk_size)
+    wheres = [tuple(where) for where in file.ranges]
+    counts = [f"{key}-count-{k}" for k in range(0, len(wheres), group)]
+    tags = [f"{key}-range-{k}" for k in range(len(wheres))]
+    graph: dict = {f"{key}-lines": (lines_before_of, *counts), f"{key}-join": (
         join_pieces, output, file.pieces, header, *tags)}
+    for k, count in enumerate(counts):
+        graph[count] = (count_line_ends_of, path, *wheres[k * group:(k + 1) * group])
     for k, where in enumerate(file.ranges):
-        graph[counts[k]] = (count_line_ends, path, tuple(where))
         graph[tags[k]] = (tag_range, job.run, path, tuple(where), k, f"{key}-lines",
                           file.pieces, job.format, job.unicode)
     *file.tags, file.join = client.get(graph, [*tags, f"{key}-join"], sync=False)
@@ -86,7 +92,7 @@ def _submit(client: Client, job: Job, number: int, file: _File, header: bytes) -
 def _failure(client: Client, file: _File, error: BaseException) -> Exception:
     """What ends the run when a task of the file failed."""
     name = file.input.name
-    if (file.join is not None and file.join.cancelled()) or not connected(client):
+    if not connected(client) if file.join is None else scheduler_lost(client, file.join, error):
         return SchedulerLost()
     if isinstance(error, LineTooLong):
         return Failure(f"{name}:{error.line}: {error}")
