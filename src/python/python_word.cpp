@@ -282,8 +282,10 @@ every syntactic word.)";
         {Py_tp_methods, word_methods},
         {0, nullptr},
     };
-    PyType_Spec spec = {"moravil._moravil.Word", sizeof(word_object), 0, Py_TPFLAGS_DEFAULT, slots};
-    auto type = py::reinterpret_steal<py::object>(PyType_FromSpec(&spec));
+    // The type's name, object size, flags and slots, as the interpreter makes a type from them.
+    PyType_Spec word_layout = {"moravil._moravil.Word", sizeof(word_object), 0, Py_TPFLAGS_DEFAULT,
+                               slots};
+    auto type = py::reinterpret_steal<py::object>(PyType_FromSpec(&word_layout));
     if (!type) throw py::error_already_set();
     word_type = reinterpret_cast<PyTypeObject*>(type.ptr());
     m.attr("Word") = type;
