@@ -21,10 +21,6 @@ struct universal_word {
     std::string xpos;  // the tagger's tags for this word, joined by "|"
 };
 
-// The syntactic words of a token and its analysis: one word, or the host followed by each
-// clitic split off the end of the token (the last further tags, when the table writes them as
-// words and the token ends in their surface form). A token with no analysis or a problem word
-// that is a number or a mark is NUM, PUNCT or SYM whatever the tags say.
 // What the words around a token tell its mapping: whether it ends a clause (a mark or the end
 // of the line follows it), the main tag of the token before it and the stem of the token after
 // it (empty for none; a quoting word after a token also ends its clause).
@@ -41,6 +37,10 @@ struct word_context {
 // or a name written with initials: a name right after it is a person's.
 bool names_a_person(const universal_word& word);
 
+// The syntactic words of a token and its analysis: one word, or the host followed by each
+// clitic split off the end of the token (the last further tags, when the table writes them as
+// words and the token ends in their surface form). A token with no analysis or a problem word
+// that is a number or a mark is NUM, PUNCT or SYM whatever the tags say.
 std::vector<universal_word> universal_words(const lexicon& lex, std::string_view token,
                                             const word_analysis& analysis,
                                             const word_context& context = {});
